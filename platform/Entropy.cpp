@@ -1,0 +1,36 @@
+#include "platform/Entropy.h"
+
+#include <random>
+
+#include <pcg_random.hpp>
+
+#include "platform/ProcessWide.h"
+
+namespace torvek::Entropy {
+namespace {
+
+struct Generator {
+    pcg32 engine{pcg_extras::seed_seq_from<std::random_device>()};
+};
+
+}  // namespace
+
+void Seed(std::uint64_t seed) {
+    ProcessWide<Generator>().engine = pcg32(seed);
+}
+
+std::uint32_t Next() {
+    return ProcessWide<Generator>().engine();
+}
+
+// Multiply and shift, drawing again in the rare biased case: no division on the usual path.
+std::uint32_t Below(std::uint32_t bound) {
+    pcg32& engine = ProcessWide<Generator>().engine;
+    for (;;) {
+        const std::uint64_t product = std::uint64_t{engine()} * bound;
+        const auto fraction = static_cast<std::uint32_t>(product);
+        if (fraction >= bound || fraction >= -bound % bound) return static_cast<std::uint32_t>(product >> 32);
+    }
+}
+
+}  // namespace torvek::Entropy

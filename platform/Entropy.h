@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+
+// The one random generator, which also makes the ids: a seed replays a career exactly. It takes no lock, because
+// screens wait for the day's worker before they draw again. Not for secrets.
+namespace torvek::Entropy {
+
+// Without a seed, every run differs.
+void Seed(std::uint64_t seed);
+
+std::uint32_t Next();
+
+// Uniform in 0 .. bound - 1, for a bound above 0.
+std::uint32_t Below(std::uint32_t bound);
+
+}  // namespace torvek::Entropy

@@ -1,0 +1,71 @@
+#include "platform/Log.h"
+
+#include <cstdio>
+#include <mutex>
+#include <utility>
+#include <vector>
+
+namespace torvek {
+namespace {
+
+// Not reset with the process-wide objects: an observer has to see what goes wrong during a reset too.
+struct Sink {
+    std::recursive_mutex mutex;
+    std::vector<const Log::Observer*> observers;
+    bool shouldPrint = true;
+};
+
+Sink& TheSink() {
+    static auto* sink = new Sink;
+    return *sink;
+}
+
+void Publish(const Log::Entry& entry) {
+    Sink& sink = TheSink();
+    const std::lock_guard lock(sink.mutex);
+    if (sink.shouldPrint && (Logger::canLog || !entry.isFromLogger)) {
+        std::fprintf(stderr, "%.*s\n", static_cast<int>(entry.text.size()), entry.text.data());
+    }
+    for (const Log::Observer* observer : sink.observers) observer->onEntry(entry);
+}
+
+}  // namespace
+
+void Log::Write(Kind kind, std::string_view text) {
+    Publish({kind, text, false});
+}
+
+void Log::SetPrinting(bool shouldPrint) {
+    const std::lock_guard lock(TheSink().mutex);
+    TheSink().shouldPrint = shouldPrint;
+}
+
+Log::Observer::Observer(std::function<void(const Entry&)> onEntry) : onEntry(std::move(onEntry)) {
+    const std::lock_guard lock(TheSink().mutex);
+    TheSink().observers.push_back(this);
+}
+
+Log::Observer::~Observer() {
+    const std::lock_guard lock(TheSink().mutex);
+    std::erase(TheSink().observers, this);
+}
+
+void Logger::Log(std::string_view message) {
+    Publish({Log::Kind::Message, message, true});
+}
+
+void Logger::LogException(const std::exception& error) {
+    Publish({Log::Kind::Exception, error.what(), true});
+}
+
+void Logger::LogException(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& known) {
+        LogException(known);
+    } catch (...) {
+        Publish({Log::Kind::Exception, "Unknown exception", true});
+    }
+}
+
+}  // namespace torvek

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "platform/serial/Visitor.h"
+
+// The three things that a field list is good for: save files (MS-NRBF), JSON and deep copies.
+namespace torvek::serial {
+
+// The bytes or the text are damaged, or do not fit the fields.
+struct FormatError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// The stream is sound, but its root object is not of the type that was asked for.
+struct WrongTypeError : FormatError {
+    using FormatError::FormatError;
+};
+
+std::string WriteBinary(Value root);
+void ReadBinary(std::string_view bytes, Value root);
+std::string WriteJson(Value root);
+void ReadJson(std::string_view text, Value root);
+void Copy(Value from, Value to);
+
+template <class T>
+std::string ToBinary(const T& root) {
+    return WriteBinary(Value::Of(root));
+}
+
+// For a record, ask for `std::shared_ptr<Record>`.
+template <class T>
+T FromBinary(std::string_view bytes) {
+    T root{};
+    ReadBinary(bytes, Value::Of(root));
+    return root;
+}
+
+template <class T>
+std::string ToJson(const T& root) {
+    return WriteJson(Value::Of(root));
+}
+
+template <class T>
+T FromJson(std::string_view text) {
+    T root{};
+    ReadJson(text, Value::Of(root));
+    return root;
+}
+
+// A copy of every listed field that shares no object with the original. Objects keep their class, and one that the
+// original holds twice is held twice by the copy.
+template <class T>
+T DeepCopy(const T& original) {
+    T copy{};
+    Copy(Value::Of(original), Value::Of(copy));
+    return copy;
+}
+
+}  // namespace torvek::serial
