@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/persistence/IDataSaver.h"
+
+namespace torvek {
+
+// The save store on files. Each object has its own current slot; all share the files and the one SaveQueue.
+class DataSaver final : public IDataSaver {
+public:
+    void Init() override;
+    void DeleteAll() override;
+    void CopySaveFolder() override;
+    void RestoreSaveFolder() override;
+
+private:
+    void Write(Place place, Bytes bytes) override;
+    Task<> WriteAsync(Place place, Bytes bytes) override;
+    Bytes Read(const Place& place) override;
+    void OnUnreadable(const Place& place) override;
+};
+
+}  // namespace torvek

@@ -1,0 +1,78 @@
+#include "engine/core/persistence/IDataSaver.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include <fmt/core.h>
+
+#include "platform/Log.h"
+
+namespace torvek {
+namespace {
+
+using namespace std::string_view_literals;
+
+void RequirePlainName(std::string_view name) {
+    constexpr std::string_view FORBIDDEN_CHARACTERS = "/\\\0"sv;
+    if (name.find_first_of(FORBIDDEN_CHARACTERS) != name.npos || name.find("..") != name.npos) {
+        throw std::invalid_argument(fmt::format("\"{}\" cannot be the name of a save", name));
+    }
+}
+
+}  // namespace
+
+void IDataSaver::Delete(std::string_view key, bool useGameId) {
+    Save(key, nullptr, useGameId);
+}
+
+Task<> IDataSaver::DeleteAsync(std::string_view key, bool useGameId) {
+    return SaveAsync(key, nullptr, useGameId);
+}
+
+void IDataSaver::SetCurrentGameId(std::string gameId) {
+    RequirePlainName(gameId);
+    const std::lock_guard lock(gameIdMutex);
+    currentGameId = std::move(gameId);
+}
+
+std::string IDataSaver::GetCurrentGameId() const {
+    const std::lock_guard lock(gameIdMutex);
+    return currentGameId;
+}
+
+std::string IDataSaver::getFolderName(bool useGameId) const {
+    return useGameId ? "Save_" + GetCurrentGameId() : "Save";
+}
+
+std::string IDataSaver::BackupOf(const std::string& folder) {
+    return folder + "_bck";
+}
+
+Task<> IDataSaver::FailedTask(std::exception_ptr error) {
+    const TaskSource<> source;
+    Task<> task = source.GetTask();
+    source.Fail(std::move(error));
+    return task;
+}
+
+IDataSaver::Place IDataSaver::PlaceOf(std::string_view key, bool useGameId) const {
+    RequirePlainName(key);
+    return {getFolderName(useGameId), std::string(key)};
+}
+
+bool IDataSaver::LoadInto(serial::Value root, const Place& place) {
+    try {
+        const Bytes bytes = Read(place);
+        if (bytes) serial::ReadBinary(*bytes, root);
+        return bytes.has_value();
+    } catch (const serial::WrongTypeError&) {
+        OnUnreadable(place);
+        throw;
+    } catch (const std::exception& error) {
+        Log::Write(Log::Kind::Exception, fmt::format("Cannot load {}/{}: {}", place.folder, place.key, error.what()));
+        OnUnreadable(place);
+        return false;
+    }
+}
+
+}  // namespace torvek

@@ -1,0 +1,121 @@
+#pragma once
+
+#include <cstddef>
+#include <exception>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "platform/Task.h"
+#include "platform/serial/Serial.h"
+
+namespace torvek {
+
+// What a load gives; empty when there is nothing.
+template <class T>
+using Loaded = std::conditional_t<std::is_base_of_v<serial::Record, T>, std::shared_ptr<T>, std::optional<T>>;
+
+// The save store: one object graph a key, in the current slot (`useGameId`) or shared by all slots. This class turns
+// objects into bytes and keys into places; an implementation only keeps the bytes.
+//
+// Every operation may be called from any thread and takes effect in the order asked, awaited or not. A key or slot id
+// that holds a path separator or ".." is refused with std::invalid_argument.
+class IDataSaver {
+public:
+    virtual ~IDataSaver() = default;
+
+    virtual void Init() {}
+
+    // `data` is anything that a field may be. A null pointer or an empty optional deletes the key.
+    template <class T>
+    void Save(std::string_view key, const T& data, bool useGameId) {
+        Write(PlaceOf(key, useGameId), Encode(data));
+    }
+
+    // Takes the bytes and the slot at once, so both may change while the task runs. Any failure goes to the task.
+    template <class T>
+    Task<> SaveAsync(std::string_view key, const T& data, bool useGameId) {
+        try {
+            return WriteAsync(PlaceOf(key, useGameId), Encode(data));
+        } catch (...) {
+            return FailedTask(std::current_exception());
+        }
+    }
+
+    // Nothing when the key was never saved, or cannot be read (which is logged). Throws serial::WrongTypeError when it
+    // holds something other than a T.
+    template <class T>
+    Loaded<T> Load(std::string_view key, bool useGameId) {
+        std::conditional_t<std::is_base_of_v<serial::Record, T>, std::shared_ptr<T>, T> root{};
+        if (!LoadInto(serial::Value::Of(root), PlaceOf(key, useGameId))) return {};
+        return root;
+    }
+
+    void Delete(std::string_view key, bool useGameId);
+    Task<> DeleteAsync(std::string_view key, bool useGameId);
+
+    // Deletes the global keys; the slots stay.
+    virtual void DeleteAll() = 0;
+
+    void SetCurrentGameId(std::string gameId);
+    std::string GetCurrentGameId() const;  // empty until set
+    std::string getFolderName(bool useGameId) const;
+
+    // Makes the current slot's backup an exact copy of it.
+    virtual void CopySaveFolder() = 0;
+
+    // Replaces the current slot by its backup, which is used up. Throws, changing nothing, when either is missing.
+    virtual void RestoreSaveFolder() = 0;
+
+protected:
+    struct Place {
+        std::string folder;
+        std::string key;
+    };
+    using Bytes = std::optional<std::string>;
+
+    static std::string BackupOf(const std::string& folder);
+
+    // No bytes mean that the key is deleted, or does not exist.
+    virtual void Write(Place place, Bytes bytes) = 0;
+    virtual Task<> WriteAsync(Place place, Bytes bytes) = 0;
+    virtual Bytes Read(const Place& place) = 0;
+
+    // A load has failed, so the caller is likely to save a fresh object in this place.
+    virtual void OnUnreadable(const Place&) {}
+
+private:
+    template <class T>
+    static Bytes Encode(const T& data) {
+        if constexpr (std::is_null_pointer_v<T>) {
+            return std::nullopt;
+        } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
+            return serial::ToBinary(std::string(data));
+        } else {
+            return serial::ToBinary(data);
+        }
+    }
+
+    template <class T>
+    static Bytes Encode(const std::shared_ptr<T>& data) {
+        return data ? Bytes(serial::ToBinary(data)) : std::nullopt;
+    }
+
+    template <class T>
+    static Bytes Encode(const std::optional<T>& data) {
+        return data ? Encode(*data) : std::nullopt;
+    }
+
+    static Task<> FailedTask(std::exception_ptr error);
+
+    Place PlaceOf(std::string_view key, bool useGameId) const;
+    bool LoadInto(serial::Value root, const Place& place);
+
+    mutable std::mutex gameIdMutex;
+    std::string currentGameId;
+};
+
+}  // namespace torvek

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace torvek {
+
+// The files under DataSaver: where they lie, and how they are changed so that no crash costs a career.
+// `fileName` is a key, `foldername` the name of a slot's, a backup's or the global folder. Used by one thread only.
+class SaveManager {
+public:
+    void Init(const std::filesystem::path& dataFolder);
+
+    std::filesystem::path DetermineSavePath(std::string_view foldername) const;
+    static std::string DetermineSaveFileName(std::string_view fileName);
+
+    void Save(std::string_view bytes, std::string_view fileName, std::string_view foldername);
+    std::optional<std::string> Load(std::string_view fileName, std::string_view foldername);
+    void Delete(std::string_view fileName, std::string_view foldername);
+    void DeleteAll(std::string_view foldername);
+
+    // The file will be kept as "….unreadable" when it is next overwritten or deleted, in case it can be repaired.
+    void MarkUnreadable(std::string_view fileName, std::string_view foldername);
+
+    void CopyFolder(std::string_view sourceDirName, std::string_view destDirName);
+    void RestoreFolder(std::string_view source, std::string_view destination);
+
+private:
+    // These give the path after mending what a killed backup or restore has left there.
+    std::filesystem::path OpenFolder(std::string_view foldername) const;
+    std::filesystem::path Locate(std::string_view fileName, std::string_view foldername) const;
+
+    void KeepAsideIfUnreadable(const std::filesystem::path& file);
+
+    std::filesystem::path baseFolder;
+    std::set<std::filesystem::path> unreadableFiles;
+};
+
+}  // namespace torvek

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <filesystem>
+
+// Where the user's saves and own settings are kept: $XDG_DATA_HOME/torvek, or ~/.local/share/torvek.
+namespace torvek::DataFolder {
+
+// The folder may not exist yet.
+std::filesystem::path Get();
+
+// Replaces it. Call this at start-up, before anything is loaded or saved.
+void Set(const std::filesystem::path& folder);
+
+}  // namespace torvek::DataFolder

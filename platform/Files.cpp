@@ -1,0 +1,158 @@
+#include "platform/Files.h"
+
+#include <cerrno>
+#include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace torvek::Files {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view TEMPORARY_ENDING = ".tmp";
+constexpr std::string_view REPLACED_ENDING = "_old";
+constexpr mode_t NEW_FILE_MODE = 0666;
+
+// The standard streams can neither flush to the disk nor tell why they failed.
+class OpenFile {
+public:
+    OpenFile(const Path& path, int flags)
+        : path(path), descriptor(open(path.c_str(), flags | O_CLOEXEC, NEW_FILE_MODE)) {
+        if (descriptor < 0) Fail("Cannot open");
+    }
+    ~OpenFile() { close(descriptor); }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+
+    std::string ReadAll() const {
+        struct stat status {};
+        if (fstat(descriptor, &status) != 0) Fail("Cannot read");
+
+        std::string content(static_cast<std::size_t>(status.st_size), '\0');
+        std::size_t filled = 0;
+        while (filled < content.size()) {
+            const ssize_t count = read(descriptor, content.data() + filled, content.size() - filled);
+            if (count == 0) break;
+            filled += BytesMoved(count, "Cannot read");
+        }
+        content.resize(filled);
+        return content;
+    }
+
+    void WriteAll(std::string_view content) const {
+        while (!content.empty()) {
+            content.remove_prefix(BytesMoved(write(descriptor, content.data(), content.size()), "Cannot write"));
+        }
+    }
+
+    void Flush() const {
+        // EINVAL is the answer of a file system that has no way to flush this kind of file.
+        if (fsync(descriptor) != 0 && errno != EINVAL) Fail("Cannot flush");
+    }
+
+private:
+    std::size_t BytesMoved(ssize_t result, const char* failure) const {
+        if (result < 0 && errno != EINTR) Fail(failure);
+        return result < 0 ? 0 : static_cast<std::size_t>(result);
+    }
+
+    [[noreturn]] void Fail(const char* failure) const {
+        const std::error_code cause(errno, std::generic_category());
+        throw fs::filesystem_error(failure, path, cause);
+    }
+
+    const Path path;
+    const int descriptor;
+};
+
+Path FolderOf(const Path& path) {
+    return fs::absolute(path).parent_path();
+}
+
+void MakeFolder(const Path& folder) {
+    if (fs::is_directory(folder)) return;
+    MakeFolder(folder.parent_path());
+    fs::create_directory(folder);
+    Flush(folder.parent_path());
+}
+
+// For leftovers, whose removal may fail without harm and is tried again the next time.
+void Discard(const Path& path) {
+    std::error_code ignored;
+    fs::remove_all(path, ignored);
+}
+
+}  // namespace
+
+Path WithEnding(Path path, std::string_view ending) {
+    return path += ending;
+}
+
+std::string Read(const Path& file) {
+    return OpenFile(file, O_RDONLY).ReadAll();
+}
+
+std::optional<std::string> ReadIfPresent(const Path& file) {
+    if (!fs::exists(file)) return std::nullopt;
+    return Read(file);
+}
+
+void WriteAtomically(const Path& file, std::string_view content) {
+    const Path folder = FolderOf(file);
+    const Path temporary = WithEnding(file, TEMPORARY_ENDING);
+    MakeFolder(folder);
+
+    const OpenFile output(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+    try {
+        output.WriteAll(content);
+        output.Flush();
+        fs::rename(temporary, file);
+    } catch (...) {
+        Discard(temporary);
+        throw;
+    }
+    Flush(folder);
+}
+
+void KeepAs(const Path& file, const Path& secondName) {
+    fs::remove(secondName);
+
+    // A link takes no space and needs no reading, so it also works on a full disk and for a damaged file.
+    std::error_code linkFailure;
+    fs::create_hard_link(file, secondName, linkFailure);
+    if (linkFailure) WriteAtomically(secondName, Read(file));
+}
+
+void Flush(const Path& path) {
+    OpenFile(path, O_RDONLY).Flush();
+}
+
+void ReplaceFolder(const Path& folder, const Path& replacement) {
+    const Path replaced = WithEnding(folder, REPLACED_ENDING);
+    RecoverFolder(folder);
+    if (fs::exists(folder)) fs::rename(folder, replaced);
+    try {
+        fs::rename(replacement, folder);
+    } catch (...) {
+        RecoverFolder(folder);
+        throw;
+    }
+    Flush(FolderOf(folder));
+    Discard(replaced);
+}
+
+void RecoverFolder(const Path& folder) {
+    const Path replaced = WithEnding(folder, REPLACED_ENDING);
+    if (!fs::exists(replaced)) return;
+
+    if (fs::exists(folder)) {
+        Discard(replaced);
+    } else {
+        fs::rename(replaced, folder);
+    }
+}
+
+}  // namespace torvek::Files

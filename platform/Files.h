@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Whole-file operations that a crash or a power cut cannot leave half done. All of them throw when the system refuses.
+namespace torvek::Files {
+
+using Path = std::filesystem::path;
+
+// `path` with `ending` added to its last name.
+Path WithEnding(Path path, std::string_view ending);
+
+std::string Read(const Path& file);
+std::optional<std::string> ReadIfPresent(const Path& file);
+
+// Writes `file` + ".tmp", flushes it and renames it, so that `file` holds either all of its old content or all of the
+// new. The folder is made when missing.
+void WriteAtomically(const Path& file, std::string_view content);
+
+// Keeps the present content of `file` under a second name, where it outlasts the next WriteAtomically.
+void KeepAs(const Path& file, const Path& secondName);
+
+// Returns once the content of a file, or the names in a folder, have reached the disk.
+void Flush(const Path& path);
+
+// Puts the folder `replacement` in the place of `folder`, which is only moved aside until that has succeeded.
+void ReplaceFolder(const Path& folder, const Path& replacement);
+
+// Undoes or completes a ReplaceFolder that was cut short. Call it before any use of a folder that may be replaced.
+void RecoverFolder(const Path& folder);
+
+}  // namespace torvek::Files
