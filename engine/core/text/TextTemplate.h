@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "engine/core/text/Tokens.h"
+
+namespace torvek {
+
+// A template that travels with its values, for a receiver that draws the choice groups itself. A plain string converts
+// to one without tokens; a text that already holds somebody's name is handed over as `Verbatim`.
+struct TextTemplate {
+    TextTemplate(const char* text) : text(text) {}
+    TextTemplate(std::string text, Tokens tokens = {}) : text(std::move(text)), tokens(std::move(tokens)) {}
+
+    static TextTemplate Verbatim(std::string_view finishedText) {
+        return {"{0}", Tokens().AddArguments({finishedText})};
+    }
+
+    std::string Expand(ChoiceSyntax syntax = {}) const { return tokens.Expand(text, syntax); }
+
+    std::string text;
+    Tokens tokens;
+};
+
+}  // namespace torvek
