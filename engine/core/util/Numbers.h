@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cmath>
+#include <limits>
+
+namespace torvek {
+
+// Drops the fraction, toward zero. Unlike a cast it is defined for every value: NaN gives 0, and a value beyond the
+// range of an int gives the nearest end of that range.
+constexpr int ToInt(double value) {
+    using Limits = std::numeric_limits<int>;
+    if (value >= Limits::max()) return Limits::max();
+    if (value > Limits::min()) return static_cast<int>(value);
+    return value < 0 ? Limits::min() : 0;
+}
+
+// The nearest whole number; a half goes to the even one, so 0.5 gives 0 and 1.5 gives 2.
+inline double RoundHalfEven(double value) {
+    return std::nearbyint(value);  // the rounding mode is never changed from its default
+}
+
+// For averages and percentages, which are 0 while there is nothing to divide by.
+constexpr double Ratio(double dividend, double divisor) {
+    return divisor == 0 ? 0 : dividend / divisor;
+}
+
+}  // namespace torvek
