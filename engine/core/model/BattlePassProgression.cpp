@@ -4,8 +4,8 @@
 
 namespace torvek {
 
-
-const serial::RecordType BattlePassProgression::RECORD_TYPE = serial::RecordType::Of<BattlePassProgression>("TorvekEngine20.Models.BattlePassProgression");
+const serial::RecordType BattlePassProgression::RECORD_TYPE =
+    serial::RecordType::Of<BattlePassProgression>("TorvekEngine20.Models.BattlePassProgression");
 
 void BattlePassProgression::CheckCurrentWeek(int weekFromServer) {
     if (weekFromServer == CurrentWeek) return;

@@ -4,8 +4,8 @@
 
 namespace torvek {
 
-const serial::RecordType GameSaveMetadata::RECORD_TYPE = serial::RecordType::Of<GameSaveMetadata>("TorvekEngine20.Models.GameSaveMetadata");
-
+const serial::RecordType GameSaveMetadata::RECORD_TYPE =
+    serial::RecordType::Of<GameSaveMetadata>("TorvekEngine20.Models.GameSaveMetadata");
 
 void GameSaveMetadata::Fields(serial::Visitor& field) {
     field("GameId", GameId);

@@ -4,8 +4,8 @@
 
 namespace torvek {
 
-const serial::RecordType GameSettings::RECORD_TYPE = serial::RecordType::Of<GameSettings>("Assets.Scripts.Models.GameSettings");
-
+const serial::RecordType GameSettings::RECORD_TYPE =
+    serial::RecordType::Of<GameSettings>("Assets.Scripts.Models.GameSettings");
 
 void GameSettings::Fields(serial::Visitor& field) {
     field("HasEnabledDailyBonusNotifications", HasEnabledDailyBonusNotifications);

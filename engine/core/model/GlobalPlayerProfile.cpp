@@ -4,8 +4,8 @@
 
 namespace torvek {
 
-const serial::RecordType GlobalPlayerProfile::RECORD_TYPE = serial::RecordType::Of<GlobalPlayerProfile>("TorvekEngine20.Models.Game.GlobalPlayerProfile");
-
+const serial::RecordType GlobalPlayerProfile::RECORD_TYPE =
+    serial::RecordType::Of<GlobalPlayerProfile>("TorvekEngine20.Models.Game.GlobalPlayerProfile");
 
 void GlobalPlayerProfile::Fields(serial::Visitor& field) {
     field("SagaProgression", SagaProgression);

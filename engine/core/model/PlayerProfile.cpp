@@ -18,7 +18,8 @@ constexpr int FRIENDSHIP_POINTS_PER_DRAFT = 5;
 
 }  // namespace
 
-const serial::RecordType PlayerProfile::RECORD_TYPE = serial::RecordType::Of<PlayerProfile>("TorvekEngine20.Models.Game.PlayerProfile");
+const serial::RecordType PlayerProfile::RECORD_TYPE =
+    serial::RecordType::Of<PlayerProfile>("TorvekEngine20.Models.Game.PlayerProfile");
 
 bool PlayerProfile::HasNewDailyBonus() const {
     return LastDailyBonus + TimeUtils::MILLISECONDS_PER_DAY < TimeUtils::GetCurrentTimestamp();

@@ -4,8 +4,8 @@
 
 namespace torvek {
 
-const serial::RecordType RandomEventSavedData::RECORD_TYPE = serial::RecordType::Of<RandomEventSavedData>("TorvekEngine20.Models.RandomEventSavedData");
-
+const serial::RecordType RandomEventSavedData::RECORD_TYPE =
+    serial::RecordType::Of<RandomEventSavedData>("TorvekEngine20.Models.RandomEventSavedData");
 
 void RandomEventSavedData::Fields(serial::Visitor& field) {
     field("EventId", EventId);

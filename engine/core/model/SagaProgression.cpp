@@ -13,7 +13,8 @@ constexpr int WINS_IN_BEST_OF_SEVEN = 4;
 
 }  // namespace
 
-const serial::RecordType SagaProgression::RECORD_TYPE = serial::RecordType::Of<SagaProgression>("TorvekEngine20.Models.SagaProgression");
+const serial::RecordType SagaProgression::RECORD_TYPE =
+    serial::RecordType::Of<SagaProgression>("TorvekEngine20.Models.SagaProgression");
 
 void SagaProgression::StartMap(int mapId) {
     CurrentSagaMapId = mapId;

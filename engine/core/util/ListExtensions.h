@@ -140,7 +140,8 @@ bool Contains(const List& list, const Value& value) {
 
 template <class List, class Values>
 bool ContainsAll(const List& source, const Values& values) {
-    return std::all_of(std::begin(values), std::end(values), [&](const auto& value) { return Contains(source, value); });
+    return std::all_of(std::begin(values), std::end(values),
+                       [&](const auto& value) { return Contains(source, value); });
 }
 
 // Removes the first item that equals `match`, or passes it when it is a test, and tells whether there was one.

@@ -17,7 +17,8 @@ struct CodePoint {
 // Takes the first code point off a text that is not empty.
 CodePoint TakeFirst(std::string_view& text) {
     utf8proc_int32_t value = -1;
-    const auto size = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data()), std::ssize(text), &value);
+    const auto size =
+        utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data()), std::ssize(text), &value);
     const CodePoint first{value, text.substr(0, std::max<utf8proc_ssize_t>(size, 1))};
     text.remove_prefix(first.bytes.size());
     return first;
