@@ -1,0 +1,102 @@
+#include <cmath>
+#include <limits>
+
+#include <gmock/gmock.h>
+
+#include "engine/core/util/StringExtensions.h"
+
+namespace torvek {
+namespace {
+
+using namespace StringExtensions;
+using testing::ElementsAre;
+
+TEST(StringExtensions, WritesNumbersByTheirPattern) {
+    const struct {
+        FormatArgument value;
+        const char* pattern;
+        const char* expected;
+    } cases[] = {
+        {0.25, "0.0", "0.3"},
+        {-2.5, "0", "-3"},
+        {2.675, "0.00", "2.68"},
+        {1.005f, "0.00", "1.01"},
+        {99.95, "0.0", "100.0"},
+        {0.5, "0", "1"},
+        {0.05, "0", "0"},
+        {0.0005, "0.000", "0.001"},
+        {-0.04, "0.0", "0.0"},
+        {1e20, "0", "100000000000000000000"},
+        {7, "00", "07"},
+        {7, "0.0", "7.0"},
+        {0.3125, ".000", ".313"},
+        {0, ".000", ".000"},
+        {1.5, "0.##", "1.5"},
+        {1.999, "0.##", "2"},
+        {1234567, "#,0", "1,234,567"},
+        {-999.5, "N0", "-1,000"},
+        {1234.5, "F", "1234.50"},
+        {-5, "D3", "-005"},
+        {0.456, "0%", "46%"},
+        {3, "+0;-0", "+3"},
+        {-3, "+0;-0", "-3"},
+        {-0.2, "+0;-0", "+0"},
+        {0, "+0;-0;even", "even"},
+        {std::numeric_limits<std::int64_t>::min(), "", "-9223372036854775808"},
+        {1200, "", "1200"},
+        {0.1 + 0.2, "", "0.3"},
+        {1.0 / 3, "", "0.333333333333333"},
+        {1.0f / 3, "", "0.3333333"},
+        {-0.0, "", "0"},
+        {0.0001, "", "0.0001"},
+        {0.000015, "", "1.5E-05"},
+        {1e14, "", "100000000000000"},
+        {-1e15, "", "-1E+15"},
+        {NAN, "0.0", "NaN"},
+        {-INFINITY, "", "-Infinity"},
+    };
+    for (const auto& [value, pattern, expected] : cases) EXPECT_EQ(ToText(value, pattern), expected) << pattern;
+}
+
+TEST(StringExtensions, FillsPlaceholders) {
+    EXPECT_EQ(format("{1} beat {0}, {1}{2} {3}", "us", std::string("{0}"), '!', true), "{0} beat us, {0}! True");
+    EXPECT_EQ(format("{{{0}}} }}{{", 1), "{1} }{");
+    EXPECT_EQ(format("[{0,5:0.0}|{1,-4}|{1,1}]", 2.25, "Zoë"), "[  2.3|Zoë |Zoë]");
+    for (const char* bad : {"{1}", "{0", "0}", "{", "{}", "{a}", "{-1}", "{0,}", "{0,99999999}"}) {
+        EXPECT_THROW(format(bad, 1), std::invalid_argument) << bad;
+    }
+}
+
+TEST(StringExtensions, ReadsWholeNumbersOnly) {
+    EXPECT_EQ(toInt(""), 0);
+    EXPECT_EQ(toInt(" -12 "), -12);
+    EXPECT_EQ(toInt("+7"), 7);
+    for (const char* bad : {" ", "1.5", "12a", "+-1", "+ 1", "2147483648"}) {
+        EXPECT_THROW(toInt(bad), std::invalid_argument) << bad;
+    }
+}
+
+TEST(StringExtensions, ReplacesSplitsAndJoins) {
+    EXPECT_EQ(ReplaceAll("a-a", "a", "aa"), "aa-aa");
+    EXPECT_EQ(ReplaceAll("abc", "", "x"), "abc");
+    EXPECT_EQ(ReplaceFirst("a-a", "a", "b"), "b-a");
+    EXPECT_EQ(ReplaceFirst("a-a", "c", "b"), "a-a");
+    EXPECT_EQ(ReplaceRange("abcd", 2, 9, "x"), "abx");
+    EXPECT_THAT(Split(",a,,b", ','), ElementsAre("", "a", "", "b"));
+    EXPECT_EQ(Join("; ", {"", "a", "b"}), "; a; b");
+}
+
+TEST(StringExtensions, WorksOnCodePoints) {
+    EXPECT_EQ(Length("Šarić🏀"), 6);
+    EXPECT_EQ(Prefix("Šarić", 2), "Ša");
+    EXPECT_EQ(UcFirst("élan vital"), "Élan vital");
+    EXPECT_EQ(LcFirst("ÉLAN"), "éLAN");
+    EXPECT_EQ(UcFirst(""), "");
+    EXPECT_TRUE(EqualsIgnoreCase("ŠARIĆ", "šarić"));
+    EXPECT_EQ(Trim("\u00a0\t a é\n"), "a é");
+    EXPECT_EQ(Trim("  "), "");
+    EXPECT_EQ(Trim(ToUpper(" a\xFFz\xC3")), "A\xFFZ\xC3");
+}
+
+}  // namespace
+}  // namespace torvek
