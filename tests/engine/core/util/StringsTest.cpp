@@ -22,8 +22,7 @@ TEST(Strings, CountsInWords) {
 TEST(Strings, ShortensLargeNumbers) {
     ExpectTexts(Strings::formatLargeNumber,
                 {{10'000, "10000"}, {10'001, "10.0K"}, {1e6, "1.0M"}, {1e7, "10M"}, {12'345'678, "12.345678M"}});
-    ExpectTexts(Strings::FormatKNumber,
-                {{1000, "1000.00K"}, {1500, "1.50M"}, {2'500'000, "2500.0M"}, {1e7, "10000M"}});
+    ExpectTexts(Strings::FormatKNumber, {{1000, "1000.00K"}, {1500, "1.50M"}, {2'500'000, "2500.0M"}, {1e7, "10000M"}});
 }
 
 TEST(Strings, TheAdjectiveFollowsTheMargin) {
