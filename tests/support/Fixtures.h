@@ -5,7 +5,8 @@
 #include <string_view>
 #include <vector>
 
-// Every test starts in a freshly reset process on the fake clock, and fails if an error is logged that it did not take.
+// Every test starts in a freshly reset process, on the fake clock and with an empty data folder of its own (set it
+// again after a ResetProcess), and fails if an error is logged that it did not take.
 namespace torvek::test {
 
 // The errors logged since the last call. Taking them marks them as expected.

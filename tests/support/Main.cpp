@@ -1,9 +1,11 @@
 #include <mutex>
+#include <optional>
 #include <utility>
 
 #include <gtest/gtest.h>
 
 #include "platform/Clock.h"
+#include "platform/DataFolder.h"
 #include "platform/Entropy.h"
 #include "platform/Log.h"
 #include "platform/ProcessWide.h"
@@ -22,13 +24,16 @@ class FreshProcess : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override {
         Clock::UseFake(START_TIME);
         Entropy::Seed(SEED);
+        DataFolder::Set(dataFolder.emplace().path);
     }
 
     void OnTestEnd(const testing::TestInfo&) override {
         ResetProcess();
+        dataFolder.reset();
         for (const std::string& error : TakeLoggedErrors()) ADD_FAILURE() << "Logged error: " << error;
     }
 
+    std::optional<TemporaryFolder> dataFolder;
     Log::Observer observer{[](const Log::Entry& entry) {
         const std::lock_guard lock(errorsMutex);
         if (entry.IsFailure()) loggedErrors.emplace_back(entry.text);
