@@ -20,8 +20,8 @@ class SportsContract;
 class Stadium;
 class StadiumEvent;
 class UniversityData;
-class UniversityMetadata;
 struct NicknameResult;
+struct UniversityMetadata;
 
 // The players that each club drafted, by team id.
 using DraftPicksByTeam = OrderedMap<std::string, RefList<SportsPlayer>>;

@@ -55,6 +55,8 @@ private:
         std::string value;
     };
 
+    // Appends the value of the token that `text` starts with, or else its first byte, and tells how much it has read.
+    std::size_t AppendNext(std::string_view text, std::string& result) const;
     const Entry* FindAtStartOf(std::string_view text) const;
 
     std::vector<Entry> entries;  // longest token first

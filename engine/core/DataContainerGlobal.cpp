@@ -1,0 +1,95 @@
+// What all save slots share: their list, the promo codes and the global profile.
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/DataContainer.h"
+#include "engine/core/model/GlobalPlayerProfile.h"
+#include "engine/core/model/Season.h"
+#include "engine/core/model/SportsTeam.h"
+#include "engine/core/persistence/IDataSaver.h"
+#include "engine/core/util/ListExtensions.h"
+#include "engine/core/util/RandomExtension.h"
+
+namespace torvek {
+
+std::optional<std::vector<GameSaveMetadata>> DataContainer::GetListGameSaves() {
+    return GetDataSaver().Load<std::vector<GameSaveMetadata>>(PREFS_GAME_SAVES, GLOBAL);
+}
+
+std::string DataContainer::AddNewSave() {
+    const std::string gameId = RandomExtension::GenerateId();
+    auto saves = GetListGameSaves().value_or(std::vector<GameSaveMetadata>());
+    saves.emplace_back(gameId);
+    GetDataSaver().Save(PREFS_GAME_SAVES, saves, GLOBAL);
+    SetGameSaveId(gameId);
+    return gameId;
+}
+
+void DataContainer::SetGameSaveId(const std::string& gameId) {
+    GetDataSaver().SetCurrentGameId(gameId);
+    GetDataSaver().Save(PREFS_LAST_GAME_SAVE, gameId, GLOBAL);
+}
+
+std::string DataContainer::GetLastGameSaveId() {
+    return GetDataSaver().Load<std::string>(PREFS_LAST_GAME_SAVE, GLOBAL).value_or("");
+}
+
+void DataContainer::UpdateGameSaveMetadata(std::string_view gameSaveId, const Season& season, const SportsTeam& team) {
+    auto saves = GetListGameSaves();
+    if (!saves) return;
+    const auto save = std::ranges::find(*saves, gameSaveId, &GameSaveMetadata::GameId);
+    if (save == saves->end()) return;
+
+    save->TeamLogo = team.logo;
+    save->TeamName = team.teamCompleteName();
+    save->SeasonDay = season.currentDay;
+    save->IsHardMode = season.isHardMode;
+    save->IsExtremeMode = season.isExtremeMode;
+    GetDataSaver().Save(PREFS_GAME_SAVES, *saves, GLOBAL);
+}
+
+Task<> DataContainer::DeleteGameSave(GameSaveMetadata gameSave) {
+    auto saves = GetListGameSaves();
+    if (!saves) co_return;
+
+    // This comes first so that, whatever fails, "Continue" never leads to a career that is no longer listed.
+    if (GetLastGameSaveId() == gameSave.GameId) GetDataSaver().Delete(PREFS_LAST_GAME_SAVE, GLOBAL);
+
+    std::erase_if(*saves, [&](const GameSaveMetadata& save) { return save.GameId == gameSave.GameId; });
+    const Task<> saving = GetDataSaver().SaveAsync(PREFS_GAME_SAVES, *saves, GLOBAL);
+    co_await saving;
+}
+
+std::vector<std::string> DataContainer::GetUsedPromoCodes() {
+    using Codes = std::vector<std::string>;
+    return GetDataSaver().Load<Codes>(PREFS_PROMO_CODES, GLOBAL).value_or(Codes());
+}
+
+bool DataContainer::HasUsedPromoCode(std::string_view code) {
+    return ListExtensions::Contains(GetUsedPromoCodes(), code);
+}
+
+Task<> DataContainer::UsePromoCode(std::string usedCode) {
+    std::vector<std::string> codes = GetUsedPromoCodes();
+    codes.push_back(std::move(usedCode));
+    return GetDataSaver().SaveAsync(PREFS_PROMO_CODES, codes, GLOBAL);
+}
+
+std::shared_ptr<GlobalPlayerProfile> DataContainer::GetGlobalPlayerProfile() {
+    if (!globalPlayerProfile)
+        globalPlayerProfile = GetDataSaver().Load<GlobalPlayerProfile>(PREFS_PLAYER_GLOBAL, GLOBAL);
+    if (!globalPlayerProfile) globalPlayerProfile = std::make_shared<GlobalPlayerProfile>();
+    return globalPlayerProfile;
+}
+
+// A profile that was never loaded has not changed, and saving none would delete it.
+void DataContainer::SaveGlobalPlayerProfile() {
+    if (globalPlayerProfile) GetDataSaver().Save(PREFS_PLAYER_GLOBAL, globalPlayerProfile, GLOBAL);
+}
+
+void DataContainer::SaveGlobalPlayerProfile(std::shared_ptr<GlobalPlayerProfile> globalPlayer) {
+    globalPlayerProfile = std::move(globalPlayer);
+    SaveGlobalPlayerProfile();
+}
+
+}  // namespace torvek
