@@ -99,9 +99,12 @@ struct OptionalShape : Shape {
     void (*reset)(void* optional, bool toDefaultValue);
 };
 
-// A list, an array, or a map, whose items are pairs. Only an array's items may be changed in place.
+// A list, an array, or a map, whose items are pairs.
 struct SequenceShape : Shape {
     Value Item(const void* sequence, std::size_t index) const { return {const_cast<void*>(at(sequence, index)), item}; }
+
+    // Fills the item of an array at that index; a list or a map gets a new item at its end.
+    void Put(void* sequence, std::size_t index, Fill fill) const;
 
     const Shape& item;
     std::size_t (*size)(const void* sequence);

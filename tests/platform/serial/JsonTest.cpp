@@ -1,0 +1,125 @@
+#include <cmath>
+#include <limits>
+
+#include <gmock/gmock.h>
+
+#include "tests/platform/serial/Samples.h"
+
+namespace torvek::test {
+namespace {
+
+using namespace serial;
+using testing::ElementsAre;
+
+struct Reply {
+    void Fields(Visitor& field) {
+        field("id", id);
+        field("Id", otherId);
+        field("count", count);
+        field("replies", replies);
+        field("next", next);
+    }
+
+    std::string id;
+    std::string otherId;
+    int count = 5;
+    std::vector<Reply> replies;
+    std::shared_ptr<Reply> next;
+};
+
+TEST(Json, WritesEveryKindOfFieldAndReadsItBack) {
+    const auto park = SamplePark();
+    park->mascot.reset();
+    park->animals = {park->animals[0], nullptr};
+    park->byKeeper.clear();
+    const std::string json = ToJson(park);
+    EXPECT_EQ(json,
+              R"({"isOpen":true,"visits":9007199254740993,"budget":-12.5,"slogan":"Come \"in\"",)"
+              R"("gate":{"label":"North","marks":[]},"mascot":null,)"
+              R"("animals":[{"name":"Mirla","diet":1,"parent":null,"Lives":3},null],)"
+              R"("signs":[{"label":"","marks":[4,5]}],"openDays":[true,false,true],"menus":[7,1],)"
+              R"("tours":[["a",""],[]],"counts":[null,6],"grid":[[1,2],[3,4]],)"
+              R"("bestSeller":{"Item1":"Ice","Item2":2.0},"byKeeper":{},"rations":{"1":[1.5]},)"
+              R"("dietOfPen":{"9":1,"-2":0},"wasInspected":false,"rank":null,"special":7,"notice":null,)"
+              R"("closedPens":[],"shown":0})");
+
+    // What the constructor put into a list stays in front.
+    park->gate.marks = {1};
+    park->signs[0].marks = {1, 4, 5};
+    EXPECT_EQ(ToJson(FromJson<Park>(json)), ToJson(park));
+}
+
+TEST(Json, MatchesNamesExactlyBeforeIgnoringCase) {
+    const auto reply = FromJson<Reply>(R"({"Id":"b", "id":"a", "ID":"c", "extra":[{}], "NEXT":{"Count":2}})");
+    EXPECT_EQ(reply.id, "a");
+    EXPECT_EQ(reply.otherId, "b");
+    EXPECT_EQ(reply.count, 5);
+    EXPECT_EQ(reply.next->count, 2);
+}
+
+TEST(Json, ConvertsBetweenNumbersAndTexts) {
+    EXPECT_THAT(FromJson<std::vector<std::string>>("[12, 1.50, null]"), ElementsAre("12", "1.50", ""));
+    EXPECT_THAT(FromJson<std::vector<int>>(R"(["-7", 3.0, 1e3])"), ElementsAre(-7, 3, 1000));
+    EXPECT_EQ(FromJson<double>(R"("2.5")"), 2.5);
+    EXPECT_TRUE(FromJson<Tag>(R"({"marks":null})").marks.empty());
+}
+
+TEST(Json, NumbersComeBackExactly) {
+    constexpr double INFINITE = std::numeric_limits<double>::infinity();
+    const std::vector<double> numbers{0.1, 1.0 / 3, 1e300, 5e-324, 1767873600000, INFINITE, -INFINITE};
+    EXPECT_EQ(FromJson<std::vector<double>>(ToJson(numbers)), numbers);
+    EXPECT_EQ(ToJson(std::vector<double>{NAN, INFINITE, -INFINITE}), R"(["NaN","Infinity","-Infinity"])");
+    EXPECT_TRUE(std::isnan(FromJson<double>(R"("NaN")")));
+    EXPECT_TRUE(std::signbit(FromJson<double>(ToJson(-0.0))));
+    EXPECT_EQ(ToJson(0.1f), "0.1");
+    EXPECT_EQ(FromJson<float>("0.1"), 0.1f);
+}
+
+TEST(Json, RefusesWhatDoesNotFit) {
+    for (const char* json : {"", "{", "{} x", "[]", R"({"count":1.5})", R"({"count":2147483648})", R"({"count":null})",
+                             R"({"count":"NaN"})", R"({"count":true})", R"({"id":{}})", R"({"replies":{}})",
+                             "{\"id\":\"\xff\"}"}) {
+        EXPECT_THROW(FromJson<Reply>(json), FormatError) << json;
+    }
+    EXPECT_THROW((FromJson<std::array<int, 1>>("[1,2]")), FormatError);
+    EXPECT_THROW(FromJson<Reply>(R"({"extra":)" + std::string(100'000, '[')), FormatError);
+    EXPECT_THAT([] { FromJson<Reply>(R"({"replies":[{},{"count":"x"}]})"); },
+                testing::ThrowsMessage<FormatError>(testing::HasSubstr("$.replies[1].count")));
+}
+
+TEST(Json, BrokenTextIsWrittenAsValidJson) {
+    EXPECT_EQ(FromJson<std::string>(ToJson(std::string("é\n\\\xff!"))), "é\n\\\uFFFD!");
+}
+
+TEST(Json, MutatedTextIsReadOrRefused) {
+    const std::string json = ToJson(SamplePark());
+    int refused = 0;
+    constexpr int ROUNDS = 5000;
+    for (int seed = 1; seed <= ROUNDS; ++seed) {
+        try {
+            FromJson<Park>(Mutated(json, seed));
+        } catch (const FormatError&) {
+            ++refused;
+        }
+    }
+    EXPECT_GT(refused, 0);
+    EXPECT_LT(refused, ROUNDS);
+}
+
+TEST(DeepCopy, KeepsClassesAndSharingButSharesNothingWithTheOriginal) {
+    const auto park = SamplePark();
+    park->shown = 3;
+    const auto copy = DeepCopy(park);
+    EXPECT_EQ(ToJson(copy), ToJson(park));
+    EXPECT_EQ(copy->secret, 42);
+    ExpectSameSharingAsSample(*copy);
+    EXPECT_NE(copy->mascot, park->mascot);
+
+    const auto reply = std::make_shared<Reply>();
+    const auto twice = DeepCopy(std::vector{reply, reply});
+    EXPECT_EQ(twice[0], twice[1]);
+    EXPECT_NE(twice[0], reply);
+}
+
+}  // namespace
+}  // namespace torvek::test
