@@ -266,7 +266,7 @@ private:
 
     const Graph graph;
     std::size_t allowance;
-    std::vector<StoredClass> classes;  // by the index of their layout
+    std::vector<StoredClass> classes;                 // by the index of their layout
     std::unordered_map<std::int64_t, Shared> shared;  // by the index of their object
     Nesting nesting;
     int recordsOpen = 0;  // left standing by a failure, to tell where it happened

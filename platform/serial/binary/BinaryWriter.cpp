@@ -33,7 +33,8 @@ struct ClassInfo {
 
 ClassInfo DescribeRecord(Value object, const RecordType& type) {
     if (!type.create) throw std::logic_error("A class derived from " + std::string(type.name) + " lacks SERIAL_RECORD");
-    if (RecordType::Find(type.name) != &type) throw std::logic_error("Two classes are saved as " + std::string(type.name));
+    if (RecordType::Find(type.name) != &type)
+        throw std::logic_error("Two classes are saved as " + std::string(type.name));
     ClassInfo info{StoredType::OwnClass(type.name)};
     ForEachField(object, [&](const Field& field) {
         if (field.name.empty()) return;
@@ -94,7 +95,8 @@ private:
         return root;
     }
 
-    // Goes depth first, so as to refuse the graphs that the reader would: a save that cannot be loaded is a lost career.
+    // Goes depth first, so as to refuse the graphs that the reader would: a save that cannot be loaded is a lost
+    // career.
     void WriteWithChildren(Pending object) {
         if (Shared* shared = object.shared; shared && std::exchange(shared->isStarted, true)) {
             if (shared->height == Shared::UNFINISHED) throw FormatError("An object refers back to itself");
@@ -166,14 +168,16 @@ private:
     }
 
     void WriteBoxed(Value number, Id id) {
-        BeginClass(classes[&number.shape], id,
-                   [&] { return ClassInfo{StoredType::Of(number.shape), {{BOXED_VALUE, number.shape}}}; });
+        BeginClass(classes[&number.shape], id, [&] {
+            return ClassInfo{StoredType::Of(number.shape), {{BOXED_VALUE, number.shape}}};
+        });
         WriteMember(number);
     }
 
     void WriteEnum(Value value, Id id) {
-        BeginClass(classes[&value.shape], id,
-                   [&] { return ClassInfo{StoredType::Of(value.shape), {{ENUM_VALUE, ShapeOf<int>()}}}; });
+        BeginClass(classes[&value.shape], id, [&] {
+            return ClassInfo{StoredType::Of(value.shape), {{ENUM_VALUE, ShapeOf<int>()}}};
+        });
         out.Put(value.shape.As<EnumShape>().get(value.address));
     }
 
@@ -188,7 +192,8 @@ private:
     void WriteTuple(Value pair, Id id) {
         const auto& shape = pair.shape.As<PairShape>();
         BeginClass(classes[&shape], id, [&] {
-            return ClassInfo{StoredType::Of(shape), {{TUPLE_FIRST, shape.firstShape}, {TUPLE_SECOND, shape.secondShape}}};
+            return ClassInfo{StoredType::Of(shape),
+                             {{TUPLE_FIRST, shape.firstShape}, {TUPLE_SECOND, shape.secondShape}}};
         });
         WriteMember(shape.first(pair.address));
         WriteMember(shape.second(pair.address));
@@ -197,8 +202,9 @@ private:
     void WriteList(Value list, Id id) {
         const auto& shape = list.shape.As<SequenceShape>();
         BeginClass(classes[&shape], id, [&] {
-            return ClassInfo{StoredType::Of(shape),
-                             {{LIST_ITEMS, ItemType(shape).Array()}, {LIST_SIZE, ShapeOf<int>()}, {"_version", ShapeOf<int>()}}};
+            return ClassInfo{
+                StoredType::Of(shape),
+                {{LIST_ITEMS, ItemType(shape).Array()}, {LIST_SIZE, ShapeOf<int>()}, {"_version", ShapeOf<int>()}}};
         });
         Refer({list, Form::Items, NewId()});
         out.Put(CountOf(list), COLLECTION_VERSION);

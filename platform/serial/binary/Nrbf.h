@@ -68,7 +68,8 @@ constexpr int LENGTH_BITS = 7;
 constexpr unsigned LENGTH_CONTINUES = 1 << LENGTH_BITS;
 
 constexpr std::string_view LIBRARY = "Torvek, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
-constexpr std::string_view SYSTEM_LIBRARY = "mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
+constexpr std::string_view SYSTEM_LIBRARY =
+    "mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
 
 constexpr std::string_view LIST = "System.Collections.Generic.List`1";
 constexpr std::string_view LIST_ITEMS = "_items";

@@ -20,7 +20,8 @@ public:
 
     void PutText(std::string_view text) {
         std::size_t length = text.size();
-        for (; length >= LENGTH_CONTINUES; length >>= LENGTH_BITS) Put(static_cast<std::uint8_t>(length | LENGTH_CONTINUES));
+        for (; length >= LENGTH_CONTINUES; length >>= LENGTH_BITS)
+            Put(static_cast<std::uint8_t>(length | LENGTH_CONTINUES));
         Put(static_cast<std::uint8_t>(length));
         text.copy(Extend(text.size()), text.size());
     }
@@ -32,7 +33,8 @@ public:
 
 private:
     char* Extend(std::size_t count) {
-        if (bytes.size() - used < count) [[unlikely]] bytes.resize(2 * (used + count));
+        if (bytes.size() - used < count) [[unlikely]]
+            bytes.resize(2 * (used + count));
         used += count;
         return bytes.data() + used - count;
     }

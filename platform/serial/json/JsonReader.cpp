@@ -24,9 +24,11 @@ std::vector<const JsonNode*> MatchMembers(const JsonNode& object, const std::vec
     std::vector<const JsonNode*> members(names.size());
     auto expected = names.begin();
     for (const JsonNode& member : object.children) {
-        auto name = expected != names.end() && *expected == member.name ? expected : std::ranges::find(names, member.name);
+        auto name =
+            expected != names.end() && *expected == member.name ? expected : std::ranges::find(names, member.name);
         const bool isExact = name != names.end();
-        if (!isExact) name = std::ranges::find_if(names, [&](auto other) { return EqualIgnoringCase(other, member.name); });
+        if (!isExact)
+            name = std::ranges::find_if(names, [&](auto other) { return EqualIgnoringCase(other, member.name); });
         if (name == names.end()) continue;
 
         const JsonNode*& match = members[name - names.begin()];
@@ -152,7 +154,8 @@ private:
         const RecordType* type = JsonDefault::Find(declared);
         if (!type) type = declared.declaredType;
         if (type && type->create) return type->create();
-        throw std::logic_error("No JsonDefault says what to read for " + std::string(type ? type->name : "a base class"));
+        throw std::logic_error("No JsonDefault says what to read for " +
+                               std::string(type ? type->name : "a base class"));
     }
 
     void ReadOptional(const JsonNode& node, Value optional) {

@@ -33,15 +33,14 @@ TEST(Json, WritesEveryKindOfFieldAndReadsItBack) {
     park->animals = {park->animals[0], nullptr};
     park->byKeeper.clear();
     const std::string json = ToJson(park);
-    EXPECT_EQ(json,
-              R"({"isOpen":true,"visits":9007199254740993,"budget":-12.5,"slogan":"Come \"in\"",)"
-              R"("gate":{"label":"North","marks":[]},"mascot":null,)"
-              R"("animals":[{"name":"Mirla","diet":1,"parent":null,"Lives":3},null],)"
-              R"("signs":[{"label":"","marks":[4,5]}],"openDays":[true,false,true],"menus":[7,1],)"
-              R"("tours":[["a",""],[]],"counts":[null,6],"grid":[[1,2],[3,4]],)"
-              R"("bestSeller":{"Item1":"Ice","Item2":2.0},"byKeeper":{},"rations":{"1":[1.5]},)"
-              R"("dietOfPen":{"9":1,"-2":0},"wasInspected":false,"rank":null,"special":7,"notice":null,)"
-              R"("closedPens":[],"shown":0})");
+    EXPECT_EQ(json, R"({"isOpen":true,"visits":9007199254740993,"budget":-12.5,"slogan":"Come \"in\"",)"
+                    R"("gate":{"label":"North","marks":[]},"mascot":null,)"
+                    R"("animals":[{"name":"Mirla","diet":1,"parent":null,"Lives":3},null],)"
+                    R"("signs":[{"label":"","marks":[4,5]}],"openDays":[true,false,true],"menus":[7,1],)"
+                    R"("tours":[["a",""],[]],"counts":[null,6],"grid":[[1,2],[3,4]],)"
+                    R"("bestSeller":{"Item1":"Ice","Item2":2.0},"byKeeper":{},"rations":{"1":[1.5]},)"
+                    R"("dietOfPen":{"9":1,"-2":0},"wasInspected":false,"rank":null,"special":7,"notice":null,)"
+                    R"("closedPens":[],"shown":0})");
 
     // What the constructor put into a list stays in front.
     park->gate.marks = {1};
@@ -76,9 +75,9 @@ TEST(Json, NumbersComeBackExactly) {
 }
 
 TEST(Json, RefusesWhatDoesNotFit) {
-    for (const char* json : {"", "{", "{} x", "[]", R"({"count":1.5})", R"({"count":2147483648})", R"({"count":null})",
-                             R"({"count":"NaN"})", R"({"count":true})", R"({"id":{}})", R"({"replies":{}})",
-                             "{\"id\":\"\xff\"}"}) {
+    for (const char* json :
+         {"", "{", "{} x", "[]", R"({"count":1.5})", R"({"count":2147483648})", R"({"count":null})",
+          R"({"count":"NaN"})", R"({"count":true})", R"({"id":{}})", R"({"replies":{}})", "{\"id\":\"\xff\"}"}) {
         EXPECT_THROW(FromJson<Reply>(json), FormatError) << json;
     }
     EXPECT_THROW((FromJson<std::array<int, 1>>("[1,2]")), FormatError);
