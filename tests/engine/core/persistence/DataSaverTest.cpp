@@ -1,0 +1,133 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/persistence/DataSaver.h"
+#include "platform/DataFolder.h"
+#include "platform/Files.h"
+#include "platform/Log.h"
+#include "platform/ProcessWide.h"
+#include "tests/support/Fixtures.h"
+
+namespace torvek {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::SizeIs;
+using testing::UnorderedElementsAre;
+
+struct DataSaverTest : testing::Test {
+    DataSaverTest() { store.SetCurrentGameId("a"); }
+
+    static std::vector<std::string> NamesIn(const fs::path& folder) {
+        std::vector<std::string> names;
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+            names.push_back(entry.path().filename());
+        return names;
+    }
+
+    int NumberIn(const char* path) const { return serial::FromBinary<int>(Files::Read(base / path)); }
+    void Plant(const char* path, int number) const { Files::WriteAtomically(base / path, serial::ToBinary(number)); }
+
+    const fs::path base = DataFolder::Get() / "KTZ20";
+    DataSaver store;
+};
+
+TEST_F(DataSaverTest, KeepsOneFileAKeyAndThePreviousGoals) {
+    EXPECT_THROW(store.DeleteAll(), fs::filesystem_error);
+    DataSaver().Save("PREFS_XP", 7, true);
+    store.Save("PREFS_SETTINGS", 8, false);
+    for (const int version : {1, 2, 3}) {
+        store.Save("PREFS_XP", version, true);
+        store.Save("PREFS_PLAYER_GOALS", version, true);
+    }
+
+    EXPECT_EQ(NumberIn("Save_/PREFS_XP.binary"), 7);
+    EXPECT_EQ(NumberIn("Save/PREFS_SETTINGS.binary"), 8);
+    EXPECT_EQ(NumberIn("Save_a/PREFS_PLAYER_GOALS.binary"), 3);
+    EXPECT_EQ(NumberIn("Save_a/PREFS_PLAYER_GOALS.binary.tmp.qvlbk"), 2);
+    EXPECT_THAT(NamesIn(base / "Save_a"), SizeIs(3));
+}
+
+TEST_F(DataSaverTest, AFailedSaveKeepsTheOldContentAndIsRetriedOnlyWhenAsynchronous) {
+    const fs::path obstacle = base / "Save_a/key.binary.tmp";
+    store.Save("key", 1, true);
+    fs::create_directory(obstacle);
+
+    EXPECT_THROW(store.Save("key", 2, true), fs::filesystem_error);
+    EXPECT_THAT(test::TakeLoggedErrors(), SizeIs(0));
+    EXPECT_THROW(store.SaveAsync("key", 3, true).Wait(), fs::filesystem_error);
+    EXPECT_THAT(test::TakeLoggedErrors(), SizeIs(1));
+    EXPECT_EQ(store.Load<int>("key", true), 1);
+
+    const Log::Observer clearsObstacle([&](const Log::Entry&) { fs::remove(obstacle); });
+    store.SaveAsync("key", 4, true).Wait();
+    EXPECT_THAT(test::TakeLoggedErrors(), SizeIs(1));
+    EXPECT_EQ(store.Load<int>("key", true), 4);
+}
+
+TEST_F(DataSaverTest, AnUnreadableFileLoadsAsNothingAndIsKeptAsideBeforeItIsLost) {
+    const fs::path file = base / "Save_a/key.binary";
+    Files::WriteAtomically(file, "first damage");
+    EXPECT_FALSE(store.Load<int>("key", true));
+    EXPECT_EQ(Files::Read(file), "first damage");
+    store.SaveAsync("key", 1, true);
+    store.Save("key", 2, true);
+
+    Files::WriteAtomically(file, "second damage");
+    EXPECT_FALSE(store.Load<int>("key", true));
+    store.Delete("key", true);
+
+    EXPECT_THAT(test::TakeLoggedErrors(), SizeIs(2));
+    EXPECT_THAT(NamesIn(base / "Save_a"), SizeIs(2));
+    EXPECT_EQ(Files::Read(base / "Save_a/key.binary.unreadable"), "first damage");
+    EXPECT_EQ(Files::Read(base / "Save_a/key.binary.unreadable2"), "second damage");
+}
+
+TEST_F(DataSaverTest, SavesOfAllStoresShareOneOrderAndOutlastAReset) {
+    for (int number = 1; number <= 20; ++number) DataSaver().SaveAsync("key", number, false);
+    EXPECT_EQ(store.Load<int>("key", false), 20);
+
+    for (int number = 21; number <= 40; ++number) DataSaver().SaveAsync("key", number, false);
+    ResetProcess();
+    EXPECT_EQ(NumberIn("Save/key.binary"), 40);
+}
+
+TEST_F(DataSaverTest, ARestoreKilledBetweenItsRenamesIsUndoneEvenIfASaveComesFirst) {
+    Plant("Save_a_old/season.binary", 2);
+    Plant("Save_a_bck/season.binary", 1);
+
+    store.Save("other", 0, true);
+    EXPECT_EQ(store.Load<int>("season", true), 2);
+    store.RestoreSaveFolder();
+    EXPECT_EQ(store.Load<int>("season", true), 1);
+    EXPECT_THAT(NamesIn(base), UnorderedElementsAre("Save_a"));
+}
+
+TEST_F(DataSaverTest, ARestoreKilledAfterItsRenamesStands) {
+    Plant("Save_a_old/season.binary", 2);
+    Plant("Save_a/season.binary", 1);
+
+    EXPECT_EQ(store.Load<int>("season", true), 1);
+    EXPECT_THAT(NamesIn(base), UnorderedElementsAre("Save_a"));
+}
+
+TEST_F(DataSaverTest, AKilledBackupLeavesThePreviousOneAndDoesNotSpoilTheNext) {
+    Plant("Save_a/season.binary", 2);
+    Plant("Save_a_bck_old/season.binary", 1);
+    Plant("Save_a_bck_new/draft.binary", 2);
+
+    store.RestoreSaveFolder();
+    EXPECT_EQ(store.Load<int>("season", true), 1);
+
+    store.CopySaveFolder();
+    EXPECT_THAT(NamesIn(base), UnorderedElementsAre("Save_a", "Save_a_bck"));
+    EXPECT_THAT(NamesIn(base / "Save_a_bck"), UnorderedElementsAre("season.binary"));
+}
+
+TEST_F(DataSaverTest, AMissingSlotDoesNotCostItsBackup) {
+    Plant("Save_a_bck/season.binary", 1);
+    store.CopySaveFolder();
+    EXPECT_EQ(NumberIn("Save_a_bck/season.binary"), 1);
+}
+
+}  // namespace
+}  // namespace torvek
