@@ -32,9 +32,20 @@ public:
     }
 
 private:
+    static constexpr std::size_t STEP = 4 << 10;
+    static constexpr std::size_t SMALL_SAVE = 64 << 10;
+    static constexpr std::size_t LARGE_SAVE = 2 << 20;
+
+    // Touching fresh pages costs more than the writing does, so a large save gets its room at once and uses it by
+    // steps.
+    void Grow(std::size_t count) {
+        if (used > SMALL_SAVE) bytes.reserve(LARGE_SAVE);
+        bytes.resize(used + count + STEP);
+    }
+
     char* Extend(std::size_t count) {
         if (bytes.size() - used < count) [[unlikely]]
-            bytes.resize(2 * (used + count));
+            Grow(count);
         used += count;
         return bytes.data() + used - count;
     }
