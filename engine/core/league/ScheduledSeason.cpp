@@ -1,0 +1,97 @@
+#include "engine/core/league/ScheduledSeason.h"
+
+#include "engine/core/DataContainer.h"
+#include "engine/core/model/GameScore.h"
+#include "engine/core/model/SportsTeam.h"
+#include "engine/core/util/ListExtensions.h"
+#include "platform/Log.h"
+
+namespace torvek {
+
+void ScheduledSeason::AddNewGameDay(std::shared_ptr<GameDay> gameDay) {
+    listGamedays.Add(gameDay);
+    listGamedaysIds.push_back(gameDay->id);
+    try {
+        listGamedays.SaveIfChanged(gameDay->id);
+    } catch (const std::exception& error) {
+        // Half a schedule could never be played. The next save of the season writes the day first, or fails.
+        Logger::LogException(error);
+        hasUnsavedResults = true;
+    }
+}
+
+void ScheduledSeason::saveGamedays() {
+    listGamedays.SaveChanged();
+    hasUnsavedResults = false;
+}
+
+void ScheduledSeason::DeleteAllGameDays() {
+    listGamedays.Clear();
+    listDiscardedGamedaysIds.insert(listDiscardedGamedaysIds.end(), listGamedaysIds.begin(), listGamedaysIds.end());
+    listGamedaysIds.clear();
+    listTeamIdsPlayedToday.clear();
+}
+
+void ScheduledSeason::DeleteDiscardedGameDays(const std::vector<std::string>& ids) {
+    for (const std::string& dayId : ids) {
+        ListExtensions::RemoveFirst(listDiscardedGamedaysIds, dayId);
+        try {
+            DataContainer::Instance().deleteGameDay(dayId);
+        } catch (const std::exception& error) {
+            Logger::LogException(error);
+        }
+    }
+}
+
+void ScheduledSeason::restartSeason() {
+    Season::restartSeason();
+    listTeamIdsPlayedToday.clear();
+    if (const auto host = ListExtensions::Sample(Teams())) LegendsContestCity = host->city;
+}
+
+std::shared_ptr<GameDay> ScheduledSeason::FindGameDay(int day) {
+    if (listGamedays.Size() > MAX_CACHED_DAYS) {
+        listGamedays.SaveChanged();
+        listGamedays.Clear();
+    }
+    if (day >= std::ssize(listGamedaysIds)) return nullptr;
+    return FindGameDayById(listGamedaysIds.at(day));
+}
+
+std::shared_ptr<GameDay> ScheduledSeason::FindGameDayById(const std::string& id) {
+    const bool wasCached = listGamedays.Contains(id);
+    const auto gameDay = listGamedays.Get(id);
+    if (gameDay && !wasCached) ClearUncountedResults(*gameDay);
+    return gameDay;
+}
+
+void ScheduledSeason::ClearUncountedResults(const GameDay& gameDay) {
+    const int day = ListExtensions::IndexOf(listGamedaysIds, gameDay.id);
+    if (day < currentDay) return;
+
+    for (const auto& game : listGamedays.gamesOf(gameDay)) {
+        const bool hasResult = game->getHomeTeamScore() > 0 || game->getVisitorTeamScore() > 0;
+        const bool isCounted = day == currentDay && HasPlayedToday(game->homeTeamId);
+        if (hasResult && !isCounted) {
+            ClearResult(*game);
+            listGamedays.MarkChanged(gameDay.id);
+        }
+    }
+}
+
+bool ScheduledSeason::HasPlayedToday(std::string_view teamId) const {
+    return ListExtensions::Contains(listTeamIdsPlayedToday, teamId);
+}
+
+void ScheduledSeason::MarkPlayedToday(const std::string& teamId) {
+    if (!HasPlayedToday(teamId)) listTeamIdsPlayedToday.push_back(teamId);
+    hasUnsavedResults = true;
+}
+
+void ScheduledSeason::MoveToDay(int day) {
+    currentDay = day;
+    hasToFinishDay = false;
+    listTeamIdsPlayedToday.clear();
+}
+
+}  // namespace torvek
