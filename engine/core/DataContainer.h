@@ -25,7 +25,9 @@ class IKelvarEngine;
 class INeverendingEngine;
 class IPersonaEngine;
 class IPostmanEngine;
+class IScoutingListener;
 class IStringProvider;
+class IUniversityDirectory;
 class MinorTeam;
 class PlayerProfile;
 class Season;
@@ -38,6 +40,10 @@ struct CareerWiring {
     std::function<std::shared_ptr<IPersonaEngine>()> makePersonaEngine;
     std::function<std::shared_ptr<IKelvarEngine>()> makeKelvarEngine;
     std::function<std::shared_ptr<INeverendingEngine>()> makeNeverendingEngine;
+
+    // What the draft class needs of the franchise engines. A career may do without the scouts.
+    IUniversityDirectory* universityDirectory = nullptr;
+    IScoutingListener* scoutingListener = nullptr;
 
     // One step for everything else that caches a part of the career: the franchise engines and the sport's store.
     // Whatever is missing here leaks into the next career, and is saved over that career's own.
@@ -114,6 +120,7 @@ public:
     std::shared_ptr<T> getMinorTeam() {
         return std::dynamic_pointer_cast<T>(LoadOrFoundMinorTeam([] { return std::make_shared<T>(); }));
     }
+    std::shared_ptr<MinorTeam> FindMinorTeam();  // of whichever sport; null rather than founded
     void saveMinorTeam();
     Task<> SaveMinorTeamAsync();
 

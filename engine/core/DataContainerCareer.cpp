@@ -54,10 +54,14 @@ void DataContainer::LoadGameSave(std::shared_ptr<PlayerProfile> player, std::sha
     this->minorTeam = std::move(minorTeam);
 }
 
+std::shared_ptr<MinorTeam> DataContainer::FindMinorTeam() {
+    if (!minorTeam) minorTeam = GetDataSaver().Load<MinorTeam>(PREFS_MINOR_TEAM, IN_SLOT);
+    return minorTeam;
+}
+
 std::shared_ptr<MinorTeam> DataContainer::LoadOrFoundMinorTeam(
     const std::function<std::shared_ptr<MinorTeam>()>& makeBlankTeam) {
-    if (!minorTeam) minorTeam = GetDataSaver().Load<MinorTeam>(PREFS_MINOR_TEAM, IN_SLOT);
-    if (!minorTeam) {
+    if (!FindMinorTeam()) {
         const std::shared_ptr<MinorTeam> team = makeBlankTeam();
         const TeamData& catalogue = getTeamData();
         team->Found(catalogue.listTeamNames, catalogue.listCities, getListLastNames());
