@@ -31,7 +31,8 @@ IUniversityDirectory& Universities() {
 
 }  // namespace
 
-const serial::RecordType DraftClass::RECORD_TYPE = serial::RecordType::Of<DraftClass>("TorvekEngine20.Models.DraftClass");
+const serial::RecordType DraftClass::RECORD_TYPE =
+    serial::RecordType::Of<DraftClass>("TorvekEngine20.Models.DraftClass");
 
 void DraftClass::Generate(const std::shared_ptr<DraftClass>& draftClass, IPersonaEngine& personaEngine,
                           IPostmanEngine& postmanEngine, bool isWomenLeague) {
@@ -80,7 +81,8 @@ void DraftClass::SendUniversityReportFromDraftClass(IPostmanEngine& postmanEngin
         if (university->Friendship() < UniversityData::MAX_FRIENDSHIP) continue;
         // The best prospect is listed a second time on purpose.
         for (const auto& prospect : prospects) draftClass.listRevealedPlayers.push_back(prospect->id);
-        const UniversityMetadata& metadata = Require(Universities().GetMetadataById(university->Id), "university metadata");
+        const UniversityMetadata& metadata =
+            Require(Universities().GetMetadataById(university->Id), "university metadata");
         postmanEngine.SendUniversityBestPlayerMessage(*university, metadata, *best);
     }
 }

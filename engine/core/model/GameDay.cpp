@@ -1,6 +1,5 @@
 #include "engine/core/model/GameDay.h"
 
-
 #include "engine/core/util/RandomExtension.h"
 #include "platform/serial/Visitor.h"
 

@@ -1,6 +1,5 @@
 #include "engine/core/model/GameScore.h"
 
-
 #include "platform/serial/Visitor.h"
 
 namespace torvek {

@@ -1,6 +1,5 @@
 #include "engine/core/model/RgbaColor.h"
 
-
 #include "platform/serial/Visitor.h"
 
 namespace torvek {

@@ -1,6 +1,5 @@
 #include "engine/core/model/Rosters.h"
 
-
 #include "engine/core/util/ListExtensions.h"
 
 namespace torvek::Rosters {

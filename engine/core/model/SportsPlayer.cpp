@@ -23,7 +23,8 @@ constexpr double ALL_STAR_COEFF = 1.3;  // unlike the other two, not a widened f
 double DrawRookieCoeff() {
     const int roll = RandomExtension::NextInt(0, 100);
     if (roll < 20) return SportsPlayer::ROOKIE_LEVEL_COEFF;
-    if (roll < 40) return RandomExtension::NextDouble(SportsPlayer::ROOKIE_LEVEL_COEFF, SportsPlayer::ELITE_LEVEL_COEFF);
+    if (roll < 40)
+        return RandomExtension::NextDouble(SportsPlayer::ROOKIE_LEVEL_COEFF, SportsPlayer::ELITE_LEVEL_COEFF);
     if (roll < 70) return 1;
     if (roll < 95) return SportsPlayer::ELITE_LEVEL_COEFF;
     return ALL_STAR_COEFF;
@@ -35,7 +36,8 @@ int RetirementAge(const SportsPlayer& player, int usualAge) {
 
 }  // namespace
 
-const serial::RecordType SportsPlayer::RECORD_TYPE = serial::RecordType::Of<SportsPlayer>("TorvekEngine20.Models.SportsPlayer");
+const serial::RecordType SportsPlayer::RECORD_TYPE =
+    serial::RecordType::Of<SportsPlayer>("TorvekEngine20.Models.SportsPlayer");
 
 SportsPlayer::SportsPlayer()
     : id(RandomExtension::GenerateId()),

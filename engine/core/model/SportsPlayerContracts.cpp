@@ -1,9 +1,8 @@
-#include "engine/core/model/SportsPlayer.h"
-
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
+#include "engine/core/model/SportsPlayer.h"
 #include "engine/core/util/RandomExtension.h"
 #include "engine/core/util/Require.h"
 

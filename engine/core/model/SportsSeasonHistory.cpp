@@ -6,7 +6,8 @@
 
 namespace torvek {
 
-const serial::RecordType SportsSeasonHistory::RECORD_TYPE = serial::RecordType::Of<SportsSeasonHistory>("TorvekEngine20.Models.SportsSeasonHistory");
+const serial::RecordType SportsSeasonHistory::RECORD_TYPE =
+    serial::RecordType::Of<SportsSeasonHistory>("TorvekEngine20.Models.SportsSeasonHistory");
 
 SportsSeasonHistory::SportsSeasonHistory(int year, std::string championId, bool didCoachMadePlayoffs)
     : Year(year), ChampionId(std::move(championId)), DidCoachMadePlayoffs(didCoachMadePlayoffs) {}

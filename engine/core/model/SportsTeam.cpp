@@ -45,7 +45,8 @@ std::shared_ptr<MinorTeam> FarmTeamOf(const SportsTeam& team) {
 
 }  // namespace
 
-const serial::RecordType SportsTeam::RECORD_TYPE = serial::RecordType::Of<SportsTeam>("TorvekEngine20.Models.SportsTeam");
+const serial::RecordType SportsTeam::RECORD_TYPE =
+    serial::RecordType::Of<SportsTeam>("TorvekEngine20.Models.SportsTeam");
 
 SportsTeam::SportsTeam() : id(RandomExtension::GenerateId()) {}
 

@@ -7,7 +7,8 @@
 
 namespace torvek {
 
-const serial::RecordType SportsTeamStats::RECORD_TYPE = serial::RecordType::Of<SportsTeamStats>("TorvekEngine20.Models.SportsTeamStats");
+const serial::RecordType SportsTeamStats::RECORD_TYPE =
+    serial::RecordType::Of<SportsTeamStats>("TorvekEngine20.Models.SportsTeamStats");
 
 SportsTeamStats::SportsTeamStats(std::string teamId) : teamId(std::move(teamId)) {}
 

@@ -1,6 +1,5 @@
 #include "engine/core/model/TeamData.h"
 
-
 #include "engine/core/util/StringExtensions.h"
 #include "platform/serial/Visitor.h"
 

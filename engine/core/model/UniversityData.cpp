@@ -17,11 +17,15 @@ constexpr int RANKING_AFTER_PROMOTION = 10;
 
 }  // namespace
 
-const serial::RecordType UniversityData::RECORD_TYPE = serial::RecordType::Of<UniversityData>("TorvekEngine20.Models.UniversityData");
+const serial::RecordType UniversityData::RECORD_TYPE =
+    serial::RecordType::Of<UniversityData>("TorvekEngine20.Models.UniversityData");
 
 UniversityData::UniversityData(int id, std::string coachName, int ranking, bool isFirstLeague)
-    : Id(id), CoachName(std::move(coachName)), IsInFirstLeague(isFirstLeague),
-      CoachYearAtUniversity(RandomExtension::NextInt(1, MAX_STARTING_COACH_YEARS)), Ranking(ranking) {
+    : Id(id),
+      CoachName(std::move(coachName)),
+      IsInFirstLeague(isFirstLeague),
+      CoachYearAtUniversity(RandomExtension::NextInt(1, MAX_STARTING_COACH_YEARS)),
+      Ranking(ranking) {
     DrawStrategies();
 }
 
@@ -64,7 +68,8 @@ void UniversityData::ApplySpecialtiesOnPlayer(SportsPlayer& player) const {
 }
 
 void UniversityData::OnListPlayersGenerated(const PlayerList& listPlayers) {
-    const PlayerList own = ListExtensions::Where(listPlayers, [this](const auto& player) { return player->universityId == Id; });
+    const PlayerList own =
+        ListExtensions::Where(listPlayers, [this](const auto& player) { return player->universityId == Id; });
     const PlayerList ranked = ListExtensions::OrderByDescending(own, [](const auto& player) {
         const double misjudgement = RandomExtension::NextDouble(0.95, 1.05);
         return player->DraftRating() * misjudgement;

@@ -23,7 +23,8 @@ TeamList CommonDraftEngine::GetSortedTeamsForDraft(const Season& season, const T
 }
 
 void CommonDraftEngine::AddUniversityDraftedPlayer(const SportsPlayer& player) {
-    IUniversityDirectory& directory = Require(DataContainer::Instance().Wiring.universityDirectory, "university directory");
+    IUniversityDirectory& directory =
+        Require(DataContainer::Instance().Wiring.universityDirectory, "university directory");
     const auto universities = directory.GetListUniversities();
     const auto university = std::ranges::find(universities, player.universityId, &UniversityData::Id);
     if (university == universities.end()) return;

@@ -55,7 +55,8 @@ double Salary(const SportsTeam& team, const SportsPlayer& player, double mostWor
 
 // The "no long contract" strategy does not shorten an offer, and that is meant.
 int Years(const SportsTeam& team, const SportsPlayer& player) {
-    const bool isCautious = team.EconomyIsRebuilding || team.EconomyStrategy == SportsTeam::ECONOMY_STRATEGY_VERY_RESTRICTIVE;
+    const bool isCautious =
+        team.EconomyIsRebuilding || team.EconomyStrategy == SportsTeam::ECONOMY_STRATEGY_VERY_RESTRICTIVE;
     const int wanted = player.getYearsWantedForContract();
     return isCautious ? std::min(wanted, MAX_CAUTIOUS_YEARS) : wanted;
 }
@@ -71,8 +72,8 @@ void searchForPotentialFreeAgents(const SportsTeam& team, const PlayerList& list
     for (const TeamNeed& need : team.NeedsByUrgency()) {
         if (offersMade == MAX_OFFERS_A_DAY || need.weight <= 0) break;
 
-        const PlayerList candidates = ListExtensions::Where(listPlayers,
-                             [&need](const auto& player) { return player->isPlayingAtPosition(need.position); });
+        const PlayerList candidates = ListExtensions::Where(
+            listPlayers, [&need](const auto& player) { return player->isPlayingAtPosition(need.position); });
         const std::optional<Offer> offer = getPlayerForOffer(team, candidates, need, money, canGoWithMaxBudget);
         if (!offer) continue;
 
@@ -93,7 +94,8 @@ std::optional<Offer> getPlayerForOffer(const SportsTeam& team, const PlayerList&
 
     const double salary = Salary(team, *player, Eagerness(need, *player) * budget);
     if (salary > money) return std::nullopt;
-    return Offer{player, std::make_shared<SportsContract>(Years(team, *player), salary, false, false, team.id, team.popularity)};
+    return Offer{
+        player, std::make_shared<SportsContract>(Years(team, *player), salary, false, false, team.id, team.popularity)};
 }
 
 }  // namespace torvek::FreeAgentFinder

@@ -1,6 +1,7 @@
 #include "engine/core/rules/Trader.h"
 
 #include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/core/model/GameConsts.h"
@@ -53,13 +54,15 @@ int ValueReceived(const PlayerList& players) {
 
 int ValueGiven(const PlayerList& players, const std::vector<std::string>& tradeBlock) {
     int value = 0;
-    for (const auto& player : players) value += getPlayerTradeRating(*player, ListExtensions::Contains(tradeBlock, player->id));
+    for (const auto& player : players)
+        value += getPlayerTradeRating(*player, ListExtensions::Contains(tradeBlock, player->id));
     return value;
 }
 
 // The computer teams weigh many trades a day, so a release build does not even format the line.
 void LogValues(std::string_view opening, int received, int given) {
-    if (Logger::canLog) Logger::Log(fmt::format("{}first team rating: {}. Second team rating: {}", opening, received, given));
+    if (Logger::canLog)
+        Logger::Log(fmt::format("{}first team rating: {}. Second team rating: {}", opening, received, given));
 }
 
 }  // namespace
@@ -117,8 +120,8 @@ bool IsContractFair(const SportsPlayer& player) {
 int isTradeAcceptableForSecondTeam(const PlayerList& listFirstTeamPlayers, const PlayerList& listSecondTeamPlayers,
                                    const std::vector<std::string>& secondTeamTradeBlock,
                                    const std::vector<int>& listFirstTeamPicksGiven,
-                                   const std::vector<int>& listSecondTeamPicksGiven,
-                                   int firstTeamDraftPosition, int secondTeamDraftPosition) {
+                                   const std::vector<int>& listSecondTeamPicksGiven, int firstTeamDraftPosition,
+                                   int secondTeamDraftPosition) {
     if (listSecondTeamPlayers.empty() && listSecondTeamPicksGiven.empty()) return FLAT_REFUSAL;
     if (listFirstTeamPlayers.empty() && listFirstTeamPicksGiven.empty()) return FLAT_REFUSAL;
     if (std::ranges::any_of(listSecondTeamPlayers, IsUntouchable)) return FLAT_REFUSAL;
