@@ -1,10 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/DataContainer.h"
+#include "engine/core/model/GameDay.h"
 #include "engine/core/model/GlobalPlayerProfile.h"
+#include "engine/core/model/MinorTeam.h"
 #include "engine/core/model/PlayerProfile.h"
+#include "engine/core/model/Season.h"
 #include "engine/core/model/SportsSeasonHistory.h"
 #include "engine/core/persistence/MemoryDataSaver.h"
+#include "tests/engine/core/BareTeam.h"
 #include "tests/support/silent/SilentBasketball.h"
 #include "tests/support/silent/SilentKelvar.h"
 #include "tests/support/silent/SilentNeverending.h"
@@ -23,6 +27,36 @@ struct Recording : Silent {
 
     std::string& log;
     char letter;
+};
+
+struct BareFarm : MinorTeam {
+    PlayerList Roster() const override { return {}; }
+    void removeGivenPlayers(const PlayerList&) override {}
+    bool handleMinorTeam(SportsTeam&, bool, IPostmanEngine&) override { return false; }
+    SERIAL_RECORD() { MinorTeam::Fields(field); }
+};
+const serial::RecordType BareFarm::RECORD_TYPE = serial::RecordType::Of<BareFarm>("Tests.BareFarm");
+
+struct BareDay : GameDay {
+    void PrepareForSave() override {}
+    SERIAL_RECORD() { GameDay::Fields(field); }
+};
+const serial::RecordType BareDay::RECORD_TYPE = serial::RecordType::Of<BareDay>("Tests.BareDay");
+
+struct BareSeason : Season {
+    TeamList Teams() const override { return {}; }
+    const TeamStatsList& TeamsStats() const override { return records; }
+    std::shared_ptr<SportsTeam> FreeAgentPool() const override { return {}; }
+    int draftDay() const override { return 0; }
+    int daysInSeason() const override { return 0; }
+    int DraftRoundsNumber() const override { return 0; }
+    void AddNewTeam(std::shared_ptr<SportsTeam>) override {}
+    void generateGameDayForDay(int) override {}
+    void saveGamedays() override {}
+    bool isSeasonComplete() const override { return false; }
+    bool IsPlayerWorthyOfTheHall(const SportsPlayer&) const override { return false; }
+
+    TeamStatsList records;
 };
 
 class DataContainerTest : public testing::Test {
@@ -97,6 +131,57 @@ TEST_F(DataContainerTest, CareersShareOnlyWhatIsGlobal) {
     EXPECT_THAT(Store().GetWatchList(), ElementsAre("prospect"));
     EXPECT_THAT(Store().getListTradeOffers(), ElementsAre(Field(&TradeOffer::proposingTeamId, "herons")));
     EXPECT_EQ(Store().GetSeasonHistory<SportsSeasonHistory>().at(0)->ChampionId, "anvils");
+}
+
+TEST_F(DataContainerTest, OnlyTheNamedSlotsSummaryIsRefreshed) {
+    BareSeason season;
+    season.currentDay = 41;
+    season.isHardMode = true;
+    test::BareTeam team;
+    team.city = "Oslo";
+    team.name = "Otters";
+    team.logo = "otter";
+    Store().UpdateGameSaveMetadata("unknown", season, team);
+    EXPECT_FALSE(Store().GetListGameSaves());
+
+    StartCareer("herons");
+    Store().UpdateGameSaveMetadata(StartCareer("otters"), season, team);
+    Store().UpdateGameSaveMetadata("unknown", season, team);
+    const auto saves = Store().GetListGameSaves().value();
+    EXPECT_EQ(saves.at(0).TeamName, "");
+    const GameSaveMetadata& save = saves.at(1);
+    EXPECT_EQ(std::tie(save.TeamLogo, save.TeamName, save.SeasonDay, save.IsHardMode, save.IsExtremeMode),
+              std::tuple("otter", "The Oslo Otters", 41, true, false));
+}
+
+TEST_F(DataContainerTest, AFarmTeamLastsOnceItIsSaved) {
+    const std::string slot = StartCareer("otters");
+    const std::string unsavedId = Store().getMinorTeam<BareFarm>()->id;
+    SwitchTo(slot);
+    const auto farm = Store().getMinorTeam<BareFarm>();
+    EXPECT_NE(farm->id, unsavedId);
+    EXPECT_NE(farm->CoachName, "");
+
+    farm->Wins = 3;
+    const Task<> saving = Store().SaveMinorTeamAsync();
+    farm->Wins = 4;
+    saving.Wait();
+
+    // With none loaded there is nothing to save, and nothing is lost.
+    SwitchTo(slot);
+    Store().saveMinorTeam();
+    Store().SaveMinorTeamAsync().Wait();
+    EXPECT_EQ(Store().getMinorTeam<BareFarm>()->Wins, 3);
+}
+
+TEST_F(DataContainerTest, AScheduleDayIsKeptUnderItsId) {
+    const auto day = std::make_shared<BareDay>();
+    Store().saveGameDay(day);
+    EXPECT_TRUE(Store().GetDataSaver().Load<BareDay>("PREFS_GAMEDAY" + day->id, true));
+    EXPECT_THAT(Store().getGameDay<BareDay>(day->id), testing::Pointee(Field(&GameDay::id, day->id)));
+
+    Store().deleteGameDay(day->id);
+    EXPECT_FALSE(Store().getGameDay<BareDay>(day->id));
 }
 
 TEST_F(DataContainerTest, SavingAGlobalProfileThatWasNeverLoadedKeepsTheSavedOne) {
