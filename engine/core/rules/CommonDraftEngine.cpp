@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/DataContainer.h"
+#include "engine/core/model/DraftClass.h"
 #include "engine/core/model/IUniversityDirectory.h"
 #include "engine/core/model/Season.h"
 #include "engine/core/model/SportsTeam.h"
@@ -32,6 +33,17 @@ void CommonDraftEngine::AddUniversityDraftedPlayer(const SportsPlayer& player) {
     const double acclaim = RandomExtension::NextDouble(0.75, 1.25);
     (*university)->AddRankingPoints(static_cast<int>(player.GetPlayerRating() * acclaim));
     ++(*university)->DraftedPlayers;
+}
+
+std::shared_ptr<SportsPlayer> CommonDraftEngine::FirstProspectByNeed(const DraftClass& draftClass,
+                                                                     const SportsTeam& team) {
+    const PlayerList prospects = draftClass.Prospects();
+    for (const TeamNeed& need : team.NeedsByUrgency()) {
+        for (const auto& prospect : prospects) {
+            if (prospect->isPlayingAtPosition(need.position)) return prospect;
+        }
+    }
+    return ListExtensions::Sample(prospects);
 }
 
 }  // namespace torvek

@@ -31,6 +31,10 @@ public:
 
     // Credits the college of a prospect whom the coach has drafted.
     static void AddUniversityDraftedPlayer(const SportsPlayer& player);
+
+protected:
+    // The first prospect, not the best, who plays where the team needs one most; failing that, anyone.
+    static std::shared_ptr<SportsPlayer> FirstProspectByNeed(const DraftClass& draftClass, const SportsTeam& team);
 };
 
 }  // namespace torvek
