@@ -1,0 +1,89 @@
+#include "engine/basketball/roster/BasketballTeam.h"
+#include "engine/core/model/GameConsts.h"
+#include "engine/core/util/ListExtensions.h"
+#include "platform/serial/Serial.h"
+
+namespace torvek {
+namespace {
+
+constexpr int GENERATED_ROSTER_SIZE = 12;
+constexpr int MAX_GENERATED_SALARY = 25;
+constexpr double FILLER_COEFF = 0.85;
+constexpr int ANY_POSITION = -1;
+
+int GuaranteedYears(int playerLevel) {
+    switch (playerLevel) {
+        case SportsPlayer::PLAYER_LEVEL_ALL_STAR: return 3;
+        case SportsPlayer::PLAYER_LEVEL_ELITE: return 2;
+        default: return 1;
+    }
+}
+
+void Sign(SportsPlayer& player, int years, double salary) {
+    player.currentContract = std::make_shared<SportsContract>(years, salary, false, false);
+}
+
+}  // namespace
+
+void BasketballTeam::GenerateTeam(const std::vector<std::string>& listNames,
+                                  const BasketballRostersByCity& listExistingPlayers) {
+    AddExistingPlayers(listExistingPlayers);
+    for (auto size = std::ssize(ListPlayers); size < GENERATED_ROSTER_SIZE; ++size) {
+        AddContractToPlayerAtTeamGen(*AddRandomPlayer(listNames, BasketballPlayer::GetRandomPosition()));
+    }
+    SetTeamMoney(currentPayroll() + GameConsts::GAME_START_PAYROLL_BONUS);
+    OriginalTeamMoney = teamMoney;
+    OrganizePositions();
+    ChangeStrategy();
+}
+
+void BasketballTeam::AddExistingPlayers(const BasketballRostersByCity& listExistingPlayers) {
+    // The user may type any city name, and that of the pool would hand him every legend.
+    if (IsFreeAgentPool() || city == FREE_AGENTS_NAME) return;
+
+    for (const auto& original : ListExtensions::GetValueOrDefault(listExistingPlayers, city)) {
+        const auto player = serial::DeepCopy(original);
+        if (player->IsRookie()) player->GeneratePotential();
+        player->CalculateBaseStats();
+        AddContractToPlayerAtTeamGen(*player);
+        addNewPlayer(player, false);
+    }
+}
+
+void BasketballTeam::AddContractToPlayerAtTeamGen(SportsPlayer& player) {
+    const int years = GuaranteedYears(player.playerLevel);
+    if (player.playerLevel == SportsPlayer::PLAYER_LEVEL_ROOKIE) {
+        Sign(player, years, 0);
+    } else {
+        const int extraYear = RandomExtension::GetRandomBool() ? 1 : 0;
+        Sign(player, years + extraYear, std::min(player.GetPlayerPrice(), MAX_GENERATED_SALARY));
+    }
+}
+
+std::shared_ptr<BasketballPlayer> BasketballTeam::AddRandomPlayer(const std::vector<std::string>& listLastNames,
+                                                                  int positionIndex, int level, double coeff) {
+    auto player = BasketballPlayer::GeneratePlayer(ListExtensions::Sample(listLastNames), positionIndex, level, coeff);
+    addNewPlayer(player, false);
+    Sign(*player, 1, 0);
+    return player;
+}
+
+std::shared_ptr<BasketballPlayer> BasketballTeam::AddRandomPlayer(const std::vector<std::string>& listLastNames,
+                                                                  int positionIndex) {
+    const int level = SportsPlayer::GetRandomPlayerLevel();
+    return AddRandomPlayer(listLastNames, positionIndex, level, BasketballPlayer::COEFF_BY_LEVEL);
+}
+
+std::shared_ptr<BasketballPlayer> BasketballTeam::AddRandomPlayer(const std::vector<std::string>& listLastNames,
+                                                                  int level, double coeff, int position) {
+    const int positionIndex = position < 0 ? BasketballPlayer::GetRandomPosition() : position;
+    return AddRandomPlayer(listLastNames, positionIndex, level, coeff);
+}
+
+void BasketballTeam::FillEmptyPlayerSpots(const std::vector<std::string>& listLastNames, int gender) {
+    while (std::ssize(ListPlayers) < MIN_PLAYERS_COUNT) {
+        AddRandomPlayer(listLastNames, SportsPlayer::PLAYER_LEVEL_ROOKIE, FILLER_COEFF, ANY_POSITION)->Gender = gender;
+    }
+}
+
+}  // namespace torvek
