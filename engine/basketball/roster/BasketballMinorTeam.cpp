@@ -29,6 +29,15 @@ void BasketballMinorTeam::removeGivenPlayers(const PlayerList& listFreeAgentPlay
     Rosters::RemoveAll(ListPlayers, listFreeAgentPlayers);
 }
 
+std::optional<std::string_view> BasketballMinorTeam::GetSendDownRefusal(const BasketballTeam& team,
+                                                                        const BasketballPlayer& player,
+                                                                        std::string_view favoritePlayerId) {
+    if (player.currentContract && player.currentContract->isInternational) return "minor_team_international_error";
+    if (std::ssize(team.ListPlayers) <= BasketballTeam::MIN_PLAYERS_COUNT) return "minor_team_limit_error";
+    if (player.id == favoritePlayerId) return "favorite_player_minor_team_error";
+    return std::nullopt;
+}
+
 void BasketballMinorTeam::AddPlayerToMinorTeam(BasketballTeam& team, const BasketballPlayer& player) {
     if (auto sentDown = Rosters::RemoveById(team.ListPlayers, player.id)) {
         sentDown->listOfferedContract.clear();

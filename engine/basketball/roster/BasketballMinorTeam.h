@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,11 @@ public:
     const BasketballPlayerList& getListPlayers() const { return ListPlayers; }
     std::shared_ptr<BasketballPlayer> GetPlayerById(std::string_view playerId) const;
     void removeGivenPlayers(const PlayerList& listFreeAgentPlayers) override;
+
+    // The key of the text that tells the coach why he may not send this player down; none when he may.
+    static std::optional<std::string_view> GetSendDownRefusal(const BasketballTeam& team,
+                                                              const BasketballPlayer& player,
+                                                              std::string_view favoritePlayerId);
 
     // Each does nothing when the player is not on the roster that he should leave. Neither checks a roster limit.
     void AddPlayerToMinorTeam(BasketballTeam& team, const BasketballPlayer& player);
