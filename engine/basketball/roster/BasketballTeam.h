@@ -61,8 +61,6 @@ public:
     RotationStrategy GetRotationStrategyForQuarter(int quarter) const;  // overtime uses the first quarter's
 
     // Money and needs.
-    double currentPayroll() const override;
-    double nextYearPayroll() const override;
     double getMoneyForFreeAgents() const { return moneyForFreeAgents(); }
     double getMoneyForExtension() const { return moneyForExtension(); }
     std::vector<TeamNeed> listTeamNeeds() const override;  // positions "0" to "4", in this order

@@ -1,11 +1,7 @@
 #include <cmath>
 
-#include "engine/basketball/roster/BasketballMinorTeam.h"
 #include "engine/basketball/roster/BasketballTeam.h"
-#include "engine/core/DataContainer.h"
 #include "engine/core/model/GameConsts.h"
-#include "engine/core/model/PlayerProfile.h"
-#include "engine/core/model/Rosters.h"
 #include "engine/core/narrative/IPostmanEngine.h"
 #include "engine/core/util/ListExtensions.h"
 #include "platform/Log.h"
@@ -23,28 +19,11 @@ constexpr double MAX_BUDGET_SHARE_PER_EXTENSION = 0.15;
 constexpr double CHANCE_TO_ASK_FOR_EXTENSION = 0.1;
 constexpr int MORALE_WHEN_UNEXTENDED = -16;
 
-// Only the coach's team has one.
-std::shared_ptr<BasketballMinorTeam> FarmTeamOf(const BasketballTeam& team) {
-    DataContainer& store = DataContainer::Instance();
-    const auto coach = store.GetPlayer();
-    return coach && coach->TeamId == team.id ? store.getMinorTeam<BasketballMinorTeam>() : nullptr;
-}
-
 int TotalRating(const BasketballPlayerList& players) {
     return ListExtensions::SumBy(players, &BasketballPlayer::GetPlayerRating);
 }
 
 }  // namespace
-
-double BasketballTeam::currentPayroll() const {
-    const auto farm = FarmTeamOf(*this);
-    return Rosters::CurrentPayroll(ListPlayers) + (farm ? farm->getCurrentPayroll() : 0);
-}
-
-double BasketballTeam::nextYearPayroll() const {
-    const auto farm = FarmTeamOf(*this);
-    return Rosters::NextYearPayroll(ListPlayers) + (farm ? farm->getNextYearPayroll() : 0);
-}
 
 std::vector<TeamNeed> BasketballTeam::listTeamNeeds() const {
     OrderedMap<int, BasketballPlayerList> playersByPosition;

@@ -24,8 +24,8 @@ inline std::shared_ptr<BasketballPlayer> RatedPlayer(int position, int rating) {
     return player;
 }
 
-// Twelve players under contract, in lineup order. A payroll asks the store whose team this is, so a memory store is
-// installed when the test has none.
+// Twelve players under contract, in lineup order. A memory store is installed when the test has none, so that
+// the team can become the coach's.
 inline std::shared_ptr<BasketballTeam> GeneratedTeam(std::string city = "Northgate", std::string name = "Herons") {
     DataContainer& store = DataContainer::Instance();
     if (!store.DataSaver) store.DataSaver = std::make_shared<MemoryDataSaver>();

@@ -109,7 +109,6 @@ TEST(BasketballTeam, ThePoolOutgrowsTheJerseysAndRemembersFormerClubs) {
 TEST(BasketballTeam, IsGeneratedFromCopiesOfItsCitysPlayersButNeverFromTheLegends) {
     const auto local = test::GeneratedPlayer(SF, SportsPlayer::PLAYER_LEVEL_ALL_STAR, "Local");
     const BasketballRostersByCity rosters = {{"Northgate", {local}}, {SportsTeam::FREE_AGENTS_NAME, {local}}};
-    DataContainer::Instance().DataSaver = std::make_shared<MemoryDataSaver>();
 
     BasketballTeam team("Northgate", "Herons", "");
     team.GenerateTeam(NAMES, rosters);
