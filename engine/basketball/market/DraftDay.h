@@ -1,7 +1,6 @@
 #pragma once
 
 #include <bitset>
-#include <cstddef>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -61,6 +60,7 @@ public:
     void Finish();
 
 private:
+    const std::shared_ptr<BasketballTeam>& SlotOwner() const;
     Pick Record(std::shared_ptr<BasketballPlayer> prospect);
 
     std::shared_ptr<BasketballSeason> season;
