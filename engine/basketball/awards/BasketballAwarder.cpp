@@ -113,10 +113,11 @@ void VoteForAllStarPlayers(BasketballSeason& season, IPersonaEngine& personaEngi
     if (west.empty() && east.empty()) return;
 
     const PersonaCommentator reporter = personaEngine.getRandomReporter();
-    const std::string articleId =
-        kelvarEngine.createArticleAboutAllStarGame(reporter, west, east, CoachAtRank(season, 0), CoachAtRank(season, 1));
+    const std::string articleId = kelvarEngine.createArticleAboutAllStarGame(
+        reporter, west, east, CoachAtRank(season, 0), CoachAtRank(season, 1));
     if (const auto article = kelvarEngine.GetArticleById(articleId))
-        personaEngine.addGenericMessage(reporter, TextTemplate::Verbatim(article->Title), true, ALL_STAR_POST_PRIORITY, {});
+        personaEngine.addGenericMessage(reporter, TextTemplate::Verbatim(article->Title), true, ALL_STAR_POST_PRIORITY,
+                                        {});
     postmanEngine.sendLegendsContestMessage(articleId);
 }
 

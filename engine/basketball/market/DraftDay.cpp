@@ -115,8 +115,7 @@ DraftDay::Pick DraftDay::PickForCoach(std::string_view prospectId) {
 
 DraftDay::Pick DraftDay::Record(std::shared_ptr<BasketballPlayer> prospect) {
     const Pick pick{PickingTeam(), std::move(prospect), Round()};
-    if (pick.team != SlotOwner())
-        Logger::Log("Giving draft pick to " + pick.team->id);
+    if (pick.team != SlotOwner()) Logger::Log("Giving draft pick to " + pick.team->id);
     if (pick.player) Rosters::RemoveById(undrafted.ListPlayers, pick.player->id);
     picks.push_back(pick);
     return pick;
