@@ -21,6 +21,7 @@ class INeverendingEngine;
 class IPersonaEngine;
 class IStringProvider;
 class PlayerProfile;
+struct ContractTalks;
 
 // One year of the basketball league: its teams, standings, schedule and free agents, and every step that takes it from
 // the first day through the playoffs and the offseason to the next first day. Each topic has a source of its own.
@@ -41,6 +42,7 @@ public:
     int daysInSeason() const override { return SEASON_LENGTH; }
     int DraftRoundsNumber() const override { return DRAFT_ROUNDS_NUMBER; }
     bool isSeasonComplete() const override;
+    int LeagueGender() const { return IsWomenLeague ? SportsPlayer::GENDER_FEMALE : SportsPlayer::GENDER_MALE; }
 
     // Teams and standings. A look-up that finds nothing gives null; none of them searches the free agents.
     TeamList Teams() const override { return ToTeamList(ListTeams); }
@@ -72,7 +74,7 @@ public:
     void GenerateScoreForGameScore(BasketballGameScore& gameScore, IAnalyticsSender& analyticsSender);
 
     // Points a loaded game, which holds copies of its teams, at the league's own, and gives those the game's players
-    // and tactics. False, changing nothing, when the league has counted that game already.
+    // and tactics. False, changing nothing, when the league has counted that game already or lacks its teams.
     bool ResumeGame(BasketballGame& game);
 
     // The day. When this throws before the day has advanced, calling it again plays only the games that are left.
@@ -101,7 +103,7 @@ public:
     Players ExpiredPlayersGoToFreeAgency(BasketballTeam& team);
     void addPlayersToFreeAgency(const Players& listNewFreeAgents);
 
-    // False, changing nothing, when the team would be left with fewer than five.
+    // False, changing nothing, when he is not on the team or it would be left with fewer than five.
     bool RetirePlayer(BasketballTeam& team, std::shared_ptr<BasketballPlayer> player, IPostmanEngine& postmanEngine);
     bool IsPlayerWorthyOfTheHall(const SportsPlayer& player) const override;
 
@@ -152,9 +154,7 @@ private:
     void AdvanceCalendar(BasketballTeam& playerTeam, IPersonaEngine& personaEngine, IPostmanEngine& postmanEngine);
     void ManageTrades(const std::string& playerTeamId, IPostmanEngine& postmanEngine,
                       IAnalyticsSender& analyticsSender);
-    void PlayerAcceptsContract(const std::shared_ptr<BasketballPlayer>& player, const BasketballTeam& owningPlayerTeam,
-                               const std::string& playerTeamId, IPostmanEngine& postmanEngine,
-                               const std::shared_ptr<SportsContract>& bestOffer);
+    void PlayerAcceptsContract(const ContractTalks& talks, const std::shared_ptr<SportsContract>& bestOffer) const;
     Players ExpiredPlayersInListGoToFreeAgency(ITeam& team, const std::string& teamId, const Players& listPlayers);
     void OpenFreeAgency(const std::string& playerTeamId, IMinorTeam* minorTeam, IPostmanEngine& postmanEngine);
     void FillRosters();

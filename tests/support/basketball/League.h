@@ -11,9 +11,14 @@
 #include "engine/basketball/season/BasketballSeason.h"
 #include "engine/core/DataContainer.h"
 #include "engine/core/model/PlayerProfile.h"
+#include "engine/core/persistence/JsonConverter.h"
 #include "engine/core/persistence/MemoryDataSaver.h"
 #include "engine/core/services/AnalyticsSender.h"
 #include "engine/core/services/TranslationService.h"
+#include "franchise/ICareer.h"
+#include "franchise/challenges/ChallengesEngine.h"
+#include "franchise/colleges/UniversityEngine.h"
+#include "franchise/stadium/StadiumEngine.h"
 #include "tests/support/silent/SilentBasketball.h"
 #include "tests/support/silent/SilentKelvar.h"
 #include "tests/support/silent/SilentNeverending.h"
@@ -41,6 +46,7 @@ public:
         const auto profile = std::make_shared<PlayerProfile>();
         profile->TeamId = coachTeam->id;
         data.SavePlayer(profile);
+        WireFranchise();
         season = BasketballGenerator::CreateNewSeason(coachTeam, true, isWomenLeague);
         store.SaveSeason(season, true);
     }
@@ -77,6 +83,12 @@ public:
     std::shared_ptr<BasketballTeam> coachTeam;
 
 private:
+    struct Career : ICareer {
+        std::shared_ptr<Season> GetSeason() override { return BasketballDataContainer::Instance().GetSeason(); }
+        void SaveSeason() override { BasketballDataContainer::Instance().SaveSeason(false); }
+        bool HasGameInProgress() override { return BasketballDataContainer::Instance().GetCurrentGame() != nullptr; }
+    };
+
     void Wire() {
         saver->SetCurrentGameId("test");
         data.Type = GameType::Basketball;
@@ -87,7 +99,24 @@ private:
         data.Wiring.makePersonaEngine = [engine = persona] { return engine; };
         data.Wiring.makeKelvarEngine = [engine = kelvar] { return engine; };
         data.Wiring.makeNeverendingEngine = [engine = story] { return engine; };
-        data.Wiring.restartSteps = {[] { BasketballDataContainer::Instance().RestartGame(); }};
+        data.Wiring.universityDirectory = &UniversityEngine::GetInstance();
+        data.Wiring.restartSteps = {[] {
+            BasketballDataContainer::Instance().RestartGame();
+            StadiumEngine::GetInstance().RestartGame();
+            UniversityEngine::GetInstance().RestartGame();
+            ChallengesEngine::GetInstance().RestartGame();
+        }};
+        store.GameStrategies = BasketballGameStrategies::Load();
+    }
+
+    void WireFranchise() {
+        using JsonConverter::FromResFile;
+        ICareer::Plug(std::make_shared<Career>());
+        StadiumEngine::GetInstance().InitStadiumData(FromResFile<StadiumData>(StadiumData::RESOURCE));
+        UniversityEngine::GetInstance().InitMetadata(
+            FromResFile<UniversityMetadatas>(UniversityEngine::METADATA_RESOURCE));
+        ChallengesEngine::GetInstance().InitData(FromResFile<ChallengeModels>(ChallengeModels::RESOURCE),
+                                                 FromResFile<ChallengeModels>(ChallengeModels::STARTER_RESOURCE));
     }
 };
 

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/core/model/TeamData.h"
+
+namespace torvek {
+class Season;
+class SportsTeam;
+}  // namespace torvek
+
+// Where the computer's clubs of a new league come from.
+namespace torvek::NewLeague {
+
+inline constexpr int COMPUTER_TEAMS_COUNT = 29;
+
+// Random cities other than the coach's, conference after conference. `quotas` gives each conference's size, the coach's
+// team included; the list ends at a conference that cannot be filled.
+std::vector<City> DrawCities(std::vector<City> cities, const SportsTeam& playerTeam, std::span<const int> quotas);
+
+// Adds a club in each of the first 29 cities, with a name, logo and coach of its own. `makeTeam` gives it its roster.
+void AddComputerTeams(
+    Season& season, const SportsTeam& playerTeam, const std::vector<City>& cities,
+    const std::function<std::shared_ptr<SportsTeam>(const City& city, const std::string& name)>& makeTeam);
+
+}  // namespace torvek::NewLeague
