@@ -85,8 +85,7 @@ public:
                                     IAnalyticsSender& analyticsSender, IPostmanEngine& postmanEngine,
                                     INeverendingEngine& neverendingEngine);
     void ManageInjuries(IPostmanEngine& postmanEngine, const std::string& playerTeamId);
-    void GenerateTradeOffers(const std::string& playerTeamId, IPostmanEngine& postmanEngine,
-                             IAnalyticsSender& analyticsSender);
+    void GenerateTradeOffers(const std::string& playerTeamId, IPostmanEngine& postmanEngine);
 
     // News of the day being finished, and awards of the day that begins.
     void SendNewsMessages(IPersonaEngine& personaEngine, IKelvarEngine& kelvarEngine, IPostmanEngine& postmanEngine,
@@ -152,8 +151,7 @@ public:
 private:
     void ClearResult(GameScore& gameScore) const override;
     void AdvanceCalendar(BasketballTeam& playerTeam, IPersonaEngine& personaEngine, IPostmanEngine& postmanEngine);
-    void ManageTrades(const std::string& playerTeamId, IPostmanEngine& postmanEngine,
-                      IAnalyticsSender& analyticsSender);
+    void ManageTrades(const std::string& playerTeamId, IPostmanEngine& postmanEngine);
     void PlayerAcceptsContract(const ContractTalks& talks, const std::shared_ptr<SportsContract>& bestOffer) const;
     Players ExpiredPlayersInListGoToFreeAgency(ITeam& team, const std::string& teamId, const Players& listPlayers);
     void OpenFreeAgency(const std::string& playerTeamId, IMinorTeam* minorTeam, IPostmanEngine& postmanEngine);
