@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -90,7 +91,7 @@ private:
     torvek::ChallengeModels ChallengeModels;
     torvek::ChallengeModels StarterChallengeModels;
     std::optional<OwnList> ListChallenges;
-    bool hasUnsavedChanges = false;
+    std::atomic<bool> hasUnsavedChanges = false;  // a write may be reported failed while the day is being finished
 };
 
 }  // namespace torvek

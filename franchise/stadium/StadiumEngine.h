@@ -30,6 +30,8 @@ struct HomeGame {
     bool isRivalry = false;
 };
 
+enum class StadiumRanking { Attendance, Food, Shopping, FamilyValue, TicketHolders };
+
 // The stadium business of the whole league: gates, prices, awards, and the building that computer teams do.
 // What the coach does with his own stadium is in StadiumOffice.h.
 class StadiumEngine {
@@ -58,6 +60,9 @@ public:
                        IPostmanEngine& postmanEngine);
     void GiveAwards(IPersonaEngine& personaEngine, IKelvarEngine& kelvarEngine, IPostmanEngine& postmanEngine);
     void GiveMoneyForLegendsContest(const SportsTeam* team, int money);
+
+    // The league's stadiums, best first; equals keep their stored order.
+    StadiumList Rank(StadiumRanking ranking) const;
 
     // Does not save.
     void OnSeasonEnded(const StadiumList& listStadiums, const std::string& playerTeamId);
