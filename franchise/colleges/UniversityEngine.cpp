@@ -113,7 +113,8 @@ void UniversityEngine::generateUniversitiesRanking(const SportsTeam& coachTeam,
     CalculateUniversitiesRankings(true);
     const UniversityList firstLeague = GetLeague(true);
     const UniversityList secondLeague = GetLeague(false);
-    const auto relegated = ListExtensions::Take(UniversityList(firstLeague.rbegin(), firstLeague.rend()), PROGRAMS_MOVED_EACH_WAY);
+    const auto relegated =
+        ListExtensions::Take(UniversityList(firstLeague.rbegin(), firstLeague.rend()), PROGRAMS_MOVED_EACH_WAY);
     const auto promoted = ListExtensions::Take(secondLeague, PROGRAMS_MOVED_EACH_WAY);
 
     const auto bestFriend = ListExtensions::FirstOrDefault(firstLeague, IsBestFriend);

@@ -28,18 +28,21 @@ constexpr std::array<int, Stadium::MAX_SIZE> EXTENSION_PRICES = {700, 10'000, 30
 constexpr int EXTENSION_PRICE_BEYOND = 3'000'000;
 
 int SumOfLevels(const StadiumShopList& shops, StadiumShop::ShopType type) {
-    return ListExtensions::SumBy(shops, [type](const StadiumShop* shop) { return shop->Type == type ? shop->Level : 0; });
+    return ListExtensions::SumBy(shops,
+                                 [type](const StadiumShop* shop) { return shop->Type == type ? shop->Level : 0; });
 }
 
 }  // namespace
 
-const serial::RecordType Stadium::RECORD_TYPE = serial::RecordType::Of<Stadium>("TorvekEngine20.Models.Stadium.Stadium");
+const serial::RecordType Stadium::RECORD_TYPE =
+    serial::RecordType::Of<Stadium>("TorvekEngine20.Models.Stadium.Stadium");
 
 Stadium::Stadium(std::string teamId, std::string teamName)
     : TeamId(std::move(teamId)),
       Name(std::move(teamName)),
       Money(STARTING_MONEY),
-      SeasonTicketHolders(ToInt(TYPICAL_TICKET_HOLDERS * RandomExtension::NextDouble(FEWEST_HOLDERS_FACTOR, MOST_HOLDERS_FACTOR))) {
+      SeasonTicketHolders(
+          ToInt(TYPICAL_TICKET_HOLDERS * RandomExtension::NextDouble(FEWEST_HOLDERS_FACTOR, MOST_HOLDERS_FACTOR))) {
     InitStrategies();
 }
 

@@ -56,11 +56,11 @@ int EventBonus(const Stadium& stadium) {
 
 int Attendance(const Stadium& stadium, const HomeGame& game, int drawnByShops) {
     const int seats = stadium.GetMaxAttendance();
-    const double crowd = game.homeTeamFans * SPECTATORS_PER_HOME_FAN + game.visitorTeamFans * SPECTATORS_PER_VISITOR_FAN +
-                         CountedStreak(game) * SPECTATORS_PER_STREAK_GAME +
-                         stadium.SeasonTicketHolders * TICKET_HOLDERS_TURNOUT + drawnByShops +
-                         EventBonus(stadium) * SPECTATORS_PER_EVENT_POINT +
-                         (game.isRivalry ? ToInt(seats * RIVALRY_SHARE_OF_SEATS) : 0);
+    const double crowd =
+        game.homeTeamFans * SPECTATORS_PER_HOME_FAN + game.visitorTeamFans * SPECTATORS_PER_VISITOR_FAN +
+        CountedStreak(game) * SPECTATORS_PER_STREAK_GAME + stadium.SeasonTicketHolders * TICKET_HOLDERS_TURNOUT +
+        drawnByShops + EventBonus(stadium) * SPECTATORS_PER_EVENT_POINT +
+        (game.isRivalry ? ToInt(seats * RIVALRY_SHARE_OF_SEATS) : 0);
     return std::min(ToInt(std::max(crowd, seats * LOWEST_SHARE_OF_SEATS)), seats);
 }
 
