@@ -23,7 +23,7 @@ namespace torvek {
 namespace {
 
 constexpr int WELCOME_DAY = 3;
-constexpr int AWARDS_DAY = 72;
+constexpr int STADIUM_AWARDS_DAY = 72;
 constexpr int LEGENDS_CONTEST_MONEY = 100;
 
 constexpr int LONGEST_COUNTED_STREAK = 5;
@@ -153,7 +153,7 @@ double StadiumEngine::OnGameEnded(Stadium& stadium, const HomeGame& game, IPerso
 
 void StadiumEngine::HoldCeremonies(const Season& season) {
     DataContainer& data = DataContainer::Instance();
-    if (season.currentDay == AWARDS_DAY) {
+    if (season.currentDay == STADIUM_AWARDS_DAY) {
         GiveAwards(data.GetPersonaEngine(), data.GetKelvarEngine(), data.GetPostmanEngine());
     }
     if (season.currentDay == GameConsts::LEGENDS_CONTEST_CITY_DAY) {
