@@ -1,10 +1,9 @@
-#include "franchise/challenges/ChallengesEngine.h"
-
 #include <chrono>
 #include <set>
 
 #include <gmock/gmock.h>
 
+#include "franchise/challenges/ChallengesEngine.h"
 #include "platform/Clock.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/franchise/PlainCareer.h"
@@ -46,7 +45,8 @@ TEST_F(ChallengesEngineTest, ADrawFillsInItsTargetAndNeverReachesTheUpperBound) 
     for (int i = 0; i < 100; ++i) engine.GenerateChallengeFromModel(model, false);
 
     std::set<std::pair<std::string, int>> drawn;
-    for (const auto& challenge : engine.GetWeeklyChallenges()) drawn.emplace(challenge->Description, challenge->RewardValue);
+    for (const auto& challenge : engine.GetWeeklyChallenges())
+        drawn.emplace(challenge->Description, challenge->RewardValue);
     EXPECT_THAT(drawn, testing::ElementsAre(std::pair("Make 3 shots, all 3 of them. X", 7),
                                             std::pair("Make 4 shots, all 4 of them. X", 10),
                                             std::pair("Make 5 shots, all 5 of them. X", 12)));
@@ -134,7 +134,7 @@ TEST_F(ChallengesEngineTest, AGameCountsForTheStepsThatItsResultAndDayAllow) {
         bool hasWon;
         int day;
         bool isDone;
-    } cases[] = {{1, false, 0, false}, {1, true, 0, true},    {4, true, 6, false},
+    } cases[] = {{1, false, 0, false}, {1, true, 0, true},   {4, true, 6, false},
                  {4, false, 7, true},  {9, true, 39, false}, {9, false, 40, true}};
     ChallengeModel model;
     model.Type = ChallengeType::STARTER;

@@ -1,7 +1,6 @@
-#include "franchise/colleges/UniversityEngine.h"
-
 #include <gmock/gmock.h>
 
+#include "franchise/colleges/UniversityEngine.h"
 #include "tests/support/franchise/PlainCareer.h"
 
 namespace torvek {

@@ -23,7 +23,8 @@ protected:
         const auto offers = ListExtensions::OrderBy(StadiumOffice::ListShopOffers(stadium, false), gamesToPayBack);
         for (const auto& offer : offers) {
             if (offer.price > stadium.Money || gamesToPayBack(offer) > gamesToExtension) continue;
-            if (StadiumOffice::CheckNewShop(stadium) == StadiumOffice::Outcome::NoFreeSpot) engine.BuyExtraSpot(stadium);
+            if (StadiumOffice::CheckNewShop(stadium) == StadiumOffice::Outcome::NoFreeSpot)
+                engine.BuyExtraSpot(stadium);
             StadiumOffice::Build(stadium, *offer.shop);
             return;
         }

@@ -1,5 +1,4 @@
 #include "franchise/stadium/StadiumOffice.h"
-
 #include "tests/franchise/stadium/StadiumFixture.h"
 
 namespace torvek {

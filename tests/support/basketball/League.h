@@ -16,9 +16,7 @@
 #include "engine/core/services/AnalyticsSender.h"
 #include "engine/core/services/TranslationService.h"
 #include "franchise/ICareer.h"
-#include "franchise/challenges/ChallengesEngine.h"
-#include "franchise/colleges/UniversityEngine.h"
-#include "franchise/stadium/StadiumEngine.h"
+#include "tests/support/franchise/FranchiseEngines.h"
 #include "tests/support/silent/SilentBasketball.h"
 #include "tests/support/silent/SilentKelvar.h"
 #include "tests/support/silent/SilentNeverending.h"
@@ -46,7 +44,8 @@ public:
         const auto profile = std::make_shared<PlayerProfile>();
         profile->TeamId = coachTeam->id;
         data.SavePlayer(profile);
-        WireFranchise();
+        ICareer::Plug(std::make_shared<Career>());
+        StartFranchiseEngines();
         season = BasketballGenerator::CreateNewSeason(coachTeam, true, isWomenLeague);
         store.SaveSeason(season, true);
     }
@@ -99,24 +98,8 @@ private:
         data.Wiring.makePersonaEngine = [engine = persona] { return engine; };
         data.Wiring.makeKelvarEngine = [engine = kelvar] { return engine; };
         data.Wiring.makeNeverendingEngine = [engine = story] { return engine; };
-        data.Wiring.universityDirectory = &UniversityEngine::GetInstance();
-        data.Wiring.restartSteps = {[] {
-            BasketballDataContainer::Instance().RestartGame();
-            StadiumEngine::GetInstance().RestartGame();
-            UniversityEngine::GetInstance().RestartGame();
-            ChallengesEngine::GetInstance().RestartGame();
-        }};
+        data.Wiring.restartSteps = {[] { BasketballDataContainer::Instance().RestartGame(); }};
         store.GameStrategies = BasketballGameStrategies::Load();
-    }
-
-    void WireFranchise() {
-        using JsonConverter::FromResFile;
-        ICareer::Plug(std::make_shared<Career>());
-        StadiumEngine::GetInstance().InitStadiumData(FromResFile<StadiumData>(StadiumData::RESOURCE));
-        UniversityEngine::GetInstance().InitMetadata(
-            FromResFile<UniversityMetadatas>(UniversityEngine::METADATA_RESOURCE));
-        ChallengesEngine::GetInstance().InitData(FromResFile<ChallengeModels>(ChallengeModels::RESOURCE),
-                                                 FromResFile<ChallengeModels>(ChallengeModels::STARTER_RESOURCE));
     }
 };
 
