@@ -16,6 +16,7 @@
 #include "engine/core/services/AnalyticsSender.h"
 #include "engine/core/services/TranslationService.h"
 #include "franchise/ICareer.h"
+#include "platform/Resources.h"
 #include "tests/support/franchise/FranchiseEngines.h"
 #include "tests/support/silent/SilentBasketball.h"
 #include "tests/support/silent/SilentKelvar.h"
@@ -89,6 +90,7 @@ private:
     };
 
     void Wire() {
+        Resources::SetSport("basketball");
         saver->SetCurrentGameId("test");
         data.Type = GameType::Basketball;
         data.DataSaver = store.DataSaver = saver;

@@ -1,10 +1,9 @@
-#include "engine/basketball/awards/BasketballAwarder.h"
-
 #include <algorithm>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/basketball/awards/BasketballAwarder.h"
 #include "franchise/challenges/ChallengesEngine.h"
 #include "tests/support/basketball/League.h"
 
@@ -40,7 +39,8 @@ class BasketballAwarderTest : public testing::Test {
 protected:
     BasketballAwarderTest() {
         for (const auto& player : players) player->listTitles.clear();
-        for (const auto type : {ChallengeType::PLAYER_WEEK_TITLE, ChallengeType::MVP_TITLE, ChallengeType::COTY_TITLE}) {
+        for (const auto type :
+             {ChallengeType::PLAYER_WEEK_TITLE, ChallengeType::MVP_TITLE, ChallengeType::COTY_TITLE}) {
             ChallengeModel model;
             model.Type = type;
             model.XMinValue = model.XMaxValue = 1;

@@ -1,7 +1,6 @@
-#include "engine/basketball/awards/BasketballStatsEngine.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/basketball/awards/BasketballStatsEngine.h"
 #include "engine/basketball/season/BasketballSeason.h"
 #include "tests/support/basketball/Teams.h"
 

@@ -1,10 +1,9 @@
-#include "engine/basketball/market/BasketballTrader.h"
-
 #include <utility>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/basketball/market/BasketballTrader.h"
 #include "engine/basketball/season/BasketballSeason.h"
 #include "tests/support/basketball/Teams.h"
 

@@ -1,5 +1,3 @@
-#include "engine/basketball/market/DraftDay.h"
-
 #include <algorithm>
 #include <map>
 #include <set>
@@ -9,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/basketball/market/BasketballDraftEngine.h"
+#include "engine/basketball/market/DraftDay.h"
 #include "engine/core/model/Rosters.h"
 #include "franchise/colleges/UniversityEngine.h"
 #include "tests/support/basketball/League.h"
@@ -95,7 +94,9 @@ TEST_F(DraftDayTest, TheBoardKeepsAClassThatIsLargeEnoughAndPutsFavouritesFirst)
     EXPECT_FALSE(board.ToggleFavorite(*center));
 
     league.Reload();
-    EXPECT_GE(UniversityEngine::GetInstance().GetUniversityById(center->universityId)->GetPlayerUniversityRanking(*center), 0);
+    EXPECT_GE(
+        UniversityEngine::GetInstance().GetUniversityById(center->universityId)->GetPlayerUniversityRanking(*center),
+        0);
 
     for (const auto& [size, opened] : {std::pair(60u, 60u), std::pair(59u, 75u)}) {
         const auto stored = Stored();
@@ -149,7 +150,8 @@ TEST_F(DraftDayTest, TheDraftSignsSixtyProspectsRewardsTheCoachAndMailsTheGrades
     EXPECT_EQ(Stored(), nullptr);
     EXPECT_EQ(league.data.GetPlayer()->FriendshipPoints, friendship + 5);
     int credited = 0;
-    for (const auto& college : UniversityEngine::GetInstance().GetListUniversities()) credited += college->DraftedPlayers;
+    for (const auto& college : UniversityEngine::GetInstance().GetListUniversities())
+        credited += college->DraftedPlayers;
     EXPECT_EQ(credited, 4);
 }
 
@@ -184,7 +186,8 @@ TEST_P(DraftDayKillTest, EitherHoldsTheDraftAgainOrKeepsIt) {
     EXPECT_EQ(resumed.IsDraftDay(), GetParam() == 0);
     PickAll(resumed);
     resumed.Finish();
-    for (const auto& pick : killed.Picks()) EXPECT_TRUE(league.season->getTeamById(pick.team->id)->getPlayerById(pick.player->id));
+    for (const auto& pick : killed.Picks())
+        EXPECT_TRUE(league.season->getTeamById(pick.team->id)->getPlayerById(pick.player->id));
 
     league.season->setHasDraftedPlayers(false);  // a year later
     DraftDay next(league.season);
