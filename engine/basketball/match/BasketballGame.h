@@ -121,6 +121,7 @@ private:
     };
 
     // The two sides.
+    static constexpr GameTurn BOTH_SIDES[] = {GameTurn::HomeTeam, GameTurn::VisitorTeam};
     static GameTurn Other(GameTurn side) { return IsHome(side) ? GameTurn::VisitorTeam : GameTurn::HomeTeam; }
     static bool IsHome(GameTurn side) { return side == GameTurn::HomeTeam; }
     GameTurn DefenseSide() const { return Other(currentTurn); }
@@ -170,6 +171,7 @@ private:
     void StartNextTurn();
     void FollowGamePlan();
     void FeedScorers();
+    int AttemptsAt(int slot);  // the field goals that this attacker has tried
 
     // The clock and the bench.
     void AddSecondsPlayed(double seconds);

@@ -1,0 +1,70 @@
+#include "engine/basketball/match/SideIndex.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/model/Rosters.h"
+#include "engine/core/util/Require.h"
+
+namespace torvek {
+namespace {
+
+std::size_t FindOrAdd(BoxScores& boxScores, const std::string& playerId, bool isStreetGame) {
+    const auto [entry, isNew] = boxScores.try_emplace(playerId);
+    if (isNew) entry.value().IsBlacktopMode = isStreetGame;
+    return static_cast<std::size_t>(entry - boxScores.begin());
+}
+
+StrategyBonuses BonusesOf(const BasketballGameStrategies& catalogue, int mainId, int secondaryId, bool isOffense) {
+    return {Require(catalogue.GetStrategyById(mainId, isOffense), "main strategy"),
+            Require(catalogue.GetStrategyById(secondaryId, isOffense), "secondary strategy")};
+}
+
+}  // namespace
+
+void SideIndex::RefreshLineup(const BasketballTeam& team, const BasketballPlayerList& playersOnFloor) {
+    if (playersOnFloor.size() != floor.size()) {
+        throw std::invalid_argument(team.ToString() + " cannot put five players on the floor");
+    }
+    const bool isSameRoster = roster == team.ListPlayers;
+    if (isSameRoster && IsSameFloor(playersOnFloor)) return;
+
+    for (std::size_t slot = 0; slot < floor.size(); ++slot) floor[slot] = &Require(playersOnFloor[slot], "player");
+    if (!isSameRoster) {
+        roster = team.ListPlayers;
+        boxScorePlaces.assign(roster.size(), UNKNOWN_PLACE);
+        bench.reserve(roster.size());
+    }
+    bench.clear();
+    for (const auto& player : roster) {
+        if (!Rosters::Contains(playersOnFloor, Require(player, "player").id)) bench.push_back(player.get());
+    }
+}
+
+bool SideIndex::IsSameFloor(const BasketballPlayerList& playersOnFloor) const {
+    return std::ranges::equal(floor, playersOnFloor,
+                              [](const auto* known, const auto& player) { return player && known == player.get(); });
+}
+
+void SideIndex::RefreshStrategies(const BasketballTeam& team,
+                                  const std::shared_ptr<const BasketballGameStrategies>& current) {
+    const BasketballGameStrategies& strategies = Require(current, "strategy catalogue");
+    const std::array ids{team.MainOffenseStrategy, team.SecondaryOffenseStrategy, team.MainDefenseStrategy,
+                         team.SecondaryDefenseStrategy};
+    if (ids == strategyIds && current == catalogue) return;
+
+    offense = BonusesOf(strategies, team.MainOffenseStrategy, team.SecondaryOffenseStrategy, true);
+    defense = BonusesOf(strategies, team.MainDefenseStrategy, team.SecondaryDefenseStrategy, false);
+    strategyIds = ids;
+    catalogue = current;
+}
+
+BasketGameStats& SideIndex::StatsOf(const BasketballPlayer& player, BoxScores& boxScores, bool isStreetGame) {
+    const auto onRoster = std::ranges::find(roster, &player, [](const auto& member) { return member.get(); });
+    std::size_t unremembered = UNKNOWN_PLACE;
+    std::size_t& place = onRoster == roster.end() ? unremembered : boxScorePlaces[onRoster - roster.begin()];
+    if (place >= boxScores.size()) place = FindOrAdd(boxScores, player.id, isStreetGame);
+    return boxScores.nth(place).value();
+}
+
+}  // namespace torvek
