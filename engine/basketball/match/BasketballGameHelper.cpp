@@ -81,7 +81,8 @@ double Contest(const BasketballPlayer& defender) {
     return (defender.DefenseRating + defender.PotentialBonus - defender.potential - AVERAGE_DEFENSE) / DEFENSE_SCALE;
 }
 
-// The bigger player has the edge inside the arc and the smaller one beyond it. A center only bothers shots in the paint.
+// The bigger player has the edge inside the arc and the smaller one beyond it. A center only bothers shots in the
+// paint.
 double SizeEdge(const BasketballPlayer& shooter, const BasketballPlayer& defender, bool isThreePointer,
                 bool isPaintShot) {
     constexpr double FOR_EACH_POSITION = 0.02;

@@ -21,8 +21,8 @@ struct Play {
 
 // A later play overrules an earlier one. The last one watching the center is meant.
 constexpr Play PLAYS[] = {
-    {StrategyType::BIG_MEN, {4, 4}, {3, 4}},  {StrategyType::GUARDS, {0, 1}, {0, 1}},
-    {StrategyType::SF, {2, 2}, {2, 2}},       {StrategyType::FORWARDS, {2, 3}, {2, 3}},
+    {StrategyType::BIG_MEN, {4, 4}, {3, 4}}, {StrategyType::GUARDS, {0, 1}, {0, 1}},
+    {StrategyType::SF, {2, 2}, {2, 2}},      {StrategyType::FORWARDS, {2, 3}, {2, 3}},
     {StrategyType::SG_SF, {4, 4}, {1, 2}},
 };
 

@@ -10,7 +10,7 @@ namespace torvek {
 namespace {
 
 std::size_t FindOrAdd(BoxScores& boxScores, const std::string& playerId, bool isStreetGame) {
-    const auto [entry, isNew] = boxScores.try_emplace(playerId);
+    auto [entry, isNew] = boxScores.try_emplace(playerId);
     if (isNew) entry.value().IsBlacktopMode = isStreetGame;
     return static_cast<std::size_t>(entry - boxScores.begin());
 }
