@@ -10,7 +10,6 @@ namespace torvek {
 
 class IDataSaver;
 class Season;
-class SportsTeam;
 
 // A coach who plays the career of the current slot through the very calls that the screens make. He remembers nothing
 // between two steps, so he takes over wherever a user, a test or a killed process stopped.
@@ -42,12 +41,11 @@ public:
 protected:
     Autopilot();
 
-    virtual bool HasGameToday(Season& season, const SportsTeam& coachTeam) const = 0;
-    virtual void PlayGame(Season& season) = 0;
-    virtual void RunDraft(Season& season) = 0;
+    virtual void PlayGame() = 0;
+    virtual void RunDraft() = 0;
 
     // Contracts and the lineup, before each game and each offseason week. What follows saves the changes.
-    virtual void ManageRoster(Season& season) = 0;
+    virtual void ManageRoster() = 0;
 };
 
 }  // namespace torvek

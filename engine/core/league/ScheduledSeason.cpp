@@ -65,6 +65,11 @@ std::shared_ptr<GameDay> ScheduledSeason::FindGameDayById(const std::string& id)
     return gameDay;
 }
 
+GameScoreList ScheduledSeason::GamesOfDay(int day) {
+    const auto gameDay = FindGameDay(day);
+    return gameDay ? listGamedays.gamesOf(*gameDay) : GameScoreList();
+}
+
 void ScheduledSeason::ClearUncountedResults(const GameDay& gameDay) {
     const int day = ListExtensions::IndexOf(listGamedaysIds, gameDay.id);
     if (day < currentDay) return;

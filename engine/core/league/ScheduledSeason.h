@@ -25,6 +25,9 @@ public:
     // Empties the schedule. The files go with the next save of the season.
     void DeleteAllGameDays();
 
+    // None for a day that is not in the schedule.
+    GameScoreList GamesOfDay(int day);
+
     // Whether the standings hold this team's game of the current day.
     bool HasPlayedToday(std::string_view teamId) const;
 

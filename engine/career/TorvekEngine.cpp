@@ -1,0 +1,94 @@
+// Starting the engine.
+#include "engine/career/TorvekEngine.h"
+
+#include <optional>
+#include <stdexcept>
+
+#include "engine/career/InterruptedSaves.h"
+#include "engine/career/SportWiring.h"
+#include "engine/core/DataContainer.h"
+#include "engine/core/league/SeasonStore.h"
+#include "engine/core/persistence/IDataSaver.h"
+#include "engine/core/persistence/JsonConverter.h"
+#include "engine/core/services/TranslationService.h"
+#include "engine/core/util/Require.h"
+#include "franchise/challenges/ChallengesEngine.h"
+#include "franchise/colleges/UniversityEngine.h"
+#include "franchise/stadium/StadiumEngine.h"
+#include "platform/Log.h"
+#include "platform/ProcessWide.h"
+#include "platform/Resources.h"
+
+namespace torvek {
+namespace {
+
+using JsonConverter::FromResFile;
+
+struct WiredSport {
+    std::optional<GameType> type;
+};
+
+std::shared_ptr<SportWiring> MakeWiring(GameType type) {
+    switch (type) {
+        case GameType::Basketball: return MakeBasketballWiring();
+        default: throw std::invalid_argument("The engine has no league for this sport");
+    }
+}
+
+CareerWiring WireSharedEngines() {
+    CareerWiring wiring;
+    wiring.universityDirectory = &UniversityEngine::GetInstance();
+    wiring.restartSteps = {
+        [] { StadiumEngine::GetInstance().RestartGame(); },
+        [] { UniversityEngine::GetInstance().RestartGame(); },
+        [] { ChallengesEngine::GetInstance().RestartGame(); },
+        [] { SportWiring::Current().Store().RestartGame(); },
+    };
+    return wiring;
+}
+
+// Once for a sport: the engines that stay from one scene to the next hold on to its texts.
+void PlugIn(GameType type) {
+    if (ProcessWide<WiredSport>().type == type) return;
+
+    const std::shared_ptr<SportWiring> sport = MakeWiring(type);
+    Resources::SetSport(sport->ResourceFolder());
+    TranslationService::Instance().Reload();
+    ICareer::Plug(sport);
+
+    DataContainer& data = DataContainer::Instance();
+    data.Type = type;
+    data.Wiring = WireSharedEngines();
+    sport->Wire(data.Wiring);
+    ProcessWide<WiredSport>().type = type;
+}
+
+void LoadSharedAssets() {
+    StadiumEngine::GetInstance().InitStadiumData(FromResFile<StadiumData>(StadiumData::RESOURCE));
+    UniversityEngine::GetInstance().InitMetadata(FromResFile<UniversityMetadatas>(UniversityEngine::METADATA_RESOURCE));
+    DataContainer::Instance().ProceduralTextEngine.InitMetadata(
+        FromResFile<ProceduralTextMetadata>(ProceduralTextMetadata::RESOURCE));
+}
+
+}  // namespace
+
+void TorvekEngine::Init(GameType type) {
+    Require(DataSaver, "save store").Init();
+    PlugIn(type);
+
+    DataContainer& data = DataContainer::Instance();
+    SportWiring& sport = SportWiring::Current();
+    data.DataSaver = sport.Store().DataSaver = DataSaver;
+    data.Init();
+    LoadSharedAssets();
+    sport.LoadAssets();
+    Logger::Log("Torvek Engine is init!");
+}
+
+void TorvekEngine::OnGameSaveLoaded() {
+    ChallengesEngine::GetInstance().InitData(FromResFile<ChallengeModels>(ChallengeModels::RESOURCE),
+                                             FromResFile<ChallengeModels>(ChallengeModels::STARTER_RESOURCE));
+    Logger::Guarded(InterruptedSaves::Mend);
+}
+
+}  // namespace torvek

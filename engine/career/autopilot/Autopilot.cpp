@@ -1,0 +1,133 @@
+#include "engine/career/autopilot/Autopilot.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+#include "engine/career/Offseason.h"
+#include "engine/career/SeasonEnd.h"
+#include "engine/career/SportWiring.h"
+#include "engine/career/TorvekEngine.h"
+#include "engine/career/autopilot/BasketballAutopilot.h"
+#include "engine/core/DataContainer.h"
+#include "engine/core/league/ScheduledSeason.h"
+#include "engine/core/model/GameScore.h"
+#include "engine/core/model/PlayerProfile.h"
+#include "engine/core/model/TeamData.h"
+#include "engine/core/services/AnalyticsSender.h"
+#include "engine/core/services/TranslationService.h"
+
+namespace torvek {
+namespace {
+
+// Long enough to extend contracts, and to bid a few times once free agency has opened.
+constexpr int OFFSEASON_WEEKS_ATTENDED = 8;
+
+bool HasCareer() {
+    return DataContainer::Instance().GetPlayer() != nullptr;
+}
+
+bool CoachPlaysIn(const GameScoreList& games) {
+    const std::string teamId = DataContainer::Instance().getPlayerTeamId();
+    return std::ranges::any_of(
+        games, [&](const auto& game) { return game->homeTeamId == teamId || game->visitorTeamId == teamId; });
+}
+
+void OpenLastSlot() {
+    DataContainer& data = DataContainer::Instance();
+    const std::string lastSlot = data.GetLastGameSaveId();
+    if (lastSlot.empty()) {
+        data.AddNewSave();
+    } else {
+        data.SetGameSaveId(lastSlot);
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<Autopilot> Autopilot::Start(GameType type, std::shared_ptr<IDataSaver> saver) {
+    MainLoop::Settle();
+    DataContainer& data = DataContainer::Instance();
+    data.RestartGame();
+    data.AnalyticsSender = std::make_shared<AnalyticsSender>();
+    data.AnalyticsSender->Init();
+
+    TorvekEngine engine{.DataSaver = std::move(saver)};
+    engine.Init(type);
+    OpenLastSlot();
+    data.StringProvider = {std::shared_ptr<void>(), &TranslationService::Instance()};  // not owned
+    engine.OnGameSaveLoaded();
+    return TakeOver();
+}
+
+std::unique_ptr<Autopilot> Autopilot::TakeOver() {
+    switch (DataContainer::Instance().Type) {
+        case GameType::Basketball: return std::make_unique<BasketballAutopilot>();
+        default: throw std::invalid_argument("There is no autopilot for this sport");
+    }
+}
+
+Autopilot::Autopilot() {
+    const City& city = DataContainer::Instance().getTeamData().listCities.at(0);
+    choices = {.city = city.name,
+               .teamName = "Aviators",
+               .coachName = "Otto",
+               .logo = city.logo,
+               .color = city.color,
+               .conference = city.conference,
+               .areInjuriesEnabled = true};
+}
+
+Autopilot::Move Autopilot::NextMove() const {
+    if (!HasCareer()) return Move::CreateCareer;
+
+    const auto season = SportWiring::Current().RequireSeason();
+    if (season->hasToFinishDay) return Move::FinishDay;
+    if (season->isOffseason) {
+        return season->offseasonDay < OFFSEASON_WEEKS_ATTENDED ? Move::AdvanceOffseason : Move::EndOffseason;
+    }
+    if (season->isSeasonComplete()) return Move::CloseSeason;
+
+    // The home screen has no way on from such a day either.
+    const GameScoreList games = season->GamesOfDay(season->currentDay);
+    if (games.empty()) throw std::runtime_error("The schedule has no day " + std::to_string(season->currentDay));
+
+    if (!CoachPlaysIn(games)) return Move::FinishDay;
+    return season->isDraftOpen() ? Move::RunDraft : Move::PlayGame;
+}
+
+void Autopilot::Step() {
+    SportWiring& sport = SportWiring::Current();
+    switch (NextMove()) {
+        case Move::CreateCareer: NewCareer::Create(choices); break;
+        case Move::RunDraft: RunDraft(); break;
+        case Move::PlayGame:
+            if (!sport.HasGameInProgress()) ManageRoster();
+            PlayGame();
+            break;
+        case Move::FinishDay:
+            TorvekEngine::FinishGameDay(sport.GetSeason(), DataContainer::Instance().AnalyticsSender, true).Wait();
+            break;
+        case Move::CloseSeason: SeasonEnd::Close().Wait(); break;
+        case Move::AdvanceOffseason:
+            ManageRoster();
+            Offseason::Advance();
+            break;
+        case Move::EndOffseason: Offseason::End(); break;
+    }
+    MainLoop::RunPending();
+}
+
+void Autopilot::PlayUntil(const std::function<bool(const Season&)>& isReached, int maxSeasons) {
+    if (!HasCareer()) Step();
+
+    int seasonsClosed = 0;
+    while (!isReached(*SportWiring::Current().RequireSeason())) {
+        if (NextMove() == Move::CloseSeason && ++seasonsClosed >= maxSeasons) {
+            throw std::runtime_error("The career never reached the point asked for");
+        }
+        Step();
+    }
+}
+
+}  // namespace torvek
