@@ -51,5 +51,15 @@ void Log(std::string_view message);
 void LogException(const std::exception& error);
 void LogException(const std::exception_ptr& error);
 
+// For a step whose failure must not stop what follows it.
+template <class Step>
+void Guarded(Step&& step) {
+    try {
+        step();
+    } catch (const std::exception& error) {
+        LogException(error);
+    }
+}
+
 }  // namespace Logger
 }  // namespace torvek

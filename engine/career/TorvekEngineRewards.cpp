@@ -3,6 +3,7 @@
 #include "engine/career/TorvekEngine.h"
 #include "engine/core/DataContainer.h"
 #include "engine/core/model/PlayerProfile.h"
+#include "engine/core/model/Season.h"
 #include "engine/core/model/SportsPlayer.h"
 #include "engine/core/model/SportsTeam.h"
 #include "engine/core/model/TeamData.h"

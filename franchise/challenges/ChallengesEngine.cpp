@@ -34,16 +34,6 @@ bool IsDrawDue(double lastDraw, double period, double now) {
     return lastDraw == 0 || now > lastDraw + period;
 }
 
-// For what is asked on the side, and must not fail whoever asked.
-template <class Work>
-void LogFailureOf(Work work) {
-    try {
-        work();
-    } catch (const std::exception& error) {
-        Logger::LogException(error);
-    }
-}
-
 }  // namespace
 
 ChallengesEngine& ChallengesEngine::GetInstance() {
@@ -58,11 +48,11 @@ void ChallengesEngine::InitData(torvek::ChallengeModels models, torvek::Challeng
     ChallengeModels = std::move(models);
     StarterChallengeModels = std::move(starterModels);
     RestartGame();
-    LogFailureOf([this] { UpdateChallenges(); });
+    Logger::Guarded([this] { UpdateChallenges(); });
 }
 
 void ChallengesEngine::InitFirstStarterChallenge() {
-    LogFailureOf([this] {
+    Logger::Guarded([this] {
         GenerateChallengeFromModel(StarterChallengeModels.ListChallengeModels.at(0), NOT_DAILY);
         SaveNow();
     });
@@ -223,7 +213,7 @@ void ChallengesEngine::FinishChallenge(const Challenge& challenge, SportsTeam& c
     }
 
     // The season goes first, so that a kill between the two writes cannot cost the coach his reward.
-    LogFailureOf([this] {
+    Logger::Guarded([this] {
         ICareer::Current().SaveSeason();
         SaveNow();
     });
@@ -259,7 +249,7 @@ void ChallengesEngine::SaveNow() {
 }
 
 void ChallengesEngine::SaveOrLog() {
-    LogFailureOf([this] { SaveNow(); });
+    Logger::Guarded([this] { SaveNow(); });
 }
 
 }  // namespace torvek
