@@ -1,12 +1,12 @@
 #include "apps/torvek-sim/Simulation.h"
 
-#include <unistd.h>
-
 #include <atomic>
 #include <chrono>
 #include <iostream>
 #include <optional>
 #include <random>
+
+#include <unistd.h>
 
 #include "apps/torvek-sim/SeasonReport.h"
 #include "apps/torvek-sim/TextLog.h"

@@ -12,7 +12,8 @@ namespace torvek {
 namespace {
 
 std::string Line(std::string text) {
-    std::ranges::replace_if(text, [](char letter) { return letter == '\n' || letter == '\r'; }, ' ');
+    std::ranges::replace_if(
+        text, [](char letter) { return letter == '\n' || letter == '\r'; }, ' ');
     return text + '\n';
 }
 

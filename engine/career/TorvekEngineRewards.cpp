@@ -19,7 +19,8 @@ constexpr int LEGEND_CONTRACT_YEARS = 2;
 
 std::shared_ptr<SportsPlayer> TorvekEngine::AddLegendaryPlayerToTeam(SportsTeam& team, bool mustBePitcher,
                                                                      const std::string& position) {
-    const auto legend = ListExtensions::Sample(SportWiring::Current().GetLegendCandidates(team, mustBePitcher, position));
+    const auto legend =
+        ListExtensions::Sample(SportWiring::Current().GetLegendCandidates(team, mustBePitcher, position));
     return legend ? AddLegendaryPlayerToTeam(team, legend) : nullptr;
 }
 

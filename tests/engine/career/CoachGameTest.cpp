@@ -1,11 +1,10 @@
-#include "engine/career/basketball/CoachGame.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/basketball/match/BasketballGame.h"
 #include "engine/basketball/match/BasketballGameScore.h"
 #include "engine/career/ICareerReporter.h"
 #include "engine/career/SeasonEnd.h"
+#include "engine/career/basketball/CoachGame.h"
 #include "engine/core/model/GameSettings.h"
 #include "platform/serial/Serial.h"
 #include "tests/support/career/Career.h"
@@ -41,7 +40,8 @@ protected:
 
     static int CountFinalsMvps(const BasketballPlayerList& players) {
         int titles = 0;
-        for (const auto& player : players) titles += std::ranges::count(player->listTitles, BasketballPlayer::TITLE_CUP_MVP);
+        for (const auto& player : players)
+            titles += std::ranges::count(player->listTitles, BasketballPlayer::TITLE_CUP_MVP);
         return titles;
     }
 

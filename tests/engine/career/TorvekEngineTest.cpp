@@ -1,11 +1,10 @@
-#include "engine/career/TorvekEngine.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/basketball/match/BasketballGameDay.h"
 #include "engine/basketball/roster/BasketballMinorTeam.h"
 #include "engine/basketball/season/BasketHistory.h"
 #include "engine/career/SeasonEnd.h"
+#include "engine/career/TorvekEngine.h"
 #include "engine/career/basketball/GameSave.h"
 #include "engine/core/model/GlobalPlayerProfile.h"
 #include "engine/core/model/TeamData.h"
