@@ -19,19 +19,21 @@ void OnProcessReset(std::function<void()> destroy);
 template <class T>
 T& ProcessWide() {
     static std::atomic<T*> instance;
-    if (T* existing = instance.load(std::memory_order_acquire)) [[likely]] {
-        return *existing;
-    }
+    // Kept out of line, so that the usual path is one load in the caller: every roll of a die comes through here.
+    const auto create = []() __attribute__((noinline, cold)) {
+        const std::lock_guard lock(detail::ProcessWideMutex());
+        if (!instance.load(std::memory_order_relaxed)) {
+            instance.store(new T, std::memory_order_release);
+            detail::OnProcessReset([] {
+                delete instance.load();
+                instance = nullptr;
+            });
+        }
+        return instance.load(std::memory_order_relaxed);
+    };
 
-    const std::lock_guard lock(detail::ProcessWideMutex());
-    if (!instance.load(std::memory_order_relaxed)) {
-        instance.store(new T, std::memory_order_release);
-        detail::OnProcessReset([] {
-            delete instance.load();
-            instance = nullptr;
-        });
-    }
-    return *instance.load(std::memory_order_relaxed);
+    T* const existing = instance.load(std::memory_order_acquire);
+    return existing ? *existing : *create();
 }
 
 }  // namespace torvek

@@ -15,13 +15,17 @@ namespace {
 
 using RandomExtension::NextDouble;
 
-// The players on the floor who may get a pass or a rebound, the highest rate first. It lives on the stack.
+// The players on the floor who may get a pass or a rebound, the highest rate first. A game holds hundreds of these
+// draws, so it lives on the stack and counts where a sort or a search would branch.
 class Lottery {
 public:
     Lottery(const BasketballPlayerList& players, double BasketballPlayer::*rate, const BasketballPlayer* leftOut) {
+        Entries unranked;
         for (const auto& player : players) {
-            if (!leftOut || player->id != leftOut->id) Enter({&player, (*player).*rate});
+            if (leftOut && player->id == leftOut->id) continue;
+            unranked.at(count++) = {&player, std::max(0.0, (*player).*rate)};  // which also turns NaN into 0
         }
+        for (int i = 0; i < count; ++i) entries[RankOf(i, unranked)] = unranked[i];
     }
 
     double Total() const {
@@ -32,13 +36,16 @@ public:
 
     // Only the rates up to `limit` take part. Without any rate, all have the same chance.
     std::shared_ptr<BasketballPlayer> Draw(double limit) const {
+        if (count == 0) return nullptr;
+
         const double ticket = NextDouble() * limit;
         double runningTotal = 0;
+        int passedOver = 0;
         for (int i = 0; i < count; ++i) {
             runningTotal += entries[i].rate;
-            if (runningTotal > ticket) return *entries[i].player;
+            passedOver += runningTotal <= ticket;
         }
-        return count == 0 ? nullptr : *entries[RandomExtension::NextInt(count - 1)].player;
+        return *entries[passedOver < count ? passedOver : RandomExtension::NextInt(count - 1)].player;
     }
 
 private:
@@ -46,14 +53,17 @@ private:
         const std::shared_ptr<BasketballPlayer>* player;
         double rate;
     };
+    using Entries = std::array<Entry, BasketballTeam::STARTERS_COUNT>;
 
-    void Enter(Entry entry) {
-        int place = count++;
-        for (; place > 0 && entries[place - 1].rate < entry.rate; --place) entries.at(place) = entries[place - 1];
-        entries.at(place) = entry;
+    // Equal rates keep their order.
+    int RankOf(int index, const Entries& unranked) const {
+        int rank = 0;
+        for (int i = 0; i < index; ++i) rank += unranked[i].rate >= unranked[index].rate;
+        for (int i = index + 1; i < count; ++i) rank += unranked[i].rate > unranked[index].rate;
+        return rank;
     }
 
-    std::array<Entry, BasketballTeam::STARTERS_COUNT> entries;
+    Entries entries;
     int count = 0;
 };
 

@@ -36,10 +36,11 @@ auto StartersOf(const BasketballTeam& team) {
 }
 
 bool IsTired(const BasketballPlayer& player, const BasketballTeam& team, const Policy& policy) {
-    const bool isStarter =
-        std::ranges::any_of(StartersOf(team), [&player](const auto& starter) { return starter->id == player.id; });
-    if (player.IsRookie()) return player.GameEnergy < (isStarter ? policy.startingRookie : policy.benchRookie);
-    return player.GameEnergy < (isStarter ? policy.starter : policy.other);
+    const int asStarter = player.IsRookie() ? policy.startingRookie : policy.starter;
+    const int fromBench = player.IsRookie() ? policy.benchRookie : policy.other;
+    const auto isHim = [&player](const auto& starter) { return starter->id == player.id; };
+    const bool isKeptLonger = asStarter != fromBench && std::ranges::any_of(StartersOf(team), isHim);
+    return player.GameEnergy < (isKeptLonger ? asStarter : fromBench);
 }
 
 // The slot's own position first, then stamina, then rating.

@@ -60,9 +60,12 @@ void SideIndex::RefreshStrategies(const BasketballTeam& team,
 }
 
 BasketGameStats& SideIndex::StatsOf(const BasketballPlayer& player, BoxScores& boxScores, bool isStreetGame) {
-    const auto onRoster = std::ranges::find(roster, &player, [](const auto& member) { return member.get(); });
+    // Going through the whole roster is faster than stopping at a place that cannot be predicted.
+    std::size_t number = 0;  // from 1
+    for (std::size_t i = 0; i < roster.size(); ++i) number = std::max(number, (i + 1) * (roster[i].get() == &player));
+
     std::size_t unremembered = UNKNOWN_PLACE;
-    std::size_t& place = onRoster == roster.end() ? unremembered : boxScorePlaces[onRoster - roster.begin()];
+    std::size_t& place = number == 0 ? unremembered : boxScorePlaces[number - 1];
     if (place >= boxScores.size()) place = FindOrAdd(boxScores, player.id, isStreetGame);
     return boxScores.nth(place).value();
 }

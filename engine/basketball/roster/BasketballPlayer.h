@@ -101,7 +101,7 @@ public:
     int GameEnergyCeiling() const { return 20 * playerLevel + 20; }
     void UseGameEnergy(int spent) {
         const bool isSpent = RandomExtension::RollD100() < 50;
-        GameEnergy = isSpent ? std::max(0, GameEnergy - spent) : GameEnergy;
+        GameEnergy = std::max(0, GameEnergy - spent * isSpent);  // a branch on a coin toss would be slow
     }
     void RegenGameEnergy(int bonus) { GameEnergy = std::min(GameEnergy + bonus, GameEnergyCeiling()); }
 
