@@ -1,11 +1,10 @@
-#include "engine/basketball/match/BasketballGameHelper.h"
-
 #include <functional>
 
 #include <gtest/gtest.h>
 
 #include "engine/basketball/match/BasketGameConfig.h"
 #include "engine/basketball/match/BasketGameStats.h"
+#include "engine/basketball/match/BasketballGameHelper.h"
 
 namespace torvek {
 namespace {
@@ -61,7 +60,9 @@ TEST(BasketballGameHelper, ShotChances) {
     for (const auto& [expected, prepare] : cases) {
         Shot s;
         prepare(s);
-        const auto shoot = [&] { return ShootBall(s.shooter, s.defender, s.isThree, s.isPaint, nullptr, s.slot, s.slot); };
+        const auto shoot = [&] {
+            return ShootBall(s.shooter, s.defender, s.isThree, s.isPaint, nullptr, s.slot, s.slot);
+        };
         EXPECT_NEAR(Frequency(shoot), expected, TOLERANCE);
     }
 }

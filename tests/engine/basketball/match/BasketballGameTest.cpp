@@ -1,9 +1,8 @@
-#include "engine/basketball/match/BasketballGame.h"
-
 #include <span>
 
 #include <gtest/gtest.h>
 
+#include "engine/basketball/match/BasketballGame.h"
 #include "engine/basketball/match/BasketballGameDay.h"
 #include "platform/Entropy.h"
 #include "platform/serial/Serial.h"
@@ -204,8 +203,8 @@ TEST(BasketballGame, AStrategyChosenDuringTheGameTakesHold) {
 TEST(BasketballGame, OnlyTheCoachsTeamAdvancesTheChallenges) {
     const test::League league;
     ChallengesEngine& challenges = ChallengesEngine::GetInstance();
-    for (const auto type : {ChallengeType::SCORE_POINTS, ChallengeType::THREE_POINTS, ChallengeType::ASSISTS,
-                            ChallengeType::REBOUNDS}) {
+    for (const auto type :
+         {ChallengeType::SCORE_POINTS, ChallengeType::THREE_POINTS, ChallengeType::ASSISTS, ChallengeType::REBOUNDS}) {
         challenges.GenerateChallengeFromModel({.Type = type, .XMinValue = 999, .XMaxValue = 999}, true);
     }
 

@@ -1,7 +1,6 @@
-#include "engine/basketball/match/BlacktopTeams.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/basketball/match/BlacktopTeams.h"
 #include "platform/serial/Serial.h"
 #include "tests/support/basketball/Games.h"
 #include "tests/support/basketball/League.h"
