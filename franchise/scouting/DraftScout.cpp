@@ -4,7 +4,8 @@
 
 namespace torvek {
 
-const serial::RecordType DraftScout::RECORD_TYPE = serial::RecordType::Of<DraftScout>("TorvekEngine20.Models.DraftScout");
+const serial::RecordType DraftScout::RECORD_TYPE =
+    serial::RecordType::Of<DraftScout>("TorvekEngine20.Models.DraftScout");
 
 void DraftScout::Fields(serial::Visitor& field) {
     Scout::Fields(field);

@@ -10,6 +10,7 @@
 #include "engine/career/SportWiring.h"
 #include "engine/core/DataContainer.h"
 #include "engine/core/util/Require.h"
+#include "engine/narrative/inbox/BasketballPostmanEngine.h"
 #include "tests/support/silent/SilentBasketball.h"
 #include "tests/support/silent/SilentKelvar.h"
 #include "tests/support/silent/SilentNeverending.h"
@@ -22,7 +23,7 @@ public:
     std::string ResourceFolder() const override { return "basketball"; }
 
     void Wire(CareerWiring& wiring) override {
-        wiring.makePostmanEngine = [] { return std::make_shared<test::SilentBasketballPostman>(); };
+        wiring.makePostmanEngine = [] { return std::make_shared<BasketballPostmanEngine>(); };
         wiring.makePersonaEngine = [] { return std::make_shared<test::SilentBasketballPersona>(); };
         wiring.makeKelvarEngine = [] { return std::make_shared<test::SilentKelvar>(); };
         wiring.makeNeverendingEngine = [] { return std::make_shared<test::SilentNeverending>(); };

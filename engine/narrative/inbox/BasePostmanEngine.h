@@ -41,14 +41,13 @@ public:
     void DeleteAllMessages() override;
 
     void SendGenericMessage(const std::string& sender, const std::string& subject, const TextTemplate& message,
-                                    const std::string& tag, bool isNews) override;
+                            const std::string& tag, bool isNews) override;
 
     void sendContractOfferAcceptation(const SportsPlayer& player, const std::string& teamId,
-                                              const SportsTeam& playerTeam, const SportsContract& contract) override;
-    void sendContractOfferRefusal(const SportsPlayer& player, const std::string& teamId,
-                                          const SportsTeam& playerTeam, const SportsContract& offer,
-                                          const SportsContract* bestOffer, const SportsTeam* bestOfferTeam,
-                                          bool isNegociating) override;
+                                      const SportsTeam& playerTeam, const SportsContract& contract) override;
+    void sendContractOfferRefusal(const SportsPlayer& player, const std::string& teamId, const SportsTeam& playerTeam,
+                                  const SportsContract& offer, const SportsContract* bestOffer,
+                                  const SportsTeam* bestOfferTeam, bool isNegociating) override;
     void sendContractExpiringMessage(const SportsTeam& playerTeam, const SportsPlayer& player) override;
     void sendFreeAgencyOpeningMessage(const RefList<SportsPlayer>& listGreatFreeAgents) override;
     void sendNewFreeAgentsMessage(const SportsTeam& team, const RefList<SportsPlayer>& listNewFreeAgents) override;
@@ -58,14 +57,14 @@ public:
     void sendSpringTrainingBeginningMessage() override;
     void sendSpringTrainingEndMessage() override;
     void SendYearProjectionsMessage(const RefList<SportsTeam>& listSortedTeams,
-                                            const std::string& coachTeamId) override;
+                                    const std::string& coachTeamId) override;
     void sendPowerRankingsMessage(const RefList<SportsTeam>& listTeams, const std::string& articleId) override;
     void sendTradeDeadlineMessages(const SportsTeam& team) override;
     void sendPlayoffsMessage() override;
     void sendMinorTeamReportMessage(const SportsTeam& playerTeam, const MinorTeam& minorTeam) override;
 
     void SendAllStarPreview(std::vector<TeamAndPlayer>& listAllStarBatters,
-                                    std::vector<TeamAndPlayer>& listAllStarPitchers) override;
+                            std::vector<TeamAndPlayer>& listAllStarPitchers) override;
     void sendLegendsContestCityMessage(const std::string& city) override;
     void sendLegendsContestMessage(const std::string& articleId) override;
     void sendPositionPlayersOfYearMessage(const std::string& articleId) override;
@@ -85,25 +84,22 @@ public:
     void sendStadiumBeginningMessage(const SportsTeam& team, const Stadium& stadium) override;
     void sendStadiumExtensionsMessage(const Stadium& stadium) override;
     void sendStadiumAfterEventMessage(const Stadium& stadium, const StadiumEvent& stadiumEvent,
-                                              int attendance) override;
+                                      int attendance) override;
     void sendStadiumAwardsMessage(const std::string& articleId) override;
 
     void sendDraftBeginningMessage(const SportsTeam& playerTeam) override;
     void sendPostDraftRankingMessage(IPersonaEngine& personaEngine, IKelvarEngine& articleEngine,
-                                             const DraftPicksByTeam& mapTeamIdAndPlayers,
-                                             const RefList<SportsTeam>& listRankedTeams,
-                                             const std::vector<int>& listTeamPoints,
-                                             const std::string& playerTeamId) override;
+                                     const DraftPicksByTeam& mapTeamIdAndPlayers,
+                                     const RefList<SportsTeam>& listRankedTeams, const std::vector<int>& listTeamPoints,
+                                     const std::string& playerTeamId) override;
     void SendUniversitiesNudgeMessage() override;
-    void SendUniversityBestPlayerMessage(const UniversityData& university,
-                                                 const UniversityMetadata& universityMetadata,
-                                                 const SportsPlayer& bestPlayer) override;
+    void SendUniversityBestPlayerMessage(const UniversityData& university, const UniversityMetadata& universityMetadata,
+                                         const SportsPlayer& bestPlayer) override;
     void SendUniversityRankingMessages(const RefList<UniversityMetadata>& listMetadatas,
-                                               const RefList<UniversityData>& listFirstLeagueUniversities,
-                                               const RefList<UniversityData>& listSecondLeagueUniversities) override;
-    void SendUniversityBestFriendFiredMessage(const SportsTeam& coachTeam,
-                                                      const UniversityData& bestFriendUniversity,
-                                                      const UniversityMetadata& metadata) override;
+                                       const RefList<UniversityData>& listFirstLeagueUniversities,
+                                       const RefList<UniversityData>& listSecondLeagueUniversities) override;
+    void SendUniversityBestFriendFiredMessage(const SportsTeam& coachTeam, const UniversityData& bestFriendUniversity,
+                                              const UniversityMetadata& metadata) override;
     void SendScoutRetiringMessage(const std::string& name, int age) override;
     void SendScoutOfYearMessage(const SportsTeam& coachTeam, const DraftScout& scout) override;
 

@@ -127,8 +127,7 @@ TEST_F(InboxMails, NamesAreNeverReadAsTemplates) {
     player.age = second.age = 31;
     second.nickname.clear();
     inbox->sendFreeAgencyOpeningMessage({player, second});
-    EXPECT_EQ(Last().body,
-              "Open<br/><br/>TEAMER \"{x|y}\" - 31 years old<br/>" + second.name + " - 31 years old<br/>");
+    EXPECT_EQ(Last().body, "Open<br/><br/>TEAMER \"{x|y}\" - 31 years old<br/>" + second.name + " - 31 years old<br/>");
     EXPECT_TRUE(Last().IsNews);
 
     data.listNicknameMessages = Only("NICKNAME: TEXT");

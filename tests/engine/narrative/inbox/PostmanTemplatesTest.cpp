@@ -1,6 +1,7 @@
 #include "engine/core/persistence/JsonConverter.h"
 #include "engine/core/util/ListExtensions.h"
 #include "engine/narrative/inbox/PostmanData.h"
+#include "platform/Resources.h"
 #include "tests/support/TemplateRules.h"
 
 namespace torvek::test {
@@ -54,7 +55,12 @@ std::vector<Kind> KindsOf(const PostmanData& d) {
         {d.listStadiumAfterEventMessages, {"PARK", "DIRECTOR", "EVENT", "ATTENDANCE"}, GIVEN, GIVEN, READ_WEEKLY},
         {d.listTutorialMessages, {"ASSISTANT", "TEAM", "COACH"}, GIVEN},
         {d.listRateAppMessages, {"COACH"}},
-        {d.listUniversityBestPlayerMessages, {"UNIVERSITY", "PLAYER"}, GIVEN, Words{"UNIVERSITY", "CITY"}, READ_RARELY, true},
+        {d.listUniversityBestPlayerMessages,
+         {"UNIVERSITY", "PLAYER"},
+         GIVEN,
+         Words{"UNIVERSITY", "CITY"},
+         READ_RARELY,
+         true},
         {d.listUniversitiesRankingMessages,
          {"WINNERCOACH", "WINNER", "DEMOTE1", "DEMOTE2", "PROMOTE1", "PROMOTE2", "RANKINGS1", "RANKINGS2"}},
         {d.listPostDraftRankingArticles, {"PLAYER", "UNIVERSITY", "TEAM", "RANKING"}},
@@ -83,6 +89,7 @@ Words Column(const PostmanData::Templates& list, std::string PostmanMessage::*te
 }
 
 PostmanData LoadBasketballMails() {
+    Resources::SetSport("basketball");
     return JsonConverter::FromResFile<PostmanData>(PostmanData::RESOURCE);
 }
 
