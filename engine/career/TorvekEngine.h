@@ -37,7 +37,7 @@ public:
                                 bool shouldSave);
 
     // The stadium business of the current day, which FinishGameDay begins with. A failure is only logged.
-    static void ManageStadiums(Season& season, IAnalyticsSender& analyticsSender);
+    static void manageStadiums(Season& season, IAnalyticsSender& analyticsSender);
 
     // The season, the coach's profile and the slot's summary. The second form has its bytes when it returns.
     static void SaveSeasonAndPlayer(const Season& season, bool saveGameDays);

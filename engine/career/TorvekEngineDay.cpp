@@ -17,7 +17,7 @@ namespace {
 Task<> PlayDayOnWorker(std::shared_ptr<Season> season, std::shared_ptr<IAnalyticsSender> analyticsSender) {
     return RunOnWorker([season, analyticsSender] {
         IAnalyticsSender& analytics = Require(analyticsSender, "analytics sender");
-        TorvekEngine::ManageStadiums(Require(season, "season"), analytics);
+        TorvekEngine::manageStadiums(Require(season, "season"), analytics);
         SportWiring::Current().FinishCurrentGameDay(analytics);
         SportWiring::Current().DiscardCurrentGame();
     });
@@ -47,7 +47,7 @@ Task<> TorvekEngine::FinishGameDay(std::shared_ptr<Season> season, std::shared_p
     if (failure) std::rethrow_exception(failure);
 }
 
-void TorvekEngine::ManageStadiums(Season& season, IAnalyticsSender& analyticsSender) {
+void TorvekEngine::manageStadiums(Season& season, IAnalyticsSender& analyticsSender) {
     Logger::Guarded([&] {
         const GameScoreList games = dynamic_cast<ScheduledSeason&>(season).GamesOfDay(season.currentDay);
         const std::string dayId = games.empty() ? std::string() : season.listGamedaysIds.at(season.currentDay);

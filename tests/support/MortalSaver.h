@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/DataContainer.h"
 #include "engine/core/persistence/IDataSaver.h"
 
 namespace torvek::test {
@@ -18,9 +19,18 @@ public:
     void CopySaveFolder() override {}
     void RestoreSaveFolder() override {}
 
-    int CountKeysStartingWith(std::string_view prefix) const {
+    void RefuseWritesAfter(int writes) {
+        writesLeft = writes;
+        failsLoudly = true;
+    }
+    void AcceptWrites() {
+        writesLeft = -1;
+        failsLoudly = false;
+    }
+
+    int CountDays() const {
         int count = 0;
-        for (const auto& [place, bytes] : files) count += place.second.starts_with(prefix);
+        for (const auto& [place, bytes] : files) count += place.second.starts_with(DataContainer::PREFS_GAMEDAY);
         return count;
     }
 

@@ -1,8 +1,7 @@
-#include <unistd.h>
-
 #include <filesystem>
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include "bench/FreshProcess.h"
 #include "engine/core/persistence/DataSaver.h"

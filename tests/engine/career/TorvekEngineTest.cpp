@@ -21,7 +21,7 @@ using Move = Autopilot::Move;
 
 class CareerDriver : public testing::Test, public test::Career {
 protected:
-    CareerDriver() : Career(std::make_shared<test::MortalSaver>()) { disk.failsLoudly = true; }
+    CareerDriver() : Career(std::make_shared<test::MortalSaver>()) {}
 
     static int CountGates() {
         std::size_t gates = 0;
@@ -46,8 +46,20 @@ TEST_F(CareerDriver, ANewCareerHasTheChoicesAndItsSlotShowsThem) {
     EXPECT_EQ(data.GetListGameSaves()->at(0).TeamName, CoachTeam().teamCompleteName());
 }
 
+TEST_F(CareerDriver, ASecondStartKeepsTheEnginesAndTakesTheNewStore) {
+    const IPostmanEngine* inbox = &data.GetPostmanEngine();
+    const std::size_t restartSteps = data.Wiring.restartSteps.size();
+    TorvekEngine engine{.DataSaver = std::make_shared<MemoryDataSaver>()};
+    engine.Init(GameType::Basketball);
+
+    EXPECT_EQ(&data.GetPostmanEngine(), inbox);
+    EXPECT_EQ(data.Wiring.restartSteps.size(), restartSteps);
+    EXPECT_EQ(data.DataSaver, engine.DataSaver);
+    EXPECT_EQ(store.DataSaver, engine.DataSaver);
+}
+
 TEST_F(CareerDriver, ACareerThatCannotBeSavedLeavesTheSlotEmpty) {
-    disk.writesLeft = 0;
+    disk.RefuseWritesAfter(0);
     EXPECT_ANY_THROW(pilot->Step());
     test::TakeLoggedErrors();
     EXPECT_EQ(pilot->NextMove(), Move::CreateCareer);
@@ -85,22 +97,22 @@ TEST_F(CareerDriver, AFailedDayIsReportedAndItsRetryCountsNothingTwice) {
 TEST_F(CareerDriver, ASeasonThatFailsToCloseCanBeClosedAgain) {
     PlayUntilNextMoveIs(Move::CloseSeason);
     const double budget = CoachTeam().teamMoney + SeasonEnd::Review(League()).budgetBonus;
-    const int days = disk.CountKeysStartingWith(DataContainer::PREFS_GAMEDAY);
+    const int days = disk.CountDays();
 
-    disk.writesLeft = 1;
+    disk.RefuseWritesAfter(1);
     EXPECT_ANY_THROW(SeasonEnd::Close().Wait());
     test::TakeLoggedErrors();
     EXPECT_TRUE(League().isSeasonComplete());
-    EXPECT_EQ(disk.CountKeysStartingWith(DataContainer::PREFS_GAMEDAY), days);
+    EXPECT_EQ(disk.CountDays(), days);
 
-    disk.writesLeft = -1;
+    disk.AcceptWrites();
     SeasonEnd::Close().Wait();
     SeasonEnd::Close().Wait();
     EXPECT_TRUE(League().isOffseason);
     EXPECT_EQ(Coach().SeasonsCount, 2);
     EXPECT_EQ(CoachTeam().teamMoney, budget);
     EXPECT_EQ(data.GetSeasonHistory<BasketHistory>().size(), 1u);
-    EXPECT_EQ(disk.CountKeysStartingWith(DataContainer::PREFS_GAMEDAY), 0);
+    EXPECT_EQ(disk.CountDays(), 0);
     EXPECT_EQ(CountGates(), 0);
 }
 

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <map>
 #include <set>
 #include <stdexcept>
 
@@ -10,32 +9,12 @@
 #include "engine/basketball/market/DraftDay.h"
 #include "engine/core/model/Rosters.h"
 #include "franchise/colleges/UniversityEngine.h"
+#include "tests/support/MortalSaver.h"
 #include "tests/support/basketball/League.h"
 #include "tests/support/basketball/Teams.h"
 
 namespace torvek {
 namespace {
-
-// A store whose process dies after a given number of writes.
-class MortalSaver final : public IDataSaver {
-public:
-    void DeleteAll() override {}
-    void CopySaveFolder() override {}
-    void RestoreSaveFolder() override {}
-
-    int writesLeft = -1;
-
-private:
-    void Write(Place place, Bytes bytes) override {
-        if (writesLeft == 0) throw std::runtime_error("killed");
-        --writesLeft;
-        files[place.folder + place.key] = std::move(bytes);
-    }
-    Task<> WriteAsync(Place place, Bytes bytes) override { co_return Write(std::move(place), std::move(bytes)); }
-    Bytes Read(const Place& place) override { return files[place.folder + place.key]; }
-
-    std::map<std::string, Bytes> files;
-};
 
 struct RankingsInbox : test::SilentBasketballPostman {
     void sendPostDraftRankingMessage(IPersonaEngine&, IKelvarEngine&, const DraftPicksByTeam& picks,
@@ -72,7 +51,7 @@ protected:
         while (!draft.IsOver()) draft.PickAutomatically();
     }
 
-    const std::shared_ptr<MortalSaver> saver = std::make_shared<MortalSaver>();
+    const std::shared_ptr<test::MortalSaver> saver = std::make_shared<test::MortalSaver>();
     const std::shared_ptr<RankingsInbox> inbox = std::make_shared<RankingsInbox>();
     test::League league{{.saver = saver, .postman = inbox}};
 };
@@ -177,9 +156,9 @@ TEST_P(DraftDayKillTest, EitherHoldsTheDraftAgainOrKeepsIt) {
     const std::size_t before = LeagueSize();
     DraftDay killed(league.season);
     PickAll(killed);
-    saver->writesLeft = GetParam();
+    saver->RefuseWritesAfter(GetParam());
     EXPECT_THROW(killed.Finish(), std::runtime_error);
-    saver->writesLeft = -1;
+    saver->AcceptWrites();
     league.Reload();
 
     DraftDay resumed(league.season);

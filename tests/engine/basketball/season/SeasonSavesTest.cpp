@@ -1,57 +1,14 @@
-#include <map>
-
 #include <gtest/gtest.h>
 
 #include "engine/core/util/ListExtensions.h"
 #include "tests/support/Fixtures.h"
+#include "tests/support/MortalSaver.h"
 #include "tests/support/basketball/League.h"
 
 namespace torvek {
 namespace {
 
 using test::League;
-
-// A store that notes its writes, and from a chosen one on loses or refuses them.
-class DyingSaver : public IDataSaver {
-public:
-    void DeleteAll() override {}
-    void CopySaveFolder() override {}
-    void RestoreSaveFolder() override {}
-
-    int CountDays() const {
-        return ListExtensions::SumBy(
-            files, [](const auto& file) { return file.first.starts_with(DataContainer::PREFS_GAMEDAY); });
-    }
-
-    std::map<std::string, std::string> files;
-    std::vector<std::string> writtenKeys;
-    int writesLeft = -1;  // no limit
-    bool isFull = false;
-
-private:
-    void Write(Place place, Bytes bytes) override {
-        if (isFull) throw std::runtime_error("The disk is full");
-        if (writesLeft == 0) return;
-        --writesLeft;
-        writtenKeys.push_back(place.key);
-        if (bytes) {
-            files[place.key] = *bytes;
-        } else {
-            files.erase(place.key);
-        }
-    }
-
-    Task<> WriteAsync(Place place, Bytes bytes) override {
-        const TaskSource<> source;
-        Task<> task = source.GetTask();
-        source.CompleteWith([&] { Write(place, bytes); });
-        return task;
-    }
-
-    Bytes Read(const Place& place) override {
-        return files.contains(place.key) ? Bytes(files.at(place.key)) : std::nullopt;
-    }
-};
 
 class SeasonSaves : public testing::Test {
 protected:
@@ -91,7 +48,7 @@ protected:
         }
     }
 
-    std::shared_ptr<DyingSaver> disk = std::make_shared<DyingSaver>();
+    std::shared_ptr<test::MortalSaver> disk = std::make_shared<test::MortalSaver>();
     League league{{.saver = disk}};
 };
 
@@ -137,9 +94,9 @@ TEST_F(SeasonSaves, OnlyChangedDaysAreWritten) {
 
 TEST_F(SeasonSaves, AnOldScheduleGoesOnlyOnceTheSeasonIsSavedWithoutIt) {
     league.season->DeleteAllGameDays();
-    disk->isFull = true;
+    disk->RefuseWritesAfter(0);
     EXPECT_THROW(league.store.SaveSeasonAsync(true).Wait(), std::runtime_error);
-    disk->isFull = false;
+    disk->AcceptWrites();
     EXPECT_EQ(disk->CountDays(), 82);
 
     league.store.SaveSeasonAsync(true).Wait();
@@ -147,10 +104,10 @@ TEST_F(SeasonSaves, AnOldScheduleGoesOnlyOnceTheSeasonIsSavedWithoutIt) {
 }
 
 TEST_F(SeasonSaves, ADayThatCouldNotBeWrittenGoesWithTheNextSave) {
-    disk->isFull = true;
+    disk->RefuseWritesAfter(0);
     league.season->generateGameDayForDay(82);
     EXPECT_EQ(test::TakeLoggedErrors().size(), 1u);
-    disk->isFull = false;
+    disk->AcceptWrites();
 
     league.store.SaveSeason(false);
     Restart();
@@ -192,11 +149,11 @@ TEST_F(SeasonSaves, AResumedGameLandsOnTheLeaguesTeams) {
 
 TEST_F(SeasonSaves, TheGameInProgressIsWrittenOneAtATimeAndAgainAfterAFailure) {
     const auto game = league.StartCoachGame();
-    disk->isFull = true;
+    disk->RefuseWritesAfter(0);
     league.store.SaveCurrentGame(game);
     MainLoop::RunUntil([&] { return !league.store.isCurrentGameSaveLocked; });
     EXPECT_EQ(test::TakeLoggedErrors().size(), 1u);
-    disk->isFull = false;
+    disk->AcceptWrites();
 
     disk->writtenKeys.clear();
     const auto laterGame = league.StartCoachGame();
