@@ -11,9 +11,9 @@
 #include "engine/core/DataContainer.h"
 #include "engine/core/util/Require.h"
 #include "engine/narrative/inbox/BasketballPostmanEngine.h"
+#include "engine/narrative/story/BasketNeverendingEngine.h"
 #include "tests/support/silent/SilentBasketball.h"
 #include "tests/support/silent/SilentKelvar.h"
-#include "tests/support/silent/SilentNeverending.h"
 
 namespace torvek {
 namespace {
@@ -26,7 +26,7 @@ public:
         wiring.makePostmanEngine = [] { return std::make_shared<BasketballPostmanEngine>(); };
         wiring.makePersonaEngine = [] { return std::make_shared<test::SilentBasketballPersona>(); };
         wiring.makeKelvarEngine = [] { return std::make_shared<test::SilentKelvar>(); };
-        wiring.makeNeverendingEngine = [] { return std::make_shared<test::SilentNeverending>(); };
+        wiring.makeNeverendingEngine = [] { return std::make_shared<BasketNeverendingEngine>(); };
     }
 
     void LoadAssets() override { Store().GameStrategies = BasketballGameStrategies::Load(); }
