@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <coroutine>
 #include <exception>
 #include <memory>
@@ -92,17 +93,18 @@ struct PromiseResult<void> {
     std::shared_ptr<TaskState<void>> state = std::make_shared<TaskState<void>>();
 };
 
+// Frees the frame before the waiter goes on, so that the waiter sees the coroutine's locals destroyed.
+struct Finisher : std::suspend_always {
+    template <class AnyPromise>
+    void await_suspend(std::coroutine_handle<AnyPromise> coroutine) noexcept {
+        const auto state = std::move(coroutine.promise().state);
+        coroutine.destroy();
+        state->Finish();
+    }
+};
+
 template <class T>
 struct Promise : PromiseResult<T> {
-    // Frees the frame before the waiter goes on, so that the waiter sees the coroutine's locals destroyed.
-    struct Finisher : std::suspend_always {
-        void await_suspend(std::coroutine_handle<Promise> coroutine) noexcept {
-            const auto state = std::move(coroutine.promise().state);
-            coroutine.destroy();
-            state->Finish();
-        }
-    };
-
     Promise() = default;
     template <class Self, class... Arguments>
     explicit Promise(Self& self, Arguments&...) {
@@ -120,12 +122,18 @@ struct Promise : PromiseResult<T> {
     std::optional<std::weak_ptr<const void>> owner;
 };
 
+// The promise of a coroutine that nobody can await.
+struct HandlerPromise : Promise<void> {
+    using Promise::Promise;
+    void get_return_object() {}
+};
+
 template <class T>
 struct Awaiter {
     bool await_ready() const { return state->isDone; }
 
-    template <class U>
-    void await_suspend(std::coroutine_handle<Promise<U>> coroutine) {
+    template <class AnyPromise>
+    void await_suspend(std::coroutine_handle<AnyPromise> coroutine) {
         Waiter waiter(coroutine, coroutine.promise().owner);
         if (!state->isAbandoned) state->waiter = std::move(waiter);
     }
@@ -220,3 +228,9 @@ Task<T> RunOnWorker(Work work) {
 Task<> Delay(Clock::Milliseconds span);
 
 }  // namespace torvek
+
+// A `void` member function of a TaskOwner may be a coroutine too: a handler that goes on by itself after a wait.
+template <std::derived_from<torvek::TaskOwner> Owner, class... Arguments>
+struct std::coroutine_traits<void, Owner&, Arguments...> {
+    using promise_type = torvek::detail::HandlerPromise;
+};

@@ -40,6 +40,11 @@ public:
             co_await Delay(100ms);
         }
     }
+
+    void OnTap(std::shared_ptr<int> ticks) {
+        co_await Delay(300ms);
+        *ticks += 100;
+    }
 };
 
 Task<> Follow(Task<> task, std::shared_ptr<int> held) {
@@ -75,6 +80,7 @@ TEST(Task, StopsWithItsOwnerAndFreesItsWaiters) {
     const auto ticks = std::make_shared<int>(0);
     auto screen = std::make_unique<Screen>();
     Follow(screen->Tick(ticks), ticks);
+    screen->OnTap(ticks);
     MainLoop::Advance(250ms);
     EXPECT_EQ(*ticks, 3);
 
