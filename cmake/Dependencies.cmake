@@ -11,3 +11,5 @@ pkg_check_modules(idn2 REQUIRED IMPORTED_TARGET libidn2)
 
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
+
+find_package(Qt6 6.4 REQUIRED COMPONENTS Network Quick Svg Test)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -8,6 +9,8 @@
 // Every test starts in a freshly reset process, on the fake clock and with an empty data folder of its own (set it
 // again after a ResetProcess), and fails if an error is logged that it did not take.
 namespace torvek::test {
+
+inline constexpr std::chrono::milliseconds START_TIME{1'767'873'600'000};  // Thursday 2026-01-08, noon UTC
 
 // The errors logged since the last call. Taking them marks them as expected.
 std::vector<std::string> TakeLoggedErrors();

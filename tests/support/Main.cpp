@@ -14,7 +14,6 @@
 namespace torvek::test {
 namespace {
 
-constexpr Clock::Milliseconds START_TIME{1'767'873'600'000};  // Thursday 2026-01-08, noon UTC
 constexpr std::uint64_t SEED = 1;
 
 std::mutex errorsMutex;

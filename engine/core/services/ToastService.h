@@ -26,6 +26,8 @@ public:
     void SetView(IToastView* newView);
     void OnToastHidden();
 
+    const std::deque<std::string>& Waiting() const { return listQueuedMessages; }
+
 private:
     void ShowNext();
 

@@ -1,0 +1,334 @@
+#include "tests/support/drive/Driver.h"
+
+#include <QAbstractAnimation>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <algorithm>
+#include <ranges>
+#include <stdexcept>
+#include <utility>
+
+#include "engine/core/services/ToastService.h"
+#include "engine/core/services/TranslationService.h"
+#include "platform/DataFolder.h"
+#include "platform/Entropy.h"
+#include "platform/Log.h"
+#include "platform/MainLoop.h"
+#include "platform/ProcessWide.h"
+#include "tests/support/drive/Scene.h"
+#include "ui/kit/navigation/AbstractScreen.h"
+#include "ui/kit/overlays/Overlay.h"
+#include "ui/shell/Game.h"
+
+namespace torvek::test {
+namespace {
+
+void LogWarnings(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    const bool isFault = type != QtDebugMsg && type != QtInfoMsg;
+    Log::Write(isFault ? Log::Kind::Error : Log::Kind::Message, message.toStdString());
+}
+
+// Qt allows one application a process, so it outlives every driver.
+void StartQt() {
+    if (QGuiApplication::instance()) return;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
+    qputenv("QML_DISABLE_DISK_CACHE", "1");
+    static int argc = 1;
+    static char name[] = "torvek-drive";
+    static char* argv[] = {name, nullptr};
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});  // remarks about the machine
+    new QGuiApplication(argc, argv);
+    qInstallMessageHandler(LogWarnings);
+}
+
+void ProcessEvents() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+QQuickItem* TappableAround(QQuickItem* item) {
+    while (item && !Scene::IsTappable(*item)) item = item->parentItem();
+    return item;
+}
+
+bool IsWithin(const QQuickItem& item, const QQuickItem* holder) {
+    return holder && holder->isAncestorOf(&item);
+}
+
+}  // namespace
+
+// Animations have a time of their own, which jumps: a fade is over at once, while the game's clock stands still.
+class Driver::Animations : public QAnimationDriver {
+public:
+    Animations() { install(); }
+
+    qint64 elapsed() const override { return now; }
+
+    void RunOut() {
+        now += LONGEST_ANIMATION_MS;
+        advance();
+    }
+
+private:
+    static constexpr qint64 LONGEST_ANIMATION_MS = 5000;
+
+    void start() override {
+        now = 0;
+        QAnimationDriver::start();
+    }
+
+    qint64 now = 0;
+};
+
+Driver::Driver(std::filesystem::path dataFolder, std::uint64_t seed) : dataFolder(std::move(dataFolder)), seed(seed) {
+    StartQt();
+    animations = std::make_unique<Animations>();
+    DataFolder::Set(this->dataFolder);
+    Entropy::Seed(seed);
+    Start();
+}
+
+Driver::~Driver() {
+    Quit();
+}
+
+void Driver::Start() {
+    TranslationService::Instance().ObserveMissingKeys(
+        [](std::string_view key) { Log::Write(Log::Kind::Error, "Missing translation: " + std::string(key)); });
+    game = std::make_unique<Game>();
+    game->Window().requestActivate();
+    Settle();
+}
+
+void Driver::Quit() {
+    MainLoop::Settle();
+    game.reset();
+    MainLoop::Settle();
+}
+
+void Driver::Restart(const std::function<void()>& whileClosed) {
+    const auto resetProcess = [this] {
+        const auto now = Clock::Now();
+        ResetProcess();
+        Clock::UseFake(now);
+        Entropy::Seed(++seed);  // the same seed would make the same ids again
+        DataFolder::Set(dataFolder);
+    };
+    Quit();
+    resetProcess();
+    if (whileClosed) {
+        whileClosed();
+        resetProcess();
+    }
+    Start();
+}
+
+void Driver::Settle() {
+    do {
+        MainLoop::Settle();
+        ProcessEvents();
+        animations->RunOut();
+        ProcessEvents();
+        animations->RunOut();
+    } while (!MainLoop::IsIdle());
+    Draw();
+}
+
+void Driver::Draw() {
+    QEvent frame(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(&game->Window(), &frame);
+}
+
+ScreenManager& Driver::Screens() const {
+    return game->Screens();
+}
+
+QQuickItem& Driver::Root() const {
+    return *game->Window().contentItem();
+}
+
+// Without scrolling, this is whether the item lies in the top overlay or, with none open, in the top screen.
+bool Driver::IsUncovered(const QQuickItem& item) const {
+    AbstractScreen* screen = Screens().CurrentScreen();
+    const Overlay* top = screen ? Overlay::TopOf(*screen) : nullptr;
+    if (!top) return IsWithin(item, Screens().CurrentTemplate());
+    for (const QQuickItem* holder = &item; holder; holder = holder->parentItem()) {
+        if (holder->property("fadeTime").isValid()) return holder->property("view").value<QObject*>() == top;
+    }
+    return false;
+}
+
+// An objectName wins over a text, and what is uncovered over what is not.
+QQuickItem* Driver::FindTappable(const QString& name) {
+    QQuickItem* best = nullptr;
+    int bestRank = 0;
+    for (QQuickItem* item : Scene::VisibleItems(Root())) {
+        const bool isNamed = item->objectName() == name;
+        QQuickItem* target = isNamed || Scene::TextOf(*item) == name ? TappableAround(item) : nullptr;
+        const int rank = target ? 1 + isNamed + 2 * IsUncovered(*target) : 0;
+        if (rank > bestRank) std::tie(best, bestRank) = std::pair(target, rank);
+    }
+    return best;
+}
+
+// A list makes only the rows in view, so it is paged through from its top.
+bool Driver::SearchLists(const std::function<bool()>& isFound) {
+    if (isFound()) return true;
+    std::vector<QPointer<QQuickItem>> lists;
+    for (QQuickItem* item : Scene::VisibleItems(Root())) {
+        if (item->inherits("QQuickItemView") && IsUncovered(*item) && item->height() > 0) lists.emplace_back(item);
+    }
+    for (const auto& list : lists) {
+        if (!list) continue;
+        const QVariant before = list->property("contentY");
+        QMetaObject::invokeMethod(list, "positionViewAtBeginning");
+        for (Draw(); !isFound(); Draw()) {
+            if (list->property("atYEnd").toBool()) break;
+            list->setProperty("contentY", list->property("contentY").toDouble() + list->height());
+        }
+        if (isFound()) return true;
+        list->setProperty("contentY", before);
+        Draw();
+    }
+    return false;
+}
+
+QQuickItem& Driver::Reach(std::string_view name) {
+    const auto refuse = [&](const char* reason) {
+        return std::runtime_error('"' + std::string(name) + "\" " + reason + '\n' + Dump());
+    };
+    QQuickItem* item = nullptr;
+    SearchLists([&] { return (item = FindTappable(QString::fromUtf8(name))) && IsUncovered(*item); });
+    if (!item) throw refuse("is not there to tap");
+    if (!item->isEnabled()) throw refuse("is disabled");
+    if (Scene::ScrollTo(*item)) Draw();
+    if (Scene::ItemAt(Root(), Scene::CenterOf(*item)) != item) throw refuse("is covered");
+    return *item;
+}
+
+bool Driver::CanTap(std::string_view name) {
+    try {
+        Reach(name);
+        return true;
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+}
+
+void Driver::Click(const QQuickItem& item) {
+    QTest::mouseClick(&game->Window(), Qt::LeftButton, {}, Scene::CenterOf(item).toPoint());
+}
+
+void Driver::Tap(std::string_view name) {
+    Click(Reach(name));
+    QTest::mouseMove(&game->Window(), QPoint(1, 1));  // so that nothing stays lit under the pointer
+    Settle();
+}
+
+void Driver::DoubleTap(std::string_view name) {
+    const QPoint point = Scene::CenterOf(Reach(name)).toPoint();
+    for (int tap = 0; tap < 2; ++tap) QTest::mouseClick(&game->Window(), Qt::LeftButton, {}, point);
+    Settle();
+}
+
+void Driver::Type(std::string_view name, std::string_view text) {
+    QQuickWindow* window = &game->Window();
+    Click(Reach(name));
+    QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(window, Qt::Key_Backspace);
+    for (const char32_t letter : QString::fromUtf8(text).toUcs4()) {
+        QTest::sendKeyEvent(QTest::Click, window, Qt::Key_unknown, QString::fromUcs4(&letter, 1), Qt::NoModifier);
+    }
+    Settle();
+}
+
+void Driver::Back() {
+    QTest::keyClick(&game->Window(), Qt::Key_Escape);
+    Settle();
+}
+
+void Driver::Wait(int milliseconds) {
+    MainLoop::Advance(Clock::Milliseconds(milliseconds));
+    Settle();
+}
+
+void Driver::Scroll(int pixels) {
+    for (QQuickItem* view : Scene::VisibleItems(Root())) {
+        if (!view->inherits("QQuickFlickable") || !IsUncovered(*view)) continue;
+        const double top = view->property("originY").toDouble();
+        const double room = std::max(0.0, view->property("contentHeight").toDouble() - view->height());
+        view->setProperty("contentY", std::clamp(view->property("contentY").toDouble() + pixels, top, top + room));
+        break;
+    }
+    Settle();
+}
+
+void Driver::Resize(int width, int height) {
+    game->Window().resize(width, height);
+    Settle();
+}
+
+void Driver::Shot(const std::filesystem::path& file) {
+    if (!game->Window().grabWindow().save(QString::fromStdString(file))) {
+        throw std::runtime_error("Cannot write " + file.string());
+    }
+}
+
+std::vector<std::string> Driver::Texts() const {
+    std::vector<std::string> texts;
+    for (const QQuickItem* item : Scene::VisibleItems(Root())) {
+        if (const QString text = Scene::TextOf(*item); !text.isEmpty()) texts.push_back(text.toStdString());
+    }
+    for (const std::string& toast : ToastService::Instance().Waiting()) texts.push_back(toast);
+    return texts;
+}
+
+bool Driver::Shows(std::string_view text) const {
+    return std::ranges::any_of(Texts(), [text](const std::string& shown) { return shown.find(text) != shown.npos; });
+}
+
+void Driver::Expect(std::string_view text) {
+    if (!SearchLists([&] { return Shows(text); })) {
+        throw std::runtime_error('"' + std::string(text) + "\" is not shown\n" + Dump());
+    }
+}
+
+std::string Driver::TextOf(std::string_view objectName) const {
+    for (QQuickItem* named : Scene::VisibleItems(Root())) {
+        if (named->objectName() != QString::fromUtf8(objectName)) continue;
+        QStringList texts;
+        for (const QQuickItem* item : Scene::VisibleItems(*named)) texts.append(Scene::TextOf(*item));
+        texts.removeAll("");
+        return texts.join(' ').toStdString();
+    }
+    throw std::runtime_error('"' + std::string(objectName) + "\" is not there\n" + Dump());
+}
+
+std::string Driver::Screen() const {
+    return Screens().CurrentScreenName();
+}
+
+std::vector<std::string> Driver::TappableNames() const {
+    std::vector<std::string> names;
+    for (const QQuickItem* item : Scene::VisibleItems(Root())) {
+        if (!Scene::IsTappable(*item) || !item->isEnabled() || !IsUncovered(*item)) continue;
+        const QString name = item->objectName();
+        names.push_back((name.isEmpty() ? item->property("text").toString() : name).toStdString());
+    }
+    return names;
+}
+
+std::string Driver::Dump() const {
+    const auto line = [](std::string label, const std::vector<std::string>& items) {
+        for (const std::string& item : items) label += " [" + item + ']';
+        return label + '\n';
+    };
+    return "screen: " + Screen() + '\n' + line("texts:", Texts()) + line("tappable:", TappableNames());
+}
+
+}  // namespace torvek::test

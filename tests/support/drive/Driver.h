@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class QQuickItem;
+class QString;
+
+namespace torvek {
+class Game;
+class ScreenManager;
+}  // namespace torvek
+
+namespace torvek::test {
+
+// The real game with no display, worked by real mouse and key events, on the fake clock. Each action returns once the
+// game has settled and its animations are over, and throws when a user could not have done it. A QML warning or a
+// missing translation is logged as an error.
+class Driver {
+public:
+    explicit Driver(std::filesystem::path dataFolder, std::uint64_t seed = 1);
+    ~Driver();
+
+    // Quits and starts again on the same files. `whileClosed` runs in between, in a fresh process that knows the
+    // folder.
+    void Restart(const std::function<void()>& whileClosed = {});
+
+    // Quits, lets the autopilot play on (founding a career if there is none), starts again and taps Continue. The
+    // moment is "day N" of a regular season counted from 0, "draft", "playoffs", "end", "offseason", "preseason" or
+    // "season N".
+    void Autoplay(std::string_view moment);
+
+    // `name` is an objectName or a whole visible text. It is scrolled into view first.
+    void Tap(std::string_view name);
+    void DoubleTap(std::string_view name);  // the second tap comes before the first has been dealt with
+    void Type(std::string_view name, std::string_view text);
+    void Back();
+    void Wait(int milliseconds);
+    void Scroll(int pixels);  // the first list or page that nothing covers
+    void Resize(int width, int height);
+    void Shot(const std::filesystem::path& file);
+
+    // Whether some visible text, or a toast that waits its turn, holds `text`.
+    bool Shows(std::string_view text) const;
+    void Expect(std::string_view text);  // also looks further down the lists
+
+    bool CanTap(std::string_view name);
+    std::string TextOf(std::string_view objectName) const;
+    std::string Screen() const;
+    std::vector<std::string> Texts() const;
+    std::vector<std::string> TappableNames() const;  // those that nothing covers
+    std::string Dump() const;
+
+    // One command a line, as torvek-drive reads them; returns what they print.
+    std::string Run(std::string_view script);
+
+    // For what no tap leads to. Call Settle after using it.
+    ScreenManager& Screens() const;
+    void Settle();
+
+private:
+    class Animations;
+
+    void Start();
+    void Quit();
+    QQuickItem& Root() const;
+    QQuickItem* FindTappable(const QString& name);
+    QQuickItem& Reach(std::string_view name);
+    bool IsUncovered(const QQuickItem& item) const;
+    bool SearchLists(const std::function<bool()>& isFound);
+    void Click(const QQuickItem& item);
+    void Draw();
+
+    std::filesystem::path dataFolder;
+    std::uint64_t seed;
+    std::unique_ptr<Animations> animations;
+    std::unique_ptr<Game> game;
+};
+
+}  // namespace torvek::test

@@ -1,0 +1,59 @@
+#include <atomic>
+#include <iostream>
+#include <optional>
+
+#include <CLI/CLI.hpp>
+
+#include "platform/Clock.h"
+#include "platform/Log.h"
+#include "platform/ProcessWide.h"
+#include "tests/support/Fixtures.h"
+#include "tests/support/drive/Driver.h"
+
+using namespace torvek;
+
+namespace {
+
+constexpr char USAGE[] = R"(Plays the real game with no display. Reads one command a line:
+  tap NAME         an objectName or a visible text; also: doubletap NAME
+  type NAME TEXT   replaces what the input holds
+  back             the back key
+  wait MS          moves the clock
+  scroll PIXELS    moves the page or list in view
+  size W H         resizes the window
+  restart          quits and starts again
+  autoplay MOMENT  the same, with the autopilot playing in between until: day N, draft, playoffs, end,
+                   offseason, preseason or season N; then continues the career
+  expect TEXT      fails unless a visible text holds TEXT
+  dump             prints the top screen, the visible texts and the tappable names
+  shot FILE.png    takes a screenshot)";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App options(USAGE, "torvek-drive");
+    std::string dataFolder;
+    std::uint64_t seed = 1;
+    options.add_option("--data-dir", dataFolder, "Where careers are kept; a temporary folder otherwise");
+    options.add_option("--seed", seed, "Seed of the random generator");
+    CLI11_PARSE(options, argc, argv);
+
+    std::atomic<int> errors = 0;
+    Log::SetPrinting(false);
+    const Log::Observer observer([&](const Log::Entry& entry) {
+        if (!entry.IsFailure()) return;
+        std::cerr << "error: " << entry.text << '\n';
+        ++errors;
+    });
+
+    try {
+        Clock::UseFake(test::START_TIME);
+        const test::TemporaryFolder scratch;
+        test::Driver driver(dataFolder.empty() ? scratch.path : std::filesystem::path(dataFolder), seed);
+        for (std::string line; std::getline(std::cin, line);) std::cout << driver.Run(line) << std::flush;
+    } catch (const std::exception& error) {
+        Logger::LogException(error);
+    }
+    ResetProcess();
+    return errors == 0 ? 0 : 1;
+}

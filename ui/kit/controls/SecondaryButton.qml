@@ -1,0 +1,7 @@
+import QtQuick
+import Torvek
+
+PrimaryButton {
+    fill: Theme.line
+    tone: Theme.text
+}

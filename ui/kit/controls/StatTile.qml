@@ -1,0 +1,20 @@
+import QtQuick
+import QtQuick.Layouts
+import Torvek
+
+// A large figure over its label. Several in a RowLayout share the width evenly.
+ColumnLayout {
+    id: root
+
+    property LabelField field
+    property string key
+    property string title: Tr.of(key)
+
+    visible: !field || field.visible
+    spacing: 2
+    Layout.fillWidth: true
+    Layout.preferredWidth: 1
+
+    Title { field: root.field; horizontalAlignment: Text.AlignHCenter }
+    Overline { plain: root.title; horizontalAlignment: Text.AlignHCenter }
+}

@@ -1,0 +1,63 @@
+#include "ui/kit/navigation/AbstractScreen.h"
+
+#include <utility>
+
+#include "engine/core/DataContainer.h"
+#include "engine/core/model/SportsPlayer.h"
+#include "engine/core/model/SportsTeam.h"
+#include "engine/core/persistence/IDataSaver.h"
+#include "ui/kit/navigation/ScreenManager.h"
+
+namespace torvek {
+namespace {
+
+constexpr std::string_view PREFS_SETTINGS = "PREFS_SETTINGS";
+
+}  // namespace
+
+void AbstractScreen::Finish(bool shouldEnablePreviousScreen) {
+    GoBack(shouldEnablePreviousScreen);
+}
+
+void AbstractScreen::OnBackKey() {
+    if (manager->CanGoBack()) Finish(true);
+}
+
+void AbstractScreen::NavigateToScreen(const QString& screenName) {
+    LoadScreen(screenName.toStdString());
+}
+
+void AbstractScreen::LoadScreen(std::string name, INavigationArgs args) {
+    manager->LoadScreen(std::move(name), true, std::move(args));
+}
+
+void AbstractScreen::ReplaceWith(std::string name, INavigationArgs args) {
+    LoadScreen(std::move(name), std::move(args));  // first, so that a failed push leaves this screen in place
+    GoBack(false);
+}
+
+void AbstractScreen::GoBack(bool shouldEnablePreviousScreen, INavigationArgs resultArgs) {
+    manager->Remove(*this, shouldEnablePreviousScreen, std::move(resultArgs));
+}
+
+void AbstractScreen::SeePlayerDetails(const SportsTeam* team, const SportsPlayer* player) {
+    if (!team || !player || team->id.empty() || player->id.empty()) return;
+    LoadScreen("PlayerDetailsScreen", PlayerDetailsArgs{.TeamId = team->id, .PlayerId = player->id});
+}
+
+void AbstractScreen::DisplayKelvarArticle(const std::string& articleId) {
+    LoadScreen("Inbox/KelvarScreen", KelvarArgs{articleId});
+}
+
+GameSettings AbstractScreen::GetGameSettings() {
+    const auto saved = DataContainer::Instance().DataSaver->Load<GameSettings>(PREFS_SETTINGS, false);
+    return saved ? *saved : GameSettings();
+}
+
+Task<> AbstractScreen::SaveGameSettings(const GameSettings& settings) {
+    return DataContainer::Instance().DataSaver->SaveAsync(PREFS_SETTINGS, settings, false);
+}
+
+}  // namespace torvek
+
+#include "moc_AbstractScreen.cpp"

@@ -1,0 +1,23 @@
+#include "ui/kit/theme/Markup.h"
+
+#include <QRegularExpression>
+
+namespace torvek::Markup {
+
+std::string Escape(std::string_view typed) {
+    return QString::fromUtf8(typed).toHtmlEscaped().toStdString();
+}
+
+QString ToStyledText(const QString& text) {
+    static const QRegularExpression plainTag("&lt;(/?[bi]|br/?)&gt;");
+    static const QRegularExpression colorTag("&lt;color=(#[0-9a-fA-F]{6})&gt;");
+    static const QRegularExpression entity("&amp;(lt|gt|amp|quot);");
+    return text.toHtmlEscaped()
+        .replace(plainTag, "<\\1>")
+        .replace(colorTag, "<font color=\"\\1\">")
+        .replace("&lt;/color&gt;", "</font>")
+        .replace(entity, "&\\1;")
+        .replace('\n', "<br/>");
+}
+
+}  // namespace torvek::Markup

@@ -1,0 +1,50 @@
+#include "ui/shell/load_games/LoadGamesScreen.h"
+
+#include "engine/core/DataContainer.h"
+#include "ui/kit/navigation/ScreenManager.h"
+#include "ui/kit/theme/TeamUiUtils.h"
+#include "ui/shell/scenes/Scenes.h"
+
+namespace torvek {
+
+REGISTER_SCREEN(LoadGamesScreen, "MainMenu/LoadGamesScreen");
+
+void GameSaveCell::SetGameSave(const GameSaveMetadata& metadata) {
+    const bool hasTeam = !metadata.TeamName.empty();
+    TeamLogo.SetSprite(hasTeam ? TeamUiUtils::GetTeamLogo(metadata.TeamLogo) : "gfx/app_icon");
+    TeamName.SetText(hasTeam ? metadata.TeamName : GetString("load_game_no_team"));
+    TeamCurrentDay.SetText(GetString("day_formatter", metadata.SeasonDay + 1));
+}
+
+void LoadGamesScreen::UpdateUi() {
+    Content.Clear();
+    const auto saves = DataContainer::Instance().GetListGameSaves();
+    if (!saves) return;
+    for (const GameSaveMetadata& save : *saves) {
+        auto& cell = Content.Add<GameSaveCell>();
+        cell.SetGameSave(save);
+        cell.onClick = [this, save] { OnSaveClick(save); };
+        cell.onDelete = [this, save] { OnDeleteClick(save); };
+    }
+}
+
+// Straight into the game: only the loading scene makes a backup.
+void LoadGamesScreen::OnSaveClick(const GameSaveMetadata& metadata) {
+    DataContainer::Instance().SetGameSaveId(metadata.GameId);
+    Manager().DisplayScene(Scenes::GAME);
+}
+
+void LoadGamesScreen::OnDeleteClick(const GameSaveMetadata& gameSave) {
+    selectedGameSave = gameSave;
+    DeleteSaveDialog.Show();
+}
+
+void LoadGamesScreen::OnValidateDeleteClick() {
+    auto deletion = DataContainer::Instance().DeleteGameSave(selectedGameSave);
+    co_await deletion;
+    UpdateUi();
+}
+
+}  // namespace torvek
+
+#include "moc_LoadGamesScreen.cpp"

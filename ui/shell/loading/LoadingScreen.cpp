@@ -1,0 +1,38 @@
+#include "ui/shell/loading/LoadingScreen.h"
+
+#include "engine/basketball/season/BasketballDataContainer.h"
+#include "engine/core/DataContainer.h"
+#include "engine/core/persistence/IDataSaver.h"
+#include "engine/core/util/ListExtensions.h"
+#include "ui/kit/navigation/ScreenManager.h"
+#include "ui/shell/scenes/Scenes.h"
+
+namespace torvek {
+namespace {
+
+// A career that cannot be read must not replace its last good backup.
+void BackUpCareer() {
+    try {
+        DataContainer& data = DataContainer::Instance();
+        if (!data.GetPlayer() || !BasketballDataContainer::Instance().GetSeason()) return;
+        data.GetDataSaver().CopySaveFolder();
+        Logger::Log("Backup complete");
+    } catch (const std::exception& error) {
+        Logger::Log("Cannot backup save");
+        Logger::LogException(error);
+    }
+}
+
+}  // namespace
+
+REGISTER_SCREEN(LoadingScreen, "LoadingScreen");
+
+void LoadingScreen::OnNavigateTo(INavigationArgs, bool) {
+    LoadingText.SetText(ListExtensions::Sample(GetStringArray("loading_messages")));
+    co_await RunOnWorker(BackUpCareer);
+    Manager().DisplayScene(Scenes::GAME);
+}
+
+}  // namespace torvek
+
+#include "moc_LoadingScreen.cpp"

@@ -1,0 +1,55 @@
+#include "ui/shell/main_menu/MainMenuScreen.h"
+
+#include "engine/core/DataContainer.h"
+#include "engine/core/services/OsHelpers.h"
+#include "platform/AppSettings.h"
+#include "ui/kit/navigation/ScreenManager.h"
+#include "ui/shell/scenes/Scenes.h"
+
+namespace torvek {
+
+REGISTER_SCREEN(MainMenuScreen, "MainMenu/MainMenuScreen");
+
+void MainMenuScreen::OnNavigateTo(INavigationArgs, bool) {
+    ContinueButton.SetVisible(!DataContainer::Instance().GetLastGameSaveId().empty());
+    PageLinks.SetVisible(!AppSettings::Instance().TermsAddress().empty());
+}
+
+void MainMenuScreen::OnContinueClick() {
+    DataContainer& data = DataContainer::Instance();
+    data.SetGameSaveId(data.GetLastGameSaveId());
+    Manager().DisplayScene(Scenes::LOADING);
+}
+
+void MainMenuScreen::OnNewGameClick() {
+    if (!GetGameSettings().HasAcceptedTerms) return PrivacyPopup.Show();
+    DataContainer::Instance().AddNewSave();
+    Manager().DisplayScene(Scenes::LOADING);
+}
+
+void MainMenuScreen::OnLoadGameClick() {
+    LoadScreen("MainMenu/LoadGamesScreen");
+}
+
+void MainMenuScreen::OnTermsClick() {
+    OsTaskHelper::OpenLink(AppSettings::Instance().TermsAddress());
+}
+
+void MainMenuScreen::OnPrivacyPolicyClick() {
+    OsTaskHelper::OpenLink(AppSettings::Instance().PrivacyAddress());
+}
+
+void MainMenuScreen::OnValidateTermsClick() {
+    const auto pass = consent.TryEnter();
+    if (!pass) co_return;
+    if (!PrivacyToggle.IsOn()) co_return ToastWithTranslation("new_game_accept_terms_error");
+
+    GameSettings settings = GetGameSettings();
+    settings.HasAcceptedTerms = true;
+    co_await SaveGameSettings(settings);
+    OnNewGameClick();
+}
+
+}  // namespace torvek
+
+#include "moc_MainMenuScreen.cpp"
