@@ -62,7 +62,9 @@ public:
         Entropy::Seed(options.seed);
         pilot = Autopilot::Start(options.sport, OpenStore(options.dataFolder));
         SeedForPlaceInCareer(options.seed);
-        if (!options.textsFile.empty()) texts.emplace(options.textsFile);
+        if (options.textsFile.empty()) return;
+        texts.emplace(options.textsFile);
+        pilot->onRandomEvent = [this](const auto& eventTexts) { texts->AppendEvent(eventTexts); };
     }
 
     // The season is closed too, so that another run goes on with the next one.

@@ -28,6 +28,12 @@ void TextLog::AppendNewTexts() {
     if (!out) throw std::runtime_error("Cannot write " + path.string());
 }
 
+void TextLog::AppendEvent(const std::vector<std::string>& texts) {
+    std::string line = "Event";
+    for (const std::string& text : texts) line += " | " + text;
+    out << Line(line);
+}
+
 std::string TextLog::TakeNewTexts() {
     DataContainer& data = DataContainer::Instance();
     std::string lines;

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 namespace torvek {
 
@@ -15,6 +16,9 @@ public:
 
     // Throws when the file cannot be written.
     void AppendNewTexts();
+
+    // An event is kept nowhere in the career, so it is handed in.
+    void AppendEvent(const std::vector<std::string>& texts);
 
 private:
     std::string TakeNewTexts();

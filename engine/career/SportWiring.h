@@ -18,6 +18,7 @@ class SportsSeasonHistory;
 class TradeOffer;
 struct CareerChoices;
 struct CareerWiring;
+struct PlayerGoalGenericMetadatas;
 
 // All that the career driver does differently for one sport. Each sport has one source that implements this, and a
 // line in TorvekEngine.cpp. The operations work on the season of the sport's store; none saves unless it says so.
@@ -51,6 +52,10 @@ public:
     virtual void StartOffseason() = 0;
     virtual void AdvanceOffseason() = 0;
     virtual void EndOffseason() = 0;
+
+    // The favourite player, whom a sport may do without.
+    virtual void InitPlayerGoals(const PlayerGoalGenericMetadatas&) {}
+    virtual void TrainFavoritePlayer(SportsPlayer&, int /*newLevel*/) {}
 
     // Rewards and trades.
     virtual PlayerList GetLegendCandidates(const SportsTeam& team, bool mustBePitcher, const std::string& position) = 0;

@@ -12,9 +12,12 @@
 #include "engine/core/persistence/JsonConverter.h"
 #include "engine/core/services/TranslationService.h"
 #include "engine/core/util/Require.h"
+#include "franchise/achievements/AchievementsEngine.h"
 #include "franchise/challenges/ChallengesEngine.h"
 #include "franchise/colleges/UniversityEngine.h"
+#include "franchise/goals/PlayerGoalsEngine.h"
 #include "franchise/stadium/StadiumEngine.h"
+#include "franchise/traits/WillEngine.h"
 #include "platform/Log.h"
 #include "platform/ProcessWide.h"
 #include "platform/Resources.h"
@@ -39,9 +42,9 @@ CareerWiring WireSharedEngines() {
     CareerWiring wiring;
     wiring.universityDirectory = &UniversityEngine::GetInstance();
     wiring.restartSteps = {
-        [] { StadiumEngine::GetInstance().RestartGame(); },
-        [] { UniversityEngine::GetInstance().RestartGame(); },
-        [] { ChallengesEngine::GetInstance().RestartGame(); },
+        [] { StadiumEngine::GetInstance().RestartGame(); },    [] { UniversityEngine::GetInstance().RestartGame(); },
+        [] { ChallengesEngine::GetInstance().RestartGame(); }, [] { AchievementsEngine::GetInstance().RestartGame(); },
+        [] { WillEngine::GetInstance().RestartGame(); },       [] { PlayerGoalsEngine::GetInstance().RestartGame(); },
         [] { SportWiring::Current().Store().RestartGame(); },
     };
     return wiring;
@@ -63,9 +66,12 @@ void PlugIn(GameType type) {
     ProcessWide<WiredSport>().type = type;
 }
 
-void LoadSharedAssets() {
+void LoadSharedAssets(SportWiring& sport) {
     StadiumEngine::GetInstance().InitStadiumData(FromResFile<StadiumData>(StadiumData::RESOURCE));
     UniversityEngine::GetInstance().InitMetadata(FromResFile<UniversityMetadatas>(UniversityEngine::METADATA_RESOURCE));
+    AchievementsEngine::GetInstance().Init(FromResFile<Achievements>(Achievements::RESOURCE));
+    WillEngine::GetInstance().InitMetadata(FromResFile<WillData>(WillData::RESOURCE));
+    sport.InitPlayerGoals(FromResFile<PlayerGoalGenericMetadatas>(PlayerGoalGenericMetadatas::RESOURCE));
     DataContainer::Instance().ProceduralTextEngine.InitMetadata(
         FromResFile<ProceduralTextMetadata>(ProceduralTextMetadata::RESOURCE));
 }
@@ -80,7 +86,7 @@ void TorvekEngine::Init(GameType type) {
     SportWiring& sport = SportWiring::Current();
     data.DataSaver = sport.Store().DataSaver = DataSaver;
     data.Init();
-    LoadSharedAssets();
+    LoadSharedAssets(sport);
     sport.LoadAssets();
     Logger::Log("Torvek Engine is init!");
 }

@@ -16,6 +16,7 @@ class Season;
 class SportsPlayer;
 class SportsTeam;
 class TradeOffer;
+struct RandomEvent;
 struct TeamName;
 
 // The career driver. An instance wires the engine for one sport when a scene starts; the static operations then move
@@ -23,6 +24,8 @@ struct TeamName;
 // is always the one that the sport's store holds.
 class TorvekEngine {
 public:
+    enum class LevelUpResult { Done, NotAvailable, NotEnoughPoints };
+
     // Set DataSaver first, and the current slot afterwards: nothing here touches a slot. May run many times.
     void Init(GameType type);
 
@@ -46,6 +49,18 @@ public:
     // Archives a complete season and opens the next one's offseason. SeasonEnd::Close does this after the titles.
     static Task<> StartNextSeason(std::shared_ptr<Season> season, std::shared_ptr<SportsTeam> coachTeam);
     static Task<> StartStadiumNewSeason(std::shared_ptr<PlayerProfile> player);
+
+    // All that follows from the coach's decision: the rewards, the record of it, the save and the event's achievement.
+    // Call it once for an event.
+    static Task<> AnswerRandomEvent(RandomEvent randomEvent, int choiceIndex);
+
+    // The same without the achievement. A reward that fails is logged, and the others are still given.
+    static Task<> ApplyRandomEventRewards(const Season& season, SportsTeam& coachTeam, RandomEvent& randomEvent,
+                                          int choiceIndex);
+
+    // Buys the next level with the training that it brings, and saves. A refusal changes nothing.
+    static Task<LevelUpResult> LevelUpFavoritePlayer(const Season& season, SportsTeam& coachTeam,
+                                                     SportsPlayer& favoritePlayer);
 
     // A random legend; null, changing nothing, when there is none. The wishes count in baseball only. Neither saves.
     static std::shared_ptr<SportsPlayer> AddLegendaryPlayerToTeam(SportsTeam& team, bool mustBePitcher = false,

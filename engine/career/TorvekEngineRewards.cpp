@@ -9,6 +9,7 @@
 #include "engine/core/model/TeamData.h"
 #include "engine/core/util/ListExtensions.h"
 #include "engine/core/util/Require.h"
+#include "franchise/goals/PlayerGoalsEngine.h"
 
 namespace torvek {
 namespace {
@@ -44,6 +45,18 @@ Task<> TorvekEngine::UnlockLogo(const Season& season, PlayerProfile& player, Spo
     team.AddTrainingPoints(-logoToUnlock.LogoPrice);
     player.UnlockLogo(logoToUnlock);
     co_await SaveSeasonAndPlayerAsync(season, false);
+}
+
+Task<TorvekEngine::LevelUpResult> TorvekEngine::LevelUpFavoritePlayer(const Season& season, SportsTeam& coachTeam,
+                                                                      SportsPlayer& favoritePlayer) {
+    PlayerGoalsEngine& goals = PlayerGoalsEngine::GetInstance();
+    if (!goals.IsLevelUpAvailable(favoritePlayer)) co_return LevelUpResult::NotAvailable;
+    if (coachTeam.TrainingPoints < goals.GetLevelUpPrice(favoritePlayer)) co_return LevelUpResult::NotEnoughPoints;
+
+    goals.LevelUpPlayer(coachTeam, favoritePlayer);
+    SportWiring::Current().TrainFavoritePlayer(favoritePlayer, goals.GetPlayerCurrentLevel(favoritePlayer));
+    co_await SaveSeasonAndPlayerAsync(season, true);
+    co_return LevelUpResult::Done;
 }
 
 void TorvekEngine::CleanTradeOffers(Season& season, std::vector<TradeOffer>& listOffers) {

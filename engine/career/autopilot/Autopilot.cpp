@@ -16,6 +16,8 @@
 #include "engine/core/model/TeamData.h"
 #include "engine/core/services/AnalyticsSender.h"
 #include "engine/core/services/TranslationService.h"
+#include "engine/core/util/RandomExtension.h"
+#include "franchise/traits/WillEngine.h"
 
 namespace torvek {
 namespace {
@@ -107,6 +109,7 @@ void Autopilot::Step() {
             break;
         case Move::FinishDay:
             TorvekEngine::FinishGameDay(sport.GetSeason(), DataContainer::Instance().AnalyticsSender, true).Wait();
+            AnswerEventIfAny();
             break;
         case Move::CloseSeason: SeasonEnd::Close().Wait(); break;
         case Move::AdvanceOffseason:
@@ -116,6 +119,27 @@ void Autopilot::Step() {
         case Move::EndOffseason: Offseason::End(); break;
     }
     MainLoop::RunPending();
+}
+
+// The texts are filled whether or not anybody listens, as that draws from the generator.
+void Autopilot::AnswerEventIfAny() {
+    DataContainer& data = DataContainer::Instance();
+    SportWiring& sport = SportWiring::Current();
+    const SportsTeam& team = sport.GetCoachTeam();
+    const auto event = events.GetRandomEvent(*data.GetPlayer(), *sport.GetSeason(), team, WillEngine::GetInstance());
+    if (!event) return;
+
+    const BaseProceduralTextEngine& words = data.ProceduralTextEngine;
+    const int answer = RandomExtension::NextInt(static_cast<int>(event->ListChoices.size()) - 1);
+    std::vector<std::string> texts = {event->Title, event->GetTransformedText(words, event->Text, team)};
+    for (int i = 0; i < std::ssize(event->ListChoices); ++i) {
+        texts.push_back((i == answer ? "(x) " : "( ) ") +
+                        event->GetTransformedText(words, event->ListChoices[i].Text, team));
+    }
+    texts.push_back(event->GetOutcomeText(words, answer, team));
+
+    TorvekEngine::AnswerRandomEvent(*event, answer).Wait();
+    if (onRandomEvent) onRandomEvent(texts);
 }
 
 void Autopilot::PlayUntil(const std::function<bool(const Season&)>& isReached, int maxSeasons) {

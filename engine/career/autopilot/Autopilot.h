@@ -2,9 +2,12 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/career/NewCareer.h"
 #include "engine/core/GameType.h"
+#include "franchise/events/RandomEvents.h"
 
 namespace torvek {
 
@@ -38,6 +41,9 @@ public:
 
     CareerChoices choices;  // for the career that he creates
 
+    // Hears of each random event that he answers: its title, its scene, the answers with his own ticked, the outcome.
+    std::function<void(const std::vector<std::string>& texts)> onRandomEvent;
+
 protected:
     Autopilot();
 
@@ -46,6 +52,11 @@ protected:
 
     // Contracts and the lineup, before each game and each offseason week. What follows saves the changes.
     virtual void ManageRoster() = 0;
+
+private:
+    void AnswerEventIfAny();
+
+    const RandomEvents events = RandomEvents::Load();
 };
 
 }  // namespace torvek

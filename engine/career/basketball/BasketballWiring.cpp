@@ -1,3 +1,4 @@
+#include "engine/basketball/awards/BasketPlayerGoalMetadata.h"
 #include "engine/basketball/market/BasketballTrader.h"
 #include "engine/basketball/match/BasketballGameStrategies.h"
 #include "engine/basketball/roster/BasketballMinorTeam.h"
@@ -9,14 +10,20 @@
 #include "engine/career/SeasonHistory.h"
 #include "engine/career/SportWiring.h"
 #include "engine/core/DataContainer.h"
+#include "engine/core/persistence/JsonConverter.h"
 #include "engine/core/util/Require.h"
 #include "engine/narrative/inbox/BasketballPostmanEngine.h"
 #include "engine/narrative/story/BasketNeverendingEngine.h"
+#include "franchise/goals/PlayerGoalsEngine.h"
 #include "tests/support/silent/SilentBasketball.h"
 #include "tests/support/silent/SilentKelvar.h"
 
 namespace torvek {
 namespace {
+
+// The favourite player's levels that bring a free training.
+constexpr int SHOOTING_LEVEL = 2;
+constexpr int DEFENSE_LEVEL = 3;
 
 class BasketballWiring final : public SportWiring {
 public:
@@ -67,6 +74,22 @@ public:
 
     void EndOffseason() override {
         League().EndOffseason(CoachTeamId(), GetMinorTeam().get(), Data().GetPersonaEngine(), Inbox());
+    }
+
+    PlayerList GetEventCandidates(const SportsTeam& team, const RandomEvent&) override { return team.Roster(); }
+
+    PlayerList GetStarters(const SportsTeam& team) override {
+        return ToPlayerList(dynamic_cast<const BasketballTeam&>(team).GetStarters());
+    }
+
+    void InitPlayerGoals(const PlayerGoalGenericMetadatas& genericMetadatas) override {
+        PlayerGoalsEngine::GetInstance().InitMetadata(
+            genericMetadatas, JsonConverter::FromResFile<BasketGoalMetadatas>(BasketGoalMetadatas::RESOURCE));
+    }
+
+    void TrainFavoritePlayer(SportsPlayer& player, int newLevel) override {
+        if (newLevel == SHOOTING_LEVEL) player.TrainPlayer();
+        if (newLevel == DEFENSE_LEVEL) dynamic_cast<BasketballPlayer&>(player).TrainDefense(false);
     }
 
     PlayerList GetLegendCandidates(const SportsTeam&, bool, const std::string&) override {

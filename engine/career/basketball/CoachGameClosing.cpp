@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/basketball/IBasketballNarrative.h"
+#include "engine/basketball/awards/BasketPlayerGoalMetadata.h"
 #include "engine/basketball/match/BasketballGame.h"
 #include "engine/basketball/match/BasketballGameScore.h"
 #include "engine/basketball/season/BasketballDataContainer.h"
@@ -15,6 +16,7 @@
 #include "engine/core/services/AnalyticsConstants.h"
 #include "engine/core/services/IAnalyticsSender.h"
 #include "franchise/challenges/ChallengesEngine.h"
+#include "franchise/goals/PlayerGoalsEngine.h"
 #include "platform/Log.h"
 
 namespace torvek::CoachGame {
@@ -46,6 +48,17 @@ void AddPersonaMessages(const Season& season, const BasketballGame& game, const 
     data.GetPersonaEngine<IBasketballPersonaEngine>().generateMessagesForGame(
         data.GetStringProvider(), gameScore, *game.HomeTeam, *game.VisitorTeam, season.isInPlayoffs(),
         data.getPlayerTeamId());
+}
+
+void UnlockPlayerGoals(const Side& coach) {
+    PlayerGoalsEngine& goals = PlayerGoalsEngine::GetInstance();
+    const auto favorite = coach.team.getPlayerById(goals.GetFavoritePlayerId());
+    if (!favorite || !coach.boxScores.contains(favorite->id)) return;
+
+    const std::optional<PlayerGoal> goal = goals.GetPlayerGoal(*favorite);
+    const auto* metadata = goal ? goals.GetPlayerGoalMetadata<BasketPlayerGoalMetadata>(*goal) : nullptr;
+    const int count = metadata ? metadata->CountIn(coach.boxScores.at(favorite->id)) : 0;
+    if (count > 0) goals.IncrementGoalCounter(*favorite, count);
 }
 
 void SendBackendStats(const Side& coach) {
@@ -95,6 +108,7 @@ void Close(BasketballSeason& season, const BasketballGame& game, const GameSetti
     season.UpdateGameScoreForTeamAndDay(gameScore);
     season.prepareToFinishDay();
 
+    UnlockPlayerGoals(coach);
     ChallengesEngine::GetInstance().OnCoachGameEnded(coach.hasWon, season.currentDay);
     if (settings.HasEnabledLeaderboards) Logger::Guarded([&] { SendBackendStats(coach); });
     AddPlayerTitles(season, game);

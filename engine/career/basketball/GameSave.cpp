@@ -14,6 +14,7 @@
 #include "engine/core/narrative/IPostmanEngine.h"
 #include "engine/core/persistence/JsonConverter.h"
 #include "franchise/colleges/UniversityEngine.h"
+#include "franchise/goals/PlayerGoalsEngine.h"
 #include "franchise/stadium/StadiumEngine.h"
 
 namespace torvek {
@@ -35,6 +36,7 @@ GameSave::GameSave(std::shared_ptr<torvek::PlayerProfile> playerProfile,
         ListPersonaMessages.push_back(std::make_shared<PostmanMessage>(std::move(message)));
     }
     currentGame = BasketballDataContainer::Instance().GetCurrentGame();
+    PlayerGoalData = PlayerGoalsEngine::GetInstance().ExportGoalData();
 
     for (const auto& [teamId, players] : std::exchange(Season->mapHallOfFame, {})) {
         auto& hall = mapHallOfFame[teamId];
@@ -56,6 +58,7 @@ void GameSave::Fields(serial::Visitor& field) {
     field("listStadiums", listStadiums);
     field("listUniversities", listUniversities);
     field("currentGame", currentGame);
+    field("PlayerGoalData", PlayerGoalData);
     field("ListPersonaMessages", ListPersonaMessages);
     field("mapHallOfFame", mapHallOfFame);
 }

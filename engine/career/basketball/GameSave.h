@@ -16,6 +16,7 @@ class BasketballMinorTeam;
 class BasketballPlayer;
 class BasketballSeason;
 class GlobalPlayerProfile;
+class PlayerGoalData;
 class PlayerProfile;
 class PostmanMessage;
 class Stadium;
@@ -38,6 +39,7 @@ struct GameSave {
     std::vector<std::shared_ptr<Stadium>> listStadiums;
     std::vector<std::shared_ptr<UniversityData>> listUniversities;
     std::shared_ptr<BasketballGame> currentGame;
+    std::shared_ptr<torvek::PlayerGoalData> PlayerGoalData;
     std::vector<std::shared_ptr<PostmanMessage>> ListPersonaMessages;  // the inbox, despite the name
     OrderedMap<std::string, std::vector<std::shared_ptr<BasketballPlayer>>> mapHallOfFame;
 };
