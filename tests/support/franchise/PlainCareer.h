@@ -53,6 +53,8 @@ public:
         std::shared_ptr<Season> GetSeason() override { return season; }
         void SaveSeason() override { savedSeason = serial::DeepCopy(season); }
         bool HasGameInProgress() override { return isGameInProgress; }
+        PlayerList GetEventCandidates(const SportsTeam& team, const RandomEvent&) override { return team.Roster(); }
+        PlayerList GetStarters(const SportsTeam& team) override { return team.Roster(); }
 
         std::shared_ptr<PlainSeason> season = std::make_shared<PlainSeason>();
         std::shared_ptr<PlainSeason> savedSeason;
