@@ -57,10 +57,6 @@ std::string AuthorPicture(const std::string& authorId, const SportsTeam& coachTe
     return authorId.starts_with('f') ? "gfx/authors/fan" : "gfx/authors/analyst";
 }
 
-NextGameScreen& HubOf(QuorvelComponent& card) {
-    return dynamic_cast<NextGameScreen&>(card.HostScreen());
-}
-
 }  // namespace
 
 void NextStepsCard::UpdateUi(const Season& season, const SportsTeam& coachTeam) {
@@ -82,7 +78,8 @@ void OffseasonCard::UpdateUi(const Season& season) {
 }
 
 void OffseasonCard::OnRosterClick() {
-    HostScreen().LoadScreen("LineupScreen", LineupArgs{.TeamId = HubOf(*this).coachTeam->id, .IsRosterMode = true});
+    HostScreen().LoadScreen("LineupScreen",
+                            LineupArgs{.TeamId = NextGameScreen::Of(*this).coachTeam->id, .IsRosterMode = true});
 }
 
 void OffseasonCard::OnFreeAgentsClick() {
@@ -92,11 +89,11 @@ void OffseasonCard::OnFreeAgentsClick() {
 void OffseasonCard::OnAdvanceTimeClick() {
     Offseason::Advance();
     ToastWithTranslation("offseason_advance_success");
-    HubOf(*this).UpdateUi();
+    NextGameScreen::Of(*this).UpdateUi();
 }
 
 void OffseasonCard::OnStartSpringTrainingClick() {
-    HubOf(*this).StartSpringTraining();
+    NextGameScreen::Of(*this).StartSpringTraining();
 }
 
 void PersonaCell::SetMessage(const PersonaMessage& message, const SportsTeam& coachTeam) {

@@ -14,6 +14,7 @@
 #include "franchise/challenges/ChallengesEngine.h"
 #include "franchise/colleges/UniversityEngine.h"
 #include "franchise/stadium/StadiumEngine.h"
+#include "franchise/traits/WillEngine.h"
 #include "ui/kit/theme/TeamUiUtils.h"
 
 namespace torvek {
@@ -27,6 +28,7 @@ std::string_view NextGameScreen::GetScreenNameForAnalytics() const {
 void NextGameScreen::OnNavigateTo(INavigationArgs args, bool fromBack) {
     AbstractPlayerScreen::OnNavigateTo(args, fromBack);
     if (!fromBack) {
+        DevMenuButton.SetVisible(Logger::canLog);
         UniversityEngine::GetInstance().UpgradeUniversityDataIfNeeded();
         WelcomeNewPlayer();
     }
@@ -61,9 +63,11 @@ Task<> NextGameScreen::MoveCareerOn() {
 
     UpdateUi();
     while (IsDayToBeFinished()) {
+        const bool isFastForward = IsEliminated();
         LoadingScreen.Show();
         const bool hasSucceeded = co_await FinishCurrentGameDay();
         if (!hasSucceeded) break;
+        if (!isFastForward) co_await GenerateEventIfNeeded();
     }
     LoadingScreen.Hide();
     if (!season->isOffseason && season->isSeasonComplete()) co_return LaunchEndSeasonScreen();
@@ -79,6 +83,21 @@ Task<bool> NextGameScreen::FinishCurrentGameDay() {
         Logger::LogException(error);
         ToastWithTranslation("hub_day_failed");
         co_return false;
+    }
+}
+
+// The next day waits until the coach has dealt with the event.
+Task<> NextGameScreen::GenerateEventIfNeeded() {
+    try {
+        const auto event =
+            RandomEventView.RandomEvents.GetRandomEvent(*playerProfile, *season, *coachTeam, WillEngine::GetInstance());
+        if (!event) co_return;
+        LoadingScreen.Hide();
+        UpdateUi();
+        auto answering = RandomEventView.Show(coachTeam, *event);
+        co_await answering;
+    } catch (const std::exception& error) {
+        Logger::LogException(error);
     }
 }
 

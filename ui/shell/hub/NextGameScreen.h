@@ -4,7 +4,9 @@
 #include "ui/kit/navigation/AbstractPlayerScreen.h"
 #include "ui/kit/overlays/Overlay.h"
 #include "ui/kit/widgets/BottomView.h"
+#include "ui/shell/hub/DevMenu.h"
 #include "ui/shell/hub/HubCards.h"
+#include "ui/shell/hub/RandomEventView.h"
 
 namespace torvek {
 
@@ -43,7 +45,13 @@ public:
     VIEW(BottomView, BottomView);
 
     VIEW(GamePopup, NewPlayerPopup);
+    VIEW(RandomEventView, RandomEventView);
     VIEW(Cover, LoadingScreen);
+    VIEW(Group, DevMenuButton);
+    VIEW(DevMenu, DevMenu);
+
+    // The hub that holds that card.
+    static NextGameScreen& Of(QuorvelComponent& card) { return dynamic_cast<NextGameScreen&>(card.HostScreen()); }
 
     void OnNavigateTo(INavigationArgs args, bool fromBack) override;
     std::string_view GetScreenNameForAnalytics() const override;
@@ -68,6 +76,7 @@ private:
 
     Task<> MoveCareerOn();
     Task<bool> FinishCurrentGameDay();
+    Task<> GenerateEventIfNeeded();
     bool IsDayToBeFinished() const;
     bool IsEliminated() const;
     void LaunchEndSeasonScreen();

@@ -31,6 +31,7 @@ ScreenPage {
             onClicked: page.screen.OnTrainingClick()
         }
         Spacer {}
+        IconButton { objectName: "DevMenu"; field: page.screen.DevMenuButton; glyph: "bug_report"; key: "dev_menu"; onClicked: page.screen.DevMenu.Show() }
         IconButton { objectName: "Inbox"; glyph: "mail"; key: "hub_inbox"; badge: page.screen.InboxUnreadChip; onClicked: page.screen.OnInboxClick() }
         IconButton { objectName: "News"; glyph: "newspaper"; key: "hub_news"; badge: page.screen.NewsUnreadChip; onClicked: page.screen.OnNewsClick() }
         IconButton {
@@ -189,6 +190,8 @@ ScreenPage {
 
             footer: PrimaryButton { objectName: "CloseWelcome"; key: "new_player_button"; onClicked: page.screen.OnNewPlayerPopupClosed() }
         },
+        RandomEventPopup { event: page.screen.RandomEventView },
+        DevMenuSheet { menu: page.screen.DevMenu },
         LoadingCover { view: page.screen.LoadingScreen; key: "hub_finishing_day" }
     ]
 }

@@ -1,0 +1,85 @@
+#include <utility>
+
+#include "engine/basketball/season/BasketballSeason.h"
+#include "engine/career/autopilot/Autopilot.h"
+#include "engine/core/model/GameScore.h"
+#include "tests/support/drive/ScreenTest.h"
+#include "ui/kit/navigation/ScreenManager.h"
+#include "ui/shell/hub/NextGameScreen.h"
+
+namespace torvek {
+namespace {
+
+class Hub : public test::ScreenTest {
+protected:
+    NextGameScreen& Screen() { return dynamic_cast<NextGameScreen&>(*game.Screens().CurrentScreen()); }
+
+    // As if the coach had come back from the live game.
+    void PlayGameAndReturn() {
+        Autopilot::TakeOver()->PlayUntil(&Season::hasToFinishDay);
+        Screen().OnNavigateTo({}, true);
+        game.Settle();
+    }
+};
+
+TEST_F(Hub, FinishesDaysAndWaitsForTheAnswerToAnEvent) {
+    game.Autoplay("day 0");
+    while (!game.CanTap("EventChoice0")) {
+        const int day = Screen().season->currentDay;
+        ASSERT_LT(day, 59);
+        PlayGameAndReturn();
+        ASSERT_EQ(Screen().season->currentDay, day + 1);
+    }
+
+    game.Back();
+    EXPECT_FALSE(game.CanTap("PlayButton"));
+    game.Run("tap EventChoice0 \n expect Close \n back");
+    EXPECT_TRUE(game.CanTap("PlayButton"));
+}
+
+TEST_F(Hub, AFailedDayUncoversTheHubAndIsTriedAgainByPlay) {
+    game.Autoplay("day 1");
+    Autopilot::TakeOver()->PlayUntil(&Season::hasToFinishDay);
+    BasketballSeason& season = *Screen().season;
+    const auto games = season.GamesOfDay(1);
+    const auto& unplayed = games.at(season.HasPlayedToday(games.at(0)->homeTeamId) ? 1 : 0);
+    BasketballTeam& broken = *season.getTeamById(unplayed->homeTeamId);
+    const auto roster = std::exchange(broken.ListPlayers, {});
+
+    Screen().OnNavigateTo({}, true);
+    game.Settle();
+    game.Expect("The day could not be finished");
+    EXPECT_FALSE(test::TakeLoggedErrors().empty());
+    EXPECT_EQ(season.currentDay, 1);
+
+    broken.ListPlayers = roster;
+    game.Tap("Finish the day");
+    EXPECT_EQ(game.Screen(), "NextGameScreen");
+    EXPECT_EQ(season.currentDay, 2);
+}
+
+TEST_F(Hub, TakesTheCoachThroughTheOffseason) {
+    game.Autoplay("offseason");
+    EXPECT_FALSE(game.CanTap("StartSeason"));
+    game.Run(R"(
+        tap AdvanceWeek
+        tap AdvanceWeek
+        tap AdvanceWeek
+        restart
+        tap Continue
+        expect Free agency is open
+        tap StartSeason
+        expect Preseason day 1
+    )");
+}
+
+TEST_F(Hub, TheDeveloperMenuStopsOnTheLastDayOfThePhase) {
+    game.Autoplay("preseason");
+    EXPECT_EQ(game.CanTap("DevMenu"), Logger::canLog);
+    Screen().DevMenu.Show();
+    game.Settle();
+    game.Run("tap TenDays \n restart \n tap Continue \n expect Preseason day 8");
+}
+
+}  // namespace
+}  // namespace torvek

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ui/kit/overlays/Overlay.h"
+
+namespace torvek {
+
+class Season;
+
+// Shortcuts through a career, for developers. The hub offers it in debug builds only.
+class DevMenu : public GameBottomSheet {
+    Q_OBJECT
+
+public:
+    // Stops on the last day of the preseason or the regular season, which is then played by hand. Saves once.
+    static Task<> AdvanceXDays(std::shared_ptr<Season> season, int days);
+
+    Q_INVOKABLE void OnAdvanceTenDaysClick() { advanceXDaysInSeason(10); }
+    Q_INVOKABLE void OnAdvanceToDraftClick();
+    Q_INVOKABLE void OnAdvanceToPlayoffsClick();
+    Q_INVOKABLE void OnAddTrainingPoints();
+    Q_INVOKABLE void TakeOwnershipOfBestTeam();
+    Q_INVOKABLE void ResetChallenges();
+    Q_INVOKABLE void OnCloseClick();
+
+    void Dismiss() override { OnCloseClick(); }
+
+private:
+    void advanceXDaysInSeason(int days);
+};
+
+}  // namespace torvek
