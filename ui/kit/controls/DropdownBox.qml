@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import QtQuick.Layouts
 import Torvek
@@ -33,22 +31,11 @@ ColumnLayout {
         Body { plain: box.text; font.pixelSize: 15 }
         Icon { name: root.isOpen ? "expand_less" : "expand_more"; color: Theme.muted }
     }
-    Flow {
+    ChoiceChips {
         visible: root.isOpen
-        spacing: 6
-        Layout.fillWidth: true
-
-        Repeater {
-            model: root.isOpen ? root.titles.length : 0
-
-            FilterChip {
-                required property int index
-
-                objectName: root.objectName + index
-                text: root.titles[index]
-                isChosen: root.field.value === index
-                onClicked: { root.field.value = index; root.picked(index); root.isOpen = false }
-            }
-        }
+        field: root.field
+        titles: root.titles
+        prefix: root.objectName
+        onPicked: index => { root.picked(index); root.isOpen = false }
     }
 }
