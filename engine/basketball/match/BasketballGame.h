@@ -55,6 +55,10 @@ public:
     int winnerScore() const { return std::max(HomeTeamScore, VisitorTeamScore); }
     int loserScore() const { return std::min(HomeTeamScore, VisitorTeamScore); }
     int QuarterProgress() const;  // in whole percent
+    const BasketballPlayerList& PlayersOnFloorOf(const BasketballTeam& team) const { return FloorOf(SideOf(team)); }
+    const BoxScores& TeamStatsOf(const BasketballTeam& team) const {
+        return IsHome(SideOf(team)) ? homeTeamStats : visitorTeamStats;
+    }
 
     // His box score, made on first use. The reference lasts until another one is made.
     BasketGameStats& GetGameStats(const BasketballPlayer& player);

@@ -10,6 +10,7 @@ Item {
 
     property DropdownField field
     property var keys: []
+    property color tone: field.hasColor ? Theme.legible(field.color) : Theme.accent
     readonly property var titles: keys.length > 0 ? keys.map(key => Tr.of(key)) : field.options
 
     signal picked(int index)
@@ -42,7 +43,7 @@ Item {
                     font.weight: tab.isChosen ? Font.Bold : Font.Medium
                     horizontalAlignment: Text.AlignHCenter
                 }
-                Rectangle { visible: tab.isChosen; y: tab.height - 3; width: tab.width; height: 3; color: Theme.accent }
+                Rectangle { visible: tab.isChosen; y: tab.height - 3; width: tab.width; height: 3; color: root.tone }
             }
         }
     }
