@@ -1,0 +1,147 @@
+#include "engine/narrative/articles/BaseKelvarEngine.h"
+
+#include <stdexcept>
+
+#include "engine/core/DataContainer.h"
+#include "engine/core/model/SportsPlayer.h"
+#include "engine/core/model/SportsTeam.h"
+#include "engine/core/narrative/IPersonaEngine.h"
+#include "engine/core/persistence/IDataSaver.h"
+#include "engine/core/persistence/JsonConverter.h"
+#include "engine/core/util/StringExtensions.h"
+#include "engine/narrative/text/DrawTemplate.h"
+#include "franchise/stadium/Stadium.h"
+
+namespace torvek {
+namespace {
+
+using StringExtensions::format;
+
+constexpr char KEY_PREFIX[] = "kelvar_";
+constexpr bool IN_SLOT = true;
+constexpr char NO_RECAPS[] = "Game recaps are not implemented for this sport";
+
+}  // namespace
+
+void BaseKelvarEngine::Init() {
+    kelvarData = JsonConverter::FromResFile<KelvarData>(KelvarData::RESOURCE);
+}
+
+std::shared_ptr<KelvarArticle> BaseKelvarEngine::GetArticleById(const std::string& articleId) {
+    return DataContainer::Instance().GetDataSaver().Load<KelvarArticle>(KEY_PREFIX + articleId, IN_SLOT);
+}
+
+std::string BaseKelvarEngine::createArticleAboutPowerRankings(const PersonaCommentator& commentator,
+                                                              const RefList<SportsTeam>& listSortedTeams,
+                                                              const std::string& coachTeamId) {
+    if (listSortedTeams.empty()) {
+        Log::Write(Log::Kind::Error, "The power rankings are skipped for want of any team");
+        return {};
+    }
+    const auto* title = DrawTemplate(kelvarData.listPowerRankingsTitles, "power-rankings headline");
+    const auto* introduction = DrawTemplate(kelvarData.listPowerRankingsMessages, "power-rankings introduction");
+    if (!title || !introduction) return {};
+
+    std::string ranking;
+    int rank = 0;
+    for (const SportsTeam* team : listSortedTeams) ranking += PowerRankingLine(++rank, *team, team->id == coachTeamId) + '\n';
+
+    const SportsTeam& leader = *listSortedTeams.front();
+    const TextTemplate body(introduction->message + PARAGRAPH_SEPARATOR + "{0}",
+                            Tokens().AddArguments({ranking}).Add(TEAM_TOKEN, leader.getTeamCompleteName(true)));
+    return Publish(commentator, Tokens().Add(CITY_TOKEN, leader.city).Fill(title->message), body, Teaser::None);
+}
+
+std::string BaseKelvarEngine::CreateArticleAboutDraftRankings(const PersonaCommentator& commentator,
+                                                              const std::string& title, const TextTemplate& article) {
+    return Publish(commentator, title, article, Teaser::None);
+}
+
+std::string BaseKelvarEngine::createArticleAboutStadiumAwards(const PersonaCommentator& commentator,
+                                                              const Stadium& bestAttendanceStadium,
+                                                              const Stadium& bestFoodStadium,
+                                                              const Stadium& bestShoppingStadium,
+                                                              const Stadium& bestFamilyValueStadium) {
+    Tokens winners;
+    winners.Add("ATTENDANCE", bestAttendanceStadium.Name)
+        .Add("FOOD", bestFoodStadium.Name)
+        .Add("SHOPPING", bestShoppingStadium.Name)
+        .Add("FAMILY", bestFamilyValueStadium.Name);
+    return WriteArticle(commentator, kelvarData.listStadiumAwardsTitles, kelvarData.listStadiumAwardsMessages, winners,
+                        Teaser::None);
+}
+
+std::string BaseKelvarEngine::createArticleAboutGamescore(const Season&, const GameScore&, const SportsTeam&,
+                                                          const SportsTeam&, const KelvarTeamStats&,
+                                                          const KelvarTeamStats&, const PersonaCommentator&, bool) {
+    throw std::logic_error(NO_RECAPS);
+}
+
+std::string BaseKelvarEngine::getArticleAboutGame(const PersonaCommentator&, const GameScore&, const SportsTeam&,
+                                                  const SportsTeam&, const KelvarTeamStats&, const KelvarTeamStats&,
+                                                  bool, bool, bool) {
+    throw std::logic_error(NO_RECAPS);
+}
+
+KelvarArticle BaseKelvarEngine::createKelvarArticle(const std::string& authorId, const std::string& author,
+                                                    const std::string& articleTitle, const TextTemplate& content,
+                                                    const std::string& gameScoreId, bool addPersonaMessage) {
+    DataContainer& data = DataContainer::Instance();
+    const KelvarArticle article(authorId, author, articleTitle, content.Expand(ChoiceSyntax::OfArticles()), gameScoreId);
+    data.GetDataSaver().Save(KEY_PREFIX + gameScoreId, article, IN_SLOT);
+
+    if (addPersonaMessage) {
+        IPersonaEngine& feed = data.GetPersonaEngine();
+        feed.addGenericMessage(feed.getRandomReporter(), TextTemplate::Verbatim(articleTitle), false,
+                               PersonaMessage::PRIORITY_HEADLINE, gameScoreId);
+    }
+    return article;
+}
+
+std::string BaseKelvarEngine::ReplaceAlternativeTexts(std::string_view text) {
+    return Tokens().Expand(text, ChoiceSyntax::OfArticles());
+}
+
+std::string BaseKelvarEngine::AuthorIdOf(const PersonaCommentator& journalist) {
+    return PersonaSample::JOURNALIST_ID + std::to_string(journalist.id);
+}
+
+std::string BaseKelvarEngine::WriteArticle(const PersonaCommentator& journalist, const Templates& titles,
+                                           const Templates& bodies, const Tokens& tokens, Teaser teaser) {
+    const auto* title = DrawTemplate(titles, "headline");
+    const auto* body = DrawTemplate(bodies, "article body");
+    return title && body ? Publish(journalist, title->message, {body->message, tokens}, teaser) : "";
+}
+
+// Here the nickname follows the name without a blank, on purpose.
+std::string BaseKelvarEngine::AllStarRoster(const std::vector<TeamAndPlayer>& allStars) {
+    std::string roster;
+    for (const auto& [team, player] : allStars) {
+        const std::string nickname = player->nickname.empty() ? "" : '"' + player->nickname + '"';
+        roster += format("{0} from {1}<br/>", player->name + nickname, team->city);
+    }
+    return roster;
+}
+
+std::string BaseKelvarEngine::QuotedNickname(const SportsPlayer& player) {
+    return player.nickname.empty() ? "" : format(" \"{0}\"", player.nickname);
+}
+
+std::string BaseKelvarEngine::PlayerOfYearLine(const std::string& position, const TeamAndPlayer& winner) {
+    return format("<b>{0}:</b> {1} from {2}", position, winner.player->name, winner.team->city) +
+           QuotedNickname(*winner.player) + '\n';
+}
+
+std::string BaseKelvarEngine::PowerRankingLine(int rank, const SportsTeam& team, bool isCoachTeam) const {
+    const std::string line = format("{0}. {1} {2}", rank, team.city, team.name);
+    return isCoachTeam ? StringExtensions::bold(line) : line;
+}
+
+std::string BaseKelvarEngine::Publish(const PersonaCommentator& journalist, const std::string& title,
+                                      const TextTemplate& body, Teaser teaser) {
+    const std::string linkId = RandomExtension::GenerateId();
+    createKelvarArticle(AuthorIdOf(journalist), journalist.name, title, body, linkId, teaser == Teaser::OnFeed);
+    return linkId;
+}
+
+}  // namespace torvek
