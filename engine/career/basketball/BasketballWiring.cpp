@@ -12,11 +12,12 @@
 #include "engine/core/DataContainer.h"
 #include "engine/core/persistence/JsonConverter.h"
 #include "engine/core/util/Require.h"
+#include "engine/narrative/articles/BasketballKelvarEngine.h"
+#include "engine/narrative/feed/BasketballPersonaEngine.h"
+#include "engine/narrative/feed/OnCourtPersonaEngine.h"
 #include "engine/narrative/inbox/BasketballPostmanEngine.h"
 #include "engine/narrative/story/BasketNeverendingEngine.h"
 #include "franchise/goals/PlayerGoalsEngine.h"
-#include "tests/support/silent/SilentBasketball.h"
-#include "tests/support/silent/SilentKelvar.h"
 
 namespace torvek {
 namespace {
@@ -31,12 +32,16 @@ public:
 
     void Wire(CareerWiring& wiring) override {
         wiring.makePostmanEngine = [] { return std::make_shared<BasketballPostmanEngine>(); };
-        wiring.makePersonaEngine = [] { return std::make_shared<test::SilentBasketballPersona>(); };
-        wiring.makeKelvarEngine = [] { return std::make_shared<test::SilentKelvar>(); };
+        wiring.makePersonaEngine = [] { return std::make_shared<BasketballPersonaEngine>(); };
+        wiring.makeKelvarEngine = [] { return std::make_shared<BasketballKelvarEngine>(); };
         wiring.makeNeverendingEngine = [] { return std::make_shared<BasketNeverendingEngine>(); };
     }
 
-    void LoadAssets() override { Store().GameStrategies = BasketballGameStrategies::Load(); }
+    void LoadAssets() override {
+        Store().GameStrategies = BasketballGameStrategies::Load();
+        const auto commentary = JsonConverter::FromResFile<PersonaCourtSamples>(PersonaCourtSamples::RESOURCE);
+        Store().InitFieldPersonaEngine(std::make_shared<OnCourtPersonaEngine>(), &commentary);
+    }
 
     BasketballDataContainer& Store() override { return BasketballDataContainer::Instance(); }
     std::shared_ptr<Season> GetSeason() override { return Store().GetSeason(); }

@@ -44,7 +44,8 @@ std::string BaseKelvarEngine::createArticleAboutPowerRankings(const PersonaComme
 
     std::string ranking;
     int rank = 0;
-    for (const SportsTeam* team : listSortedTeams) ranking += PowerRankingLine(++rank, *team, team->id == coachTeamId) + '\n';
+    for (const SportsTeam* team : listSortedTeams)
+        ranking += PowerRankingLine(++rank, *team, team->id == coachTeamId) + '\n';
 
     const SportsTeam& leader = *listSortedTeams.front();
     const TextTemplate body(introduction->message + PARAGRAPH_SEPARATOR + "{0}",
@@ -87,7 +88,8 @@ KelvarArticle BaseKelvarEngine::createKelvarArticle(const std::string& authorId,
                                                     const std::string& articleTitle, const TextTemplate& content,
                                                     const std::string& gameScoreId, bool addPersonaMessage) {
     DataContainer& data = DataContainer::Instance();
-    const KelvarArticle article(authorId, author, articleTitle, content.Expand(ChoiceSyntax::OfArticles()), gameScoreId);
+    const KelvarArticle article(authorId, author, articleTitle, content.Expand(ChoiceSyntax::OfArticles()),
+                                gameScoreId);
     data.GetDataSaver().Save(KEY_PREFIX + gameScoreId, article, IN_SLOT);
 
     if (addPersonaMessage) {

@@ -9,8 +9,8 @@
 
 namespace torvek {
 
-// The feed itself, and every post that the sports word alike. A sport adds its fans' posts, its interviews and the batch
-// that follows a game. A post whose template or author is missing is logged and skipped.
+// The feed itself, and every post that the sports word alike. A sport adds its fans' posts, its interviews and the
+// batch that follows a game. A post whose template or author is missing is logged and skipped.
 class BasePersonaEngine : public virtual IPersonaEngine, public BaseProceduralTextEngine {
 public:
     static constexpr char PREFS_PERSONA[] = "PREFS_PERSONA";

@@ -53,9 +53,9 @@ void OnCourtPersonaEngine::MaybeRemark(Trigger trigger, int chance, const Basket
                                        const BasketballPlayer& oPlayer, const BasketballPlayer* dPlayer) {
     if (!textToDisplay.empty() || RandomExtension::RollD100() >= chance) return;
 
-    const PersonaCourtSample* line = ListExtensions::Sample(
-        ListExtensions::Where(RefList<PersonaCourtSample>(personaData.ListSamples),
-                              [trigger](const PersonaCourtSample* sample) { return sample->SampleTrigger == trigger; }));
+    const PersonaCourtSample* line = ListExtensions::Sample(ListExtensions::Where(
+        RefList<PersonaCourtSample>(personaData.ListSamples),
+        [trigger](const PersonaCourtSample* sample) { return sample->SampleTrigger == trigger; }));
     if (!line) return;
 
     const bool namesDefender = dPlayer && !dPlayer->name.empty();
