@@ -1,3 +1,4 @@
+#include "engine/basketball/IOnCourtPersonaEngine.h"
 #include "engine/basketball/match/BasketballGame.h"
 #include "engine/basketball/match/BasketballGameScore.h"
 #include "engine/basketball/season/BasketballDataContainer.h"
@@ -99,6 +100,26 @@ TEST_F(LiveGame, SkippingOvertimeDecidesTheGame) {
     EXPECT_EQ(game.TextOf("Quarter"), "OT");
     game.Tap("SkipQuarter");
     EXPECT_EQ(game.Screen(), "GameScoreScreen");
+}
+
+TEST_F(LiveGame, ALineOfCommentaryStaysItsTimeAndIsNotTalkedOver) {
+    IOnCourtPersonaEngine* commentator = BasketballDataContainer::Instance().getOnFieldPersonaEngine();
+    ASSERT_NE(commentator, nullptr);
+    const auto reportBlockBy = [&](const std::string& name) {
+        BasketballPlayer& blocker = *Coached().ListPlayers[0];
+        blocker.name = name;
+        while (commentator->GetTextToDisplay().empty()) commentator->OnBlock(*Coached().ListPlayers[1], blocker);
+        game.Tap("TeamTab0");
+    };
+    game.Run("tap PlayButton \n tap Pause \n wait 3000");
+
+    reportBlockBy("Firstblock");
+    game.Wait(2400);
+    reportBlockBy("Secondblock");
+    EXPECT_THAT(game.TextOf("Commentary"), HasSubstr("Firstblock"));
+    game.Wait(350);
+    reportBlockBy("Thirdblock");
+    EXPECT_THAT(game.TextOf("Commentary"), HasSubstr("Thirdblock"));
 }
 
 TEST_F(LiveGame, ATabShowsItsTeamAtOnceEvenWhilePaused) {
