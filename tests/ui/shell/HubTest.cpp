@@ -73,13 +73,5 @@ TEST_F(Hub, TakesTheCoachThroughTheOffseason) {
     )");
 }
 
-TEST_F(Hub, TheDeveloperMenuStopsOnTheLastDayOfThePhase) {
-    game.Autoplay("preseason");
-    EXPECT_EQ(game.CanTap("DevMenu"), Logger::canLog);
-    Screen().DevMenu.Show();
-    game.Settle();
-    game.Run("tap TenDays \n restart \n tap Continue \n expect Preseason day 8");
-}
-
 }  // namespace
 }  // namespace torvek

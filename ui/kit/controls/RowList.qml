@@ -30,6 +30,7 @@ ListView {
     }
     Connections {
         target: root.rows
-        function onRewound() { root.positionViewAtBeginning() }
+        function onRewound() { root.positionViewAtBeginning(); reveal.restart() }
     }
+    NumberAnimation { id: reveal; target: root; property: "opacity"; from: 0.3; to: 1; duration: Theme.longTime }
 }

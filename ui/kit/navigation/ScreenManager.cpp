@@ -81,6 +81,12 @@ void ScreenManager::LoadScreen(std::string name, bool animate, INavigationArgs a
     });
 }
 
+void ScreenManager::ReplaceAll(std::string name) {
+    const std::vector<Entry> replaced = stack;
+    LoadScreen(std::move(name), true);
+    for (const Entry& entry : replaced) Remove(*entry.screen, false);
+}
+
 void ScreenManager::GoBack(bool shouldEnablePreviousScreen, INavigationArgs resultArgs) {
     if (AbstractScreen* top = CurrentScreen()) Remove(*top, shouldEnablePreviousScreen, std::move(resultArgs));
 }

@@ -28,6 +28,9 @@ public:
     // "Screen" is appended to a name that lacks it. Throws, changing nothing, when there is no such screen.
     void LoadScreen(std::string name, bool animate, INavigationArgs args = {});
 
+    // Makes that screen the only one.
+    void ReplaceAll(std::string name);
+
     // Pops the top screen.
     void GoBack(bool shouldEnablePreviousScreen, INavigationArgs resultArgs = {});
 

@@ -5,6 +5,7 @@
 #include "engine/core/services/AnalyticsSender.h"
 #include "platform/os/OsServices.h"
 #include "ui/kit/navigation/AbstractScreen.h"
+#include "ui/kit/navigation/ScreenManager.h"
 
 namespace torvek {
 namespace {
@@ -20,7 +21,7 @@ bool IsMultiplayerEnabled() {
 }  // namespace
 
 void BottomView::SwitchTo(std::string screenName) {
-    HostScreen().ReplaceWith(std::move(screenName));
+    HostScreen().Manager().ReplaceAll(std::move(screenName));
 }
 
 void BottomView::OnMultiplayerClick() {

@@ -4,7 +4,7 @@
 
 namespace torvek {
 
-// The tab bar of the four main screens; drawn by BottomBar.qml. A tab replaces the screen that holds the bar.
+// The tab bar of the four main screens; drawn by BottomBar.qml. A tab replaces whatever is on the stack.
 class BottomView : public QuorvelComponent {
     Q_OBJECT
 

@@ -28,7 +28,6 @@ std::string_view NextGameScreen::GetScreenNameForAnalytics() const {
 void NextGameScreen::OnNavigateTo(INavigationArgs args, bool fromBack) {
     AbstractPlayerScreen::OnNavigateTo(args, fromBack);
     if (!fromBack) {
-        DevMenuButton.SetVisible(Logger::canLog);
         UniversityEngine::GetInstance().UpgradeUniversityDataIfNeeded();
         WelcomeNewPlayer();
     }
@@ -182,8 +181,8 @@ void NextGameScreen::UpdateHeaderActionsUi() {
 }
 
 std::string NextGameScreen::DescribeDate() const {
-    if (season->isOffseason) return GetString("hub_offseason");
-    if (season->isInPlayoffs()) return GetString("hub_playoffs");
+    if (season->isOffseason) return GetString("offseason");
+    if (season->isInPlayoffs()) return GetString("playoffs_title");
     return GetString(season->isPreseason ? "hub_preseason_day" : "day_formatter", season->currentDay + 1);
 }
 

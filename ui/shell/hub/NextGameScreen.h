@@ -4,7 +4,6 @@
 #include "ui/kit/navigation/AbstractPlayerScreen.h"
 #include "ui/kit/overlays/Overlay.h"
 #include "ui/kit/widgets/BottomView.h"
-#include "ui/shell/hub/DevMenu.h"
 #include "ui/shell/hub/HubCards.h"
 #include "ui/shell/hub/RandomEventView.h"
 
@@ -47,8 +46,6 @@ public:
     VIEW(GamePopup, NewPlayerPopup);
     VIEW(RandomEventView, RandomEventView);
     VIEW(Cover, LoadingScreen);
-    VIEW(Group, DevMenuButton);
-    VIEW(DevMenu, DevMenu);
 
     // The hub that holds that card.
     static NextGameScreen& Of(QuorvelComponent& card) { return dynamic_cast<NextGameScreen&>(card.HostScreen()); }

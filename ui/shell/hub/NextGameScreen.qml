@@ -31,7 +31,6 @@ ScreenPage {
             onClicked: page.screen.OnTrainingClick()
         }
         Spacer {}
-        IconButton { objectName: "DevMenu"; field: page.screen.DevMenuButton; glyph: "bug_report"; key: "dev_menu"; onClicked: page.screen.DevMenu.Show() }
         IconButton { objectName: "Inbox"; glyph: "mail"; key: "hub_inbox"; badge: page.screen.InboxUnreadChip; onClicked: page.screen.OnInboxClick() }
         IconButton { objectName: "News"; glyph: "newspaper"; key: "hub_news"; badge: page.screen.NewsUnreadChip; onClicked: page.screen.OnNewsClick() }
         IconButton {
@@ -146,7 +145,7 @@ ScreenPage {
             readonly property var card: page.screen.OffseasonCard
 
             field: card
-            key: "hub_offseason"
+            key: "offseason"
 
             RowLayout {
                 spacing: Theme.gap
@@ -191,7 +190,6 @@ ScreenPage {
             footer: PrimaryButton { objectName: "CloseWelcome"; key: "new_player_button"; onClicked: page.screen.OnNewPlayerPopupClosed() }
         },
         RandomEventPopup { event: page.screen.RandomEventView },
-        DevMenuSheet { menu: page.screen.DevMenu },
         LoadingCover { view: page.screen.LoadingScreen; key: "hub_finishing_day" }
     ]
 }

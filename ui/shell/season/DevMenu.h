@@ -4,13 +4,16 @@
 
 namespace torvek {
 
+class AbstractPlayerScreen;
 class Season;
 
-// Shortcuts through a career, for developers. The hub offers it in debug builds only.
+// Shortcuts through a career, for developers. The season view offers it in debug builds only.
 class DevMenu : public GameBottomSheet {
     Q_OBJECT
 
 public:
+    VIEW(Cover, Waiting);
+
     // Stops on the last day of the preseason or the regular season, which is then played by hand. Saves once.
     static Task<> AdvanceXDays(std::shared_ptr<Season> season, int days);
 
@@ -25,6 +28,7 @@ public:
     void Dismiss() override { OnCloseClick(); }
 
 private:
+    AbstractPlayerScreen& Career();
     void advanceXDaysInSeason(int days);
 };
 

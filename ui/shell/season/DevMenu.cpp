@@ -1,4 +1,4 @@
-#include "ui/shell/hub/DevMenu.h"
+#include "ui/shell/season/DevMenu.h"
 
 #include <algorithm>
 
@@ -8,7 +8,8 @@
 #include "engine/core/services/AnalyticsSender.h"
 #include "engine/core/util/ListExtensions.h"
 #include "franchise/challenges/ChallengesEngine.h"
-#include "ui/shell/hub/NextGameScreen.h"
+#include "ui/kit/navigation/AbstractPlayerScreen.h"
+#include "ui/kit/navigation/ScreenManager.h"
 
 namespace torvek {
 namespace {
@@ -30,10 +31,9 @@ Task<> DevMenu::AdvanceXDays(std::shared_ptr<Season> season, int days) {
 }
 
 void DevMenu::advanceXDaysInSeason(int days) {
-    NextGameScreen& hub = NextGameScreen::Of(*this);
-    hub.LoadingScreen.Show();
+    Waiting.Show();
     try {
-        auto advance = AdvanceXDays(hub.season, days);
+        auto advance = AdvanceXDays(Career().season, days);
         co_await advance;
     } catch (const std::exception& error) {
         Logger::LogException(error);
@@ -42,23 +42,23 @@ void DevMenu::advanceXDaysInSeason(int days) {
 }
 
 void DevMenu::OnAdvanceToDraftClick() {
-    const Season& season = *NextGameScreen::Of(*this).season;
+    const Season& season = *Career().season;
     advanceXDaysInSeason(season.draftDay() - season.currentDay);
 }
 
 void DevMenu::OnAdvanceToPlayoffsClick() {
-    advanceXDaysInSeason(NextGameScreen::Of(*this).season->daysInSeason());
+    advanceXDaysInSeason(Career().season->daysInSeason());
 }
 
 void DevMenu::OnAddTrainingPoints() {
-    NextGameScreen::Of(*this).coachTeam->AddTrainingPoints(TRAINING_POINTS_GIFT);
+    Career().coachTeam->AddTrainingPoints(TRAINING_POINTS_GIFT);
 }
 
 void DevMenu::TakeOwnershipOfBestTeam() {
-    const NextGameScreen& hub = NextGameScreen::Of(*this);
-    const auto byWins = ListExtensions::OrderByDescending(hub.season->ListTeamsStats, &SportsTeamStats::wins);
-    hub.playerProfile->TeamId = byWins.at(0)->teamId;
-    TorvekEngine::SaveSeasonAndPlayerAsync(*hub.season, true);
+    const AbstractPlayerScreen& career = Career();
+    const auto byWins = ListExtensions::OrderByDescending(career.season->ListTeamsStats, &SportsTeamStats::wins);
+    career.playerProfile->TeamId = byWins.at(0)->teamId;
+    TorvekEngine::SaveSeasonAndPlayerAsync(*career.season, true);
 }
 
 void DevMenu::ResetChallenges() {
@@ -67,7 +67,11 @@ void DevMenu::ResetChallenges() {
 
 // Anything may have changed, even the coach's team, so the hub starts afresh.
 void DevMenu::OnCloseClick() {
-    HostScreen().ReplaceWith("NextGameScreen");
+    HostScreen().Manager().ReplaceAll("NextGameScreen");
+}
+
+AbstractPlayerScreen& DevMenu::Career() {
+    return dynamic_cast<AbstractPlayerScreen&>(HostScreen());
 }
 
 }  // namespace torvek
