@@ -1,4 +1,5 @@
 #include "engine/basketball/roster/BasketballTeam.h"
+#include "engine/core/league/TeamContracts.h"
 #include "engine/core/model/GameConsts.h"
 #include "engine/core/util/ListExtensions.h"
 #include "platform/serial/Serial.h"
@@ -7,21 +8,8 @@ namespace torvek {
 namespace {
 
 constexpr int GENERATED_ROSTER_SIZE = 12;
-constexpr int MAX_GENERATED_SALARY = 25;
 constexpr double FILLER_COEFF = 0.85;
 constexpr int ANY_POSITION = -1;
-
-int GuaranteedYears(int playerLevel) {
-    switch (playerLevel) {
-        case SportsPlayer::PLAYER_LEVEL_ALL_STAR: return 3;
-        case SportsPlayer::PLAYER_LEVEL_ELITE: return 2;
-        default: return 1;
-    }
-}
-
-void Sign(SportsPlayer& player, int years, double salary) {
-    player.currentContract = std::make_shared<SportsContract>(years, salary, false, false);
-}
 
 }  // namespace
 
@@ -51,20 +39,14 @@ void BasketballTeam::AddExistingPlayers(const BasketballRostersByCity& listExist
 }
 
 void BasketballTeam::AddContractToPlayerAtTeamGen(SportsPlayer& player) {
-    const int years = GuaranteedYears(player.playerLevel);
-    if (player.playerLevel == SportsPlayer::PLAYER_LEVEL_ROOKIE) {
-        Sign(player, years, 0);
-    } else {
-        const int extraYear = RandomExtension::GetRandomBool() ? 1 : 0;
-        Sign(player, years + extraYear, std::min(player.GetPlayerPrice(), MAX_GENERATED_SALARY));
-    }
+    TeamContracts::SignAtTeamGeneration(player);
 }
 
 std::shared_ptr<BasketballPlayer> BasketballTeam::AddRandomPlayer(const std::vector<std::string>& listLastNames,
                                                                   int positionIndex, int level, double coeff) {
     auto player = BasketballPlayer::GeneratePlayer(ListExtensions::Sample(listLastNames), positionIndex, level, coeff);
     addNewPlayer(player, false);
-    Sign(*player, 1, 0);
+    TeamContracts::Sign(*player, 1, 0);
     return player;
 }
 

@@ -2,8 +2,8 @@
 #include <utility>
 
 #include "engine/basketball/roster/BasketballTeam.h"
+#include "engine/core/model/Rosters.h"
 #include "engine/core/util/ListExtensions.h"
-#include "engine/core/util/Require.h"
 
 namespace torvek {
 namespace {
@@ -64,12 +64,7 @@ void BasketballTeam::OrganizePositions() {
 }
 
 void BasketballTeam::SwapPlayers(const BasketballPlayer& playerToReplace, const BasketballPlayer& replacementPlayer) {
-    const auto placeOf = [this](const BasketballPlayer& player) {
-        const auto place = std::ranges::find(ListPlayers, player.id, &BasketballPlayer::id);
-        if (place == ListPlayers.end()) ThrowMissing("player to swap");
-        return place;
-    };
-    std::iter_swap(placeOf(playerToReplace), placeOf(replacementPlayer));
+    Rosters::Swap(ListPlayers, playerToReplace.id, replacementPlayer.id);
 }
 
 void BasketballTeam::ChangeStrategy() {

@@ -1,10 +1,7 @@
-#include <cmath>
-
 #include "engine/basketball/roster/BasketballTeam.h"
-#include "engine/core/model/GameConsts.h"
-#include "engine/core/narrative/IPostmanEngine.h"
+#include "engine/core/league/TeamContracts.h"
+#include "engine/core/model/Rosters.h"
 #include "engine/core/util/ListExtensions.h"
-#include "platform/Log.h"
 
 namespace torvek {
 namespace {
@@ -12,12 +9,6 @@ namespace {
 constexpr double RATING_WANTED_PER_POSITION = 200;
 constexpr double NEED_FOR_EMPTY_POSITION = 2;
 constexpr double MAX_NEED = 2.5;
-
-constexpr int MIN_RATING_FOR_EXTENSION = 85;
-constexpr double MAX_BUDGET_SHARE_PER_EXTENSION = 0.15;
-
-constexpr double CHANCE_TO_ASK_FOR_EXTENSION = 0.1;
-constexpr int MORALE_WHEN_UNEXTENDED = -16;
 
 int TotalRating(const BasketballPlayerList& players) {
     return ListExtensions::SumBy(players, &BasketballPlayer::GetPlayerRating);
@@ -50,33 +41,15 @@ int BasketballTeam::GetProjectedWins() const {
 }
 
 bool BasketballTeam::IsPlayerWorthyOfExtension(const BasketballPlayer& player) const {
-    return player.GetPlayerRating() >= MIN_RATING_FOR_EXTENSION;
+    return TeamContracts::IsWorthyOfExtension(player);
 }
 
 void BasketballTeam::OffersExtensionToBestPlayers() {
-    double budget = moneyForExtension();
-    const double maxOffer = MAX_BUDGET_SHARE_PER_EXTENSION * budget;
-    for (const auto& player : ListPlayers) {
-        if (budget <= 0) return;
-        if (!player->isContractSoonExpiring() || !IsPlayerWorthyOfExtension(*player)) continue;
-
-        const double offer = std::min<double>(player->GetPlayerPriceForTrade(), maxOffer);
-        if (budget <= offer) continue;
-        const double salary = std::floor(offer);
-        player->listOfferedContract.push_back(
-            std::make_shared<SportsContract>(player->getYearsWantedForContract(), salary, true, false, id, popularity));
-        budget -= salary;
-        Logger::Log(city + " is offering a contract to " + player->name);
-    }
+    TeamContracts::OfferExtensions(*this, TeamContracts::Salary::RoundedDown);
 }
 
 void BasketballTeam::SendMessagesForExpiringContract(IPostmanEngine& postmanEngine) {
-    for (const auto& player : ListPlayers) {
-        if (player->isContractSoonExpiring() && RandomExtension::NextDouble() < CHANCE_TO_ASK_FOR_EXTENSION) {
-            postmanEngine.sendContractExpiringMessage(*this, *player);
-            player->addOrRemoveMorale(MORALE_WHEN_UNEXTENDED);
-        }
-    }
+    TeamContracts::AskForExtensions(*this, postmanEngine);
 }
 
 void BasketballTeam::UpgradeTeamAfterSeason(bool reinitStatsForNewSeason, bool shouldChangeStrategy, bool isPreseason) {
@@ -92,11 +65,7 @@ void BasketballTeam::UpgradeTeamAfterSeason(bool reinitStatsForNewSeason, bool s
 }
 
 BasketballPlayerList BasketballTeam::RetireOldPlayers(bool isPlayerTeam) {
-    const int ageToRetire = isPlayerTeam ? GameConsts::AGE_TO_RETIRE_FOR_GOOD : GameConsts::AGE_TO_RETIRE_FOR_GOOD_AI;
-    BasketballPlayerList retired = ListExtensions::Where(
-        ListPlayers, [ageToRetire](const auto& player) { return player->shouldRetireBecauseOfAge(ageToRetire); });
-    for (const auto& player : retired) ReleasePlayer(*player);
-    return retired;
+    return Rosters::RetireOld(ListPlayers, isPlayerTeam);
 }
 
 }  // namespace torvek

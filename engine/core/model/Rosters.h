@@ -7,8 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/model/GameConsts.h"
 #include "engine/core/model/Lists.h"
 #include "engine/core/model/SportsPlayer.h"
+#include "engine/core/util/Require.h"
 
 // What every sport does with a list of its own players.
 namespace torvek::Rosters {
@@ -38,6 +40,29 @@ void RemoveAll(Of<Player>& roster, const Of<Other>& leaving) {
         if (!Contains(leaving, player->id)) staying.push_back(player);
     }
     roster = std::move(staying);
+}
+
+// Throws when either is not on the roster.
+template <class Player>
+void Swap(Of<Player>& roster, std::string_view firstId, std::string_view secondId) {
+    const auto placeOf = [&roster](std::string_view playerId) {
+        const auto place = std::ranges::find(roster, playerId, &Player::id);
+        if (place == roster.end()) ThrowMissing("player to swap");
+        return place;
+    };
+    std::iter_swap(placeOf(firstId), placeOf(secondId));
+}
+
+// Takes off the roster, and returns, those who are too old to play on. The coach's own players last longer.
+template <class Player>
+Of<Player> RetireOld(Of<Player>& roster, bool isCoachTeam) {
+    const int ageToRetire = isCoachTeam ? GameConsts::AGE_TO_RETIRE_FOR_GOOD : GameConsts::AGE_TO_RETIRE_FOR_GOOD_AI;
+    Of<Player> retired;
+    for (const auto& player : roster) {
+        if (player->shouldRetireBecauseOfAge(ageToRetire)) retired.push_back(player);
+    }
+    RemoveAll(roster, retired);
+    return retired;
 }
 
 template <class Player>
