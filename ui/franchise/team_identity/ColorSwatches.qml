@@ -25,7 +25,7 @@ Section {
         columnSpacing: 0
 
         Repeater {
-            model: root.spinner.swatches
+            model: root.visible ? root.spinner.swatches : []
 
             Tappable {
                 id: swatch

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Torvek
 
 // Draws an EditTeamSheet with its logo picker. It goes among a screen's overlays.

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import Torvek
@@ -18,17 +20,17 @@ Item {
         padding: 12
 
         RowGrid {
+            id: grid
             rows: sheet.visible ? root.picker.Content : null
             Layout.preferredHeight: root.height * 0.68
             delegate: Tappable {
                 id: tile
 
                 required property var cell
-                required property int index
 
-                objectName: "Logo" + index
+                objectName: "Logo" + text
                 text: cell.LogoName.text
-                width: GridView.view.cellWidth
+                width: grid.cellWidth
                 height: width
                 topInset: 4
                 bottomInset: 4

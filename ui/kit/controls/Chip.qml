@@ -9,6 +9,7 @@ Rectangle {
     property string key
     property string plain: field ? field.text : Tr.of(key)
     property string glyph
+    property int textSize: 13
     property color tone: field && field.hasColor ? field.color : Theme.muted
 
     implicitWidth: Math.max(34, row.implicitWidth + 14)
@@ -24,6 +25,6 @@ Rectangle {
         spacing: 3
 
         Icon { visible: root.glyph !== ""; name: root.glyph; size: 15; color: root.tone }
-        Body { plain: root.plain; tone: root.tone; font.pixelSize: 13; font.weight: Font.Bold }
+        Body { plain: root.plain; tone: root.tone; font.pixelSize: root.textSize; font.weight: Font.Bold }
     }
 }

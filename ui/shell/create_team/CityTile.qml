@@ -12,8 +12,6 @@ Tappable {
 
     objectName: "City" + index
     text: cell.CityName.text
-    width: GridView.view.cellWidth
-    height: GridView.view.cellHeight
     padding: 6
     onClicked: cell.OnClick()
 

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import Torvek
@@ -8,13 +10,14 @@ ScreenPage {
     key: "create_team_title"
 
     RowGrid {
+        id: grid
         rows: page.screen.CitiesScrollView
         narrowestCell: 165
         cellHeight: 180
         bottomMargin: 10
         Layout.leftMargin: 10
         Layout.rightMargin: 10
-        delegate: CityTile {}
+        delegate: CityTile { width: grid.cellWidth; height: grid.cellHeight }
     }
 
     overlays: [
