@@ -83,7 +83,8 @@ TEST_F(TeamIdentity, ALogoThatTheCoachCannotPayIsNotHandedOver) {
     Club().TrainingPoints = 0;
 
     Edit(richRival);
-    game.Run("tap SelectLogo \n tap LogoYetis \n tap UnlockLogo \n expect not have enough \n back \n back \n tap SaveTeam");
+    game.Run(
+        "tap SelectLogo \n tap LogoYetis \n tap UnlockLogo \n expect not have enough \n back \n back \n tap SaveTeam");
     EXPECT_NE(richRival.logo, "yetis");
 }
 
