@@ -109,7 +109,7 @@ private:
     void prepareNextBatter();
     void startNextTurn();
     bool HasBeenDecided() const;
-    void GoOnAfterOut();
+    bool IsHalfInningOver() const;
 
     // At the plate.
     int DrawPlateAppearance() const;
@@ -117,16 +117,18 @@ private:
     int FieldBallInPlay();
     void RetireBatter(int result);
     void CountOut();
-    void manageSacrifice();
     void CountReachingBase(int result);
 
     // On the bases.
     std::string& RunnerOn(int base);
+    BaseballBatter& Runner(int base);
     void TryToSteal();
     void tryToStealBase(int startingBase);
     int getRunScoreForPlayer(std::string_view runnerId) const;
     void manageRuns(const BaseballGameScore* gameScore, int result, const BaseballBatter* errorDefender,
                     IPersonaEngine* personaEngine);
+    void manageSacrifice();
+    void TryDoublePlay();
     void ForceRunners();
     void AdvanceRunners(int batterAdvance);
     void MoveRunner(int fromBase, int toBase);
