@@ -45,4 +45,5 @@ Rectangle {
         }
     }
     Item { id: overlayLayer; anchors.fill: parent }
+    MouseArea { anchors.fill: parent; visible: root.opacity < 0.6 }  // the second half of a double tap on the last screen
 }

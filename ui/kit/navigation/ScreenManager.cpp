@@ -38,6 +38,7 @@ QQmlComponent& TemplateOf(const ScreenType& type, QQmlEngine& engine) {
 
 void FadeIn(QQuickItem& item) {
     auto* fade = new QPropertyAnimation(&item, "opacity", &item);
+    item.setOpacity(0);
     fade->setStartValue(0.0);
     fade->setEndValue(1.0);
     fade->setDuration(FADE_IN_MS);
@@ -166,7 +167,9 @@ void ScreenManager::ShowTemplates() {
     bool isVisible = true;
     for (int level = static_cast<int>(stack.size()) - 1; level >= 0; --level) {
         Entry& entry = stack[level];
-        if (isVisible && !entry.item) entry.item = CreateTemplate(entry);
+        const bool appears = isVisible && (!entry.item || !entry.item->isVisible());
+        if (appears && !entry.item) entry.item = CreateTemplate(entry);
+        if (appears && entry.isAnimated) FadeIn(*entry.item);
         if (entry.item) {
             entry.item->setZ(level);
             entry.item->setVisible(isVisible);
@@ -182,7 +185,6 @@ QQuickItem* ScreenManager::CreateTemplate(const Entry& entry) {
     auto* item = qobject_cast<QQuickItem*>(component.createWithInitialProperties(
         {{"screen", QVariant::fromValue(entry.screen)}, {"parent", QVariant::fromValue(&ScreensContainer)}}));
     if (!item) throw std::runtime_error(component.errorString().toStdString());
-    if (entry.isAnimated) FadeIn(*item);
     return item;
 }
 

@@ -65,6 +65,8 @@ void LineupScreen::Open(const LineupArgs& args) {
     selectedTeam = isFreeAgents ? season->GetFreeAgentsTeam() : season->getTeamById(args.TeamId);
     isPlayerTeam = Require(selectedTeam, "the team to show").id == coachTeam->id;
     isEditable = isPlayerTeam && !HasGameInProgress();
+    EditTeamSheet.EditedTeam = selectedTeam;
+    EditTeamSheet.onSaved = [this] { UpdateUi(); };
     ChallengesEngine::GetInstance().AccomplishStarterChallenge(StarterStep::OPEN_LINEUP);
 }
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "ui/franchise/team_identity/EditTeamSheet.h"
 #include "ui/kit/navigation/AbstractPlayerScreen.h"
 #include "ui/kit/overlays/GenericStringPickerPopup.h"
 #include "ui/roster/lineup/LineupCell.h"
@@ -49,6 +50,7 @@ public:
     VIEW(Group, SearchButton);
 
     VIEW(LineupSwapCard, LineupSwapCard);
+    VIEW(EditTeamSheet, EditTeamSheet);
     VIEW(GenericStringPickerPopup, FreeAgentsFilterPopup);
     VIEW(GenericStringPickerPopup, StatsDisplayPopup);
 

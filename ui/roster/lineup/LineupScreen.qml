@@ -64,6 +64,13 @@ ScreenPage {
 
             MenuRow { objectName: "StatsDisplay"; glyph: "view_column"; key: "lineup_batters_stats_display"; onClicked: page.screen.OnStatsDisplayClick() }
             MenuRow { objectName: "Share"; field: page.screen.ShareButton; glyph: "share"; key: "share"; onClicked: page.screen.OnShareLineupClick() }
+            MenuRow {
+                objectName: "EditTeam"
+                field: page.screen.EditTeamButton
+                glyph: "palette"
+                key: "lineup_edit_team"
+                onClicked: { page.screen.Menu.Hide(); page.screen.EditTeamSheet.Show() }
+            }
             MenuRow { objectName: "Awards"; field: page.screen.AwardsButton; glyph: "emoji_events"; key: "lineup_awards"; onClicked: page.screen.OnAwardsClick() }
         },
         BottomSheet {
@@ -73,6 +80,7 @@ ScreenPage {
             LineupHeader { header: page.screen.LineupSwapCard.Header; key: "lineup_swap_with" }
             ListCard { RowColumn { cells: page.screen.LineupSwapCard.SwapScrollContent; emptyKey: "lineup_swap_empty"; emptyGlyph: "groups"; delegate: LineupRow { prefix: "Candidate" } } }
         },
+        EditTeamSheet { sheet: page.screen.EditTeamSheet },
         StringPicker { picker: page.screen.FreeAgentsFilterPopup },
         StringPicker { picker: page.screen.StatsDisplayPopup }
     ]
