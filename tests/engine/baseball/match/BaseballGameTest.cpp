@@ -211,8 +211,9 @@ TEST(BaseballLeague, ASeasonsTotalsAgreeAndLookLikeBaseball) {
     EXPECT_EQ(ofPitchers(&BaseballPitcher::seasonWins), 15 * DAYS);
     EXPECT_EQ(ofPitchers(&BaseballPitcher::seasonLoses), 15 * DAYS);
 
-    EXPECT_NEAR(runs / (30.0 * DAYS), 3.5, 0.5);
-    EXPECT_NEAR(Ratio(ofBatters(&BaseballBatter::seasonHits), atBatsInScorebooks), 0.248, 0.015);
+    // A little above a real season's figures, where the balance level holds the batters back.
+    EXPECT_NEAR(runs / (30.0 * DAYS), 3.8, 0.4);
+    EXPECT_NEAR(Ratio(ofBatters(&BaseballBatter::seasonHits), atBatsInScorebooks), 0.26, 0.012);
 }
 
 }  // namespace
