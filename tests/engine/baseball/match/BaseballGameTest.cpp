@@ -211,7 +211,7 @@ TEST(BaseballLeague, ASeasonsTotalsAgreeAndLookLikeBaseball) {
     EXPECT_EQ(ofPitchers(&BaseballPitcher::seasonWins), 15 * DAYS);
     EXPECT_EQ(ofPitchers(&BaseballPitcher::seasonLoses), 15 * DAYS);
 
-    // A little above a real season's figures, where the balance level holds the batters back.
+    // Above the .248 of the average career, because the best nine of each team take the at-bats.
     EXPECT_NEAR(runs / (30.0 * DAYS), 3.8, 0.4);
     EXPECT_NEAR(Ratio(ofBatters(&BaseballBatter::seasonHits), atBatsInScorebooks), 0.26, 0.012);
 }
