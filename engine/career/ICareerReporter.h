@@ -2,6 +2,9 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
+
+#include "engine/core/services/IAnalyticsSender.h"
 
 namespace torvek {
 
@@ -21,6 +24,7 @@ public:
     // The suffix is "_extreme", "_hard" or empty.
     virtual void PostSeasonScoreOnLeaderboard(int seasonScore, const std::string& difficultySuffix) = 0;
     virtual void OnSeasonEnded() = 0;
+    virtual void SendEvent(std::string_view eventName, const AnalyticsArgs& parameters) = 0;
 };
 
 }  // namespace torvek

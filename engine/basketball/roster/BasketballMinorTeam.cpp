@@ -32,7 +32,7 @@ void BasketballMinorTeam::removeGivenPlayers(const PlayerList& listFreeAgentPlay
 std::optional<std::string_view> BasketballMinorTeam::GetSendDownRefusal(const BasketballTeam& team,
                                                                         const BasketballPlayer& player,
                                                                         std::string_view favoritePlayerId) {
-    if (player.currentContract && player.currentContract->isInternational) return "minor_team_international_error";
+    if (player.HasInternationalContract()) return "minor_team_international_error";
     if (std::ssize(team.ListPlayers) <= BasketballTeam::MIN_PLAYERS_COUNT) return "minor_team_limit_error";
     if (player.id == favoritePlayerId) return "favorite_player_minor_team_error";
     return std::nullopt;

@@ -92,6 +92,7 @@ public:
     // Contracts.
     int GetPlayerPriceForTrade() const;
     double CurrentSalary() const { return currentContract ? currentContract->money : 0; }
+    bool HasInternationalContract() const { return currentContract && currentContract->isInternational; }
     double getNextYearMoneyContract() const;
     int getYearsWantedForContract() const;
     bool isEligibleForExtension() const;

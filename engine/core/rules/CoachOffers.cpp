@@ -1,9 +1,37 @@
 #include "engine/core/rules/CoachOffers.h"
 
+#include "engine/core/model/GameConsts.h"
 #include "engine/core/model/Season.h"
 #include "engine/core/model/SportsTeam.h"
 
 namespace torvek::CoachOffers {
+namespace {
+
+constexpr int MIN_MORALE_TO_TALK = 25;
+
+}  // namespace
+
+std::optional<std::string_view> GetRefusal(const Season& season, const SportsTeam& coachTeam,
+                                           const SportsPlayer& player, bool isOnFarmTeam) {
+    if (player.hasAlreadyReceivedOfferFromTeam(coachTeam.id)) return "contract_offer_already_sent";
+    if (player.currentContract && (isOnFarmTeam || coachTeam.getPlayerById(player.id))) {
+        if (player.morale < MIN_MORALE_TO_TALK) return "contract_offer_low_morale";
+        // The current day stays at 0 all through the offseason, so the wait lasts until the preseason.
+        const bool isTooSoon = season.isOffseason && season.currentDay < GameConsts::OFFSEASON_FREE_AGENCY_DAY;
+        if (player.HasInternationalContract() && isTooSoon) return "contract_offer_international_too_soon";
+    }
+    if (isOnFarmTeam) return "contract_offer_minor_team_error";
+    return std::nullopt;
+}
+
+bool IsExtension(const SportsTeam& coachTeam, const SportsPlayer& player) {
+    return coachTeam.getPlayerById(player.id) && player.currentContract && !player.HasInternationalContract();
+}
+
+double GetOpeningMoney(const SportsPlayer& player, bool isExtension) {
+    if (isExtension || player.HasInternationalContract()) return player.GetPlayerPrice();
+    return player.minAskedPriceForContract > 0 ? player.minAskedPriceForContract : player.GetPlayerPriceForTrade();
+}
 
 double GetRemainingMoney(const Season& season, const SportsTeam& coachTeam, bool isExtension) {
     double money = isExtension ? coachTeam.moneyForExtension() : coachTeam.moneyForFreeAgents();

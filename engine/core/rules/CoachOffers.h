@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 namespace torvek {
 class Season;
 class SportsPlayer;
@@ -10,6 +13,17 @@ class SportsTeam;
 namespace torvek::CoachOffers {
 
 inline constexpr double MIN_MONEY = 1;
+inline constexpr int MAX_YEARS = 5;
+
+// The key of the text that tells the coach why this player will not hear an offer; none when he will.
+std::optional<std::string_view> GetRefusal(const Season& season, const SportsTeam& coachTeam,
+                                           const SportsPlayer& player, bool isOnFarmTeam);
+
+// An international contract is replaced, not extended.
+bool IsExtension(const SportsTeam& coachTeam, const SportsPlayer& player);
+
+// The yearly money at which the talks start.
+double GetOpeningMoney(const SportsPlayer& player, bool isExtension);
 
 // This year's spare budget, or next year's for an extension, less what the offers still unanswered would take.
 double GetRemainingMoney(const Season& season, const SportsTeam& coachTeam, bool isExtension);

@@ -18,6 +18,7 @@ struct Leaderboards : ICareerReporter {
     }
     void PostSeasonScoreOnLeaderboard(int, const std::string& suffix) override { suffixes.push_back(suffix); }
     void OnSeasonEnded() override {}
+    void SendEvent(std::string_view, const AnalyticsArgs&) override {}
 
     std::vector<int> scores;
     std::vector<std::string> suffixes;

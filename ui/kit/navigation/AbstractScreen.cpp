@@ -40,6 +40,11 @@ void AbstractScreen::GoBack(bool shouldEnablePreviousScreen, INavigationArgs res
     manager->Remove(*this, shouldEnablePreviousScreen, std::move(resultArgs));
 }
 
+void AbstractScreen::FinishSoon(int milliseconds) {
+    co_await Delay(Clock::Milliseconds(milliseconds));
+    Finish(true);
+}
+
 void AbstractScreen::SeePlayerDetails(const SportsTeam* team, const SportsPlayer* player) {
     if (!team || !player || team->id.empty() || player->id.empty()) return;
     LoadScreen("PlayerDetailsScreen", PlayerDetailsArgs{.TeamId = team->id, .PlayerId = player->id});

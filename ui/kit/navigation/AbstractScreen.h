@@ -38,6 +38,7 @@ public:
     void ReplaceWith(std::string name, INavigationArgs args = {});  // the screen below is not told
     void GoBack(bool shouldEnablePreviousScreen, INavigationArgs resultArgs = {});
 
+    void FinishSoon(int milliseconds = 16);  // unless the user has left by then
     void SeePlayerDetails(const SportsTeam* team, const SportsPlayer* player);
     void DisplayKelvarArticle(const std::string& articleId);
 

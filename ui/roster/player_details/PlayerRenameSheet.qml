@@ -1,0 +1,40 @@
+import QtQuick
+import QtQuick.Layouts
+import Torvek
+
+// Draws a PlayerRenameDialog.
+BottomSheet {
+    id: root
+
+    required property var dialog
+
+    view: dialog
+    title: dialog.Title.text
+
+    RowLayout {
+        spacing: 8
+
+        Section {
+            spacing: 6
+            Overline { key: "player_rename_name"; Layout.leftMargin: 4 }
+            TextBox { objectName: "Name"; field: root.dialog.NameInput; key: "player_rename_name" }
+        }
+        Section {
+            field: root.dialog.JerseyInput
+            spacing: 6
+            Layout.fillWidth: false
+            Layout.preferredWidth: 84
+            Overline { key: "player_rename_number"; Layout.leftMargin: 4 }
+            TextBox { objectName: "Number"; field: root.dialog.JerseyInput; key: "player_rename_number"; maximumLength: 2; inputMethodHints: Qt.ImhDigitsOnly }
+        }
+    }
+    Section {
+        field: root.dialog.NicknameInput
+        spacing: 6
+        Overline { key: "player_rename_nickname"; Layout.leftMargin: 4 }
+        TextBox { objectName: "Nickname"; field: root.dialog.NicknameInput; key: "player_rename_nickname" }
+    }
+    Hint { visible: root.dialog.NicknameHint.visible; key: "player_rename_nickname_hint"; Layout.leftMargin: 4 }
+
+    footer: PrimaryButton { objectName: "SaveName"; key: "player_rename_save"; onClicked: root.dialog.OnValidateClick() }
+}
