@@ -87,7 +87,8 @@ bool Rename(SportsPlayer& player, std::string name, std::string_view jerseyNumbe
     RemoveForbiddenSigns(name);
     RemoveForbiddenSigns(nickname);
     const int length = StringExtensions::Length(name);
-    if (length < MIN_NAME_LENGTH || std::max(length, StringExtensions::Length(nickname)) > MAX_NAME_LENGTH) return false;
+    if (length < MIN_NAME_LENGTH || std::max(length, StringExtensions::Length(nickname)) > MAX_NAME_LENGTH)
+        return false;
 
     player.name = std::move(name);
     player.nickname = std::move(nickname);

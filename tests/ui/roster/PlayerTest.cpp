@@ -225,7 +225,8 @@ TEST_F(PlayerScreens, OnlyTheCoachsOwnPlayersAreManagedAndNoneDuringAGame) {
 TEST_F(PlayerScreens, ScreensWithoutTheirPlayerCloseAndAnArrivalClosesOnlyItself) {
     game.Tap("Lineup");
     const std::string below = game.Screen();
-    for (const char* screen : {"PlayerDetails", "Lineup/PlayerTraining", "Lineup/FavoritePlayer", "ContractOffer", "PlayerArrival"}) {
+    for (const char* screen :
+         {"PlayerDetails", "Lineup/PlayerTraining", "Lineup/FavoritePlayer", "ContractOffer", "PlayerArrival"}) {
         Open(screen, PlayerDetailsArgs{Team().id, "nobody"});
         game.Wait(32);
         EXPECT_EQ(game.Screen(), below) << screen;

@@ -44,8 +44,9 @@ void ContractOfferScreen::Open(const ContractOfferArgs& args) {
     isExtensionContract = CoachOffers::IsExtension(*coachTeam, *selectedPlayer);
     contractOfferedMoney = CoachOffers::GetOpeningMoney(*selectedPlayer, isExtensionContract);
     contractProposedYears = selectedPlayer->getYearsWantedForContract();
-    RemainingMoneyLabel.SetText(GetString(
-        isExtensionContract ? "contract_remaining_budgect_extension" : "contract_remaining_budgect", GetRemainingMoney()));
+    RemainingMoneyLabel.SetText(
+        GetString(isExtensionContract ? "contract_remaining_budgect_extension" : "contract_remaining_budgect",
+                  GetRemainingMoney()));
 }
 
 BasketballPlayer& ContractOfferScreen::Player() const {
@@ -106,10 +107,12 @@ void ContractOfferScreen::ChangeMoney(double step) {
 
 void ContractOfferScreen::OnValidateClick() {
     BasketballPlayer& player = Player();
-    if (contractOfferedMoney < CoachOffers::MIN_MONEY) return ToastWithTranslation("contract_offer_money_error", player.name);
+    if (contractOfferedMoney < CoachOffers::MIN_MONEY)
+        return ToastWithTranslation("contract_offer_money_error", player.name);
     if (hasValidated) return;
 
-    hasValidated = CoachOffers::Send(*season, *coachTeam, player, contractProposedYears, contractOfferedMoney, isExtensionContract);
+    hasValidated = CoachOffers::Send(*season, *coachTeam, player, contractProposedYears, contractOfferedMoney,
+                                     isExtensionContract);
     if (!hasValidated) return;
     BasketballDataContainer::Instance().SaveSeason(false);
     ToastWithTranslation("contract_offer_sent", player.name);

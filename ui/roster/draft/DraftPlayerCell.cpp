@@ -19,10 +19,10 @@ struct Skill {
     int (*rate)(const BasketballPlayer&);
 };
 
-constexpr Skill SKILLS[] = {{"draft_shooting", BasketballRatingHelper::GetShootingRating},
-                            {"draft_rebounds", BasketballRatingHelper::GetReboundsRating},
-                            {"draft_passing", BasketballRatingHelper::GetPassingRating},
-                            {"draft_defense", BasketballRatingHelper::GetDefenseRating}};
+constexpr Skill SKILLS[] = {{"draft_shooting_short", BasketballRatingHelper::GetShootingRating},
+                            {"draft_rebounds_short", BasketballRatingHelper::GetReboundsRating},
+                            {"draft_passing_short", BasketballRatingHelper::GetPassingRating},
+                            {"lineup_defense", BasketballRatingHelper::GetDefenseRating}};
 
 }  // namespace
 

@@ -84,10 +84,12 @@ void FavoritePlayerScreen::OnLevelUpClick() {
     const int previousLevel = Goals().GetPlayerCurrentLevel(player);
     auto levelling = TorvekEngine::LevelUpFavoritePlayer(*season, *coachTeam, player);
     const auto result = co_await levelling;
-    if (result == TorvekEngine::LevelUpResult::NotEnoughPoints) ToastWithTranslation("favorite_player_level_up_error_tp");
+    if (result == TorvekEngine::LevelUpResult::NotEnoughPoints)
+        ToastWithTranslation("favorite_player_level_up_error_tp");
     if (result != TorvekEngine::LevelUpResult::Done) co_return;
 
-    LevelUpSuccessText.SetText(GetString("favorite_player_level_up_success", player.name, Goals().GetPlayerCurrentLevel(player) + 1));
+    LevelUpSuccessText.SetText(
+        GetString("favorite_player_level_up_success", player.name, Goals().GetPlayerCurrentLevel(player) + 1));
     LevelUpRewardText.SetText(GetStringArray("favorite_player_awards").at(previousLevel));
     LevelUpSuccessLayout.Show();
     LevelUpSuccessLayout.Play();

@@ -123,7 +123,8 @@ void PlayerDetailsScreen::OnSeasonFgClick() {
 }
 
 void PlayerDetailsScreen::OnSeason3FgClick() {
-    ToastWithTranslation("player_3fg_season_details", Player().Season3FieldGoalsMade, Player().Season3FieldGoalsAttempts);
+    ToastWithTranslation("player_3fg_season_details", Player().Season3FieldGoalsMade,
+                         Player().Season3FieldGoalsAttempts);
 }
 
 void PlayerDetailsScreen::OnCareerFgClick() {

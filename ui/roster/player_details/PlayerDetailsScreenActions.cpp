@@ -81,7 +81,8 @@ void PlayerDetailsScreen::OnSendMinorTeamClick() {
     Menu.Hide();
     const BasketballPlayer& player = Player();
     const bool hadOffers = !player.listOfferedContract.empty();
-    if (const auto refusal = CoachRoster::SendDown(*coachTeam, player)) return ToastWithTranslation(*refusal, player.name);
+    if (const auto refusal = CoachRoster::SendDown(*coachTeam, player))
+        return ToastWithTranslation(*refusal, player.name);
 
     isMinorTeam = true;
     SetGameMenuOptions();

@@ -81,7 +81,8 @@ std::vector<std::string> TraitsDialog::GetListTraitsToDisplay(const SportsPlayer
 
 void TraitsDialog::Show(const SportsPlayer& player) {
     TraitsContainer.Clear();
-    for (const std::string& label : GetListTraitsToDisplay(player)) TraitsContainer.Add<AwardChipCell>().SetAward(label);
+    for (const std::string& label : GetListTraitsToDisplay(player))
+        TraitsContainer.Add<AwardChipCell>().SetAward(label);
     Show();
     SendEvent(AnalyticsConstants::EVENT_TRAITS_SHOW);
 }

@@ -74,7 +74,8 @@ void ConditionGauge::SetValue(int percent) {
 }
 
 void PlayerStatsBlock::SetSeason(const BasketballPlayer& player) {
-    Title.SetText(GetString(player.seasonGames > 0 ? "this_season_with_games" : "player_this_season", player.seasonGames));
+    Title.SetText(
+        GetString(player.seasonGames > 0 ? "this_season_with_games" : "player_this_season", player.seasonGames));
     Fill(Figures, player, &Statistic::season);
 }
 

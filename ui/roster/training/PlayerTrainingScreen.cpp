@@ -31,9 +31,10 @@ std::string_view PlayerTrainingScreen::GetScreenNameForAnalytics() const {
 void PlayerTrainingScreen::OnNavigateTo(INavigationArgs args, bool fromBack) {
     AbstractPlayerScreen::OnNavigateTo(args, fromBack);
     if (const auto* details = args.As<PlayerDetailsArgs>(); details && !fromBack) {
-        selectedPlayer = details->IsMinorTeam
-                             ? DataContainer::Instance().getMinorTeam<BasketballMinorTeam>()->GetPlayerById(details->PlayerId)
-                             : coachTeam->getBasketballPlayerById(details->PlayerId);
+        selectedPlayer =
+            details->IsMinorTeam
+                ? DataContainer::Instance().getMinorTeam<BasketballMinorTeam>()->GetPlayerById(details->PlayerId)
+                : coachTeam->getBasketballPlayerById(details->PlayerId);
     }
     selectedPlayer ? UpdateUi() : FinishSoon();
 }
