@@ -209,10 +209,11 @@ TEST_F(PlayerScreens, OnlyTheCoachsOwnPlayersAreManagedAndNoneDuringAGame) {
     const BasketballTeam& other = *League().ListTeams.at(League().ListTeams.at(0)->id == Team().id ? 1 : 0);
     const PlayerDetailsArgs args{other.id, other.ListPlayers.at(0)->id};
     Open("PlayerDetails", args);
-    EXPECT_TRUE(game.CanTap("Trade"));
     game.Tap("Menu");
     for (const char* entry : {"Training", "DefenseTraining", "SendDown"}) EXPECT_FALSE(game.CanTap(entry)) << entry;
-    game.Tap("Watch");
+    game.Run("tap Watch \n tap Trade");
+    EXPECT_EQ(game.Screen(), "Clubhouse/TradesScreen");
+    game.Expect(other.ListPlayers.at(0)->name);
     Restart();
     EXPECT_THAT(DataContainer::Instance().GetWatchList(), testing::ElementsAre(args.PlayerId));
 
