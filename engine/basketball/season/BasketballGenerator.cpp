@@ -7,14 +7,10 @@
 #include "engine/basketball/season/BasketballSeason.h"
 #include "engine/core/DataContainer.h"
 #include "engine/core/league/NewLeague.h"
-#include "engine/core/model/PlayerProfile.h"
 #include "engine/core/narrative/IPostmanEngine.h"
 #include "engine/core/util/ListExtensions.h"
 #include "engine/core/util/Require.h"
-#include "engine/core/util/TimeUtils.h"
-#include "franchise/challenges/ChallengesEngine.h"
-#include "franchise/colleges/UniversityEngine.h"
-#include "franchise/stadium/StadiumEngine.h"
+#include "franchise/FranchiseYear.h"
 
 namespace torvek::BasketballGenerator {
 namespace {
@@ -45,17 +41,10 @@ void AddTeams(BasketballSeason& season, const std::shared_ptr<BasketballTeam>& p
 
 void FoundFranchise(const BasketballSeason& season, const BasketballTeam& playerTeam) {
     DataContainer& data = DataContainer::Instance();
-    const std::vector<std::string>& lastNames = data.getListLastNames();
-
     data.getMinorTeam<BasketballMinorTeam>();
     data.saveMinorTeam();
-    UniversityEngine::GetInstance().GenerateUniversitiesForTeams(lastNames);
-    StadiumEngine::GetInstance().GenerateStadiumsForTeams(season.Teams(), lastNames, {"{0} Stadium"});
-    ChallengesEngine::GetInstance().InitFirstStarterChallenge();
-    data.GetPostmanEngine().sendTutorialMessage(playerTeam, lastNames);
-
-    // So that the first daily bonus is a day away.
-    Require(data.GetPlayer(), "coach profile").LastDailyBonus = TimeUtils::GetCurrentTimestamp();
+    FranchiseYear::Found(season, {"{0} Stadium"});
+    data.GetPostmanEngine().sendTutorialMessage(playerTeam, data.getListLastNames());
 }
 
 }  // namespace

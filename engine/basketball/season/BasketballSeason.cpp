@@ -5,6 +5,7 @@
 
 #include "engine/basketball/match/BasketballGameDay.h"
 #include "engine/basketball/match/BasketballGameScore.h"
+#include "engine/core/league/NewLeague.h"
 #include "engine/core/util/ListExtensions.h"
 #include "engine/core/util/Require.h"
 #include "platform/serial/Visitor.h"
@@ -87,12 +88,9 @@ void BasketballSeason::AddGameDay(std::shared_ptr<BasketballGameDay> gameDay) {
 
 // Every day is a draw of its own, so neither opponents nor home games are balanced.
 void BasketballSeason::generateGameDayForDay(int /*day*/) {
-    std::vector<std::string> teamIds = getListTeamIds();
-    ListExtensions::Shuffle(teamIds);
-
     const auto gameDay = std::make_shared<BasketballGameDay>();
-    for (std::size_t home = 0; home + 1 < teamIds.size(); home += 2) {
-        gameDay->AddGameScore(std::make_shared<BasketballGameScore>(teamIds[home], teamIds[home + 1]));
+    for (const auto& [homeId, visitorId] : NewLeague::DrawPairings(getListTeamIds())) {
+        gameDay->AddGameScore(std::make_shared<BasketballGameScore>(homeId, visitorId));
     }
     AddGameDay(gameDay);
 }

@@ -77,18 +77,9 @@ BasketballSeason::Players BasketballSeason::ExpiredPlayersGoToFreeAgency(Basketb
 
 BasketballSeason::Players BasketballSeason::ExpiredPlayersInListGoToFreeAgency(ITeam& team, const std::string& teamId,
                                                                                const Players& listPlayers) {
-    PlayerList leaving;
-    Players listNewFreeAgents;
-    for (const auto& player : listPlayers) {
-        player->addOneYearToContract();
-        if (player->currentContract) continue;
-
-        player->GoesToFreeAgency();
-        player->lastTeamId = teamId;
-        leaving.push_back(player);
-        if (!player->ShouldRetireBecauseOfPerformance()) listNewFreeAgents.push_back(player);
-    }
-    team.removeGivenPlayers(leaving);
+    Players listNewFreeAgents =
+        AllAs<BasketballPlayer>(YearEnd::ReleaseExpired(team, teamId, ToPlayerList(listPlayers)));
+    std::erase_if(listNewFreeAgents, [](const auto& player) { return player->ShouldRetireBecauseOfPerformance(); });
     addPlayersToFreeAgency(listNewFreeAgents);
     return listNewFreeAgents;
 }

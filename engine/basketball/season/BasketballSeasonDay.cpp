@@ -7,48 +7,24 @@
 #include "engine/basketball/season/BasketballPlayoffsEngine.h"
 #include "engine/basketball/season/BasketballSeason.h"
 #include "engine/core/DataContainer.h"
+#include "engine/core/league/LeagueDay.h"
 #include "engine/core/league/LeagueNews.h"
 #include "engine/core/narrative/INeverendingEngine.h"
-#include "engine/core/util/ListExtensions.h"
+#include "engine/core/util/RandomExtension.h"
 #include "engine/core/util/Require.h"
-#include "engine/core/util/StringExtensions.h"
-#include "franchise/colleges/UniversityEngine.h"
+#include "franchise/FranchiseYear.h"
 #include "platform/Log.h"
 
 namespace torvek {
 namespace {
 
 constexpr int YEAR_PROJECTIONS_DAY = 1;  // of the preseason
-constexpr int UNIVERSITY_CHAMPIONSHIP_END = 68;
-constexpr int UNIVERSITY_FRIENDSHIP_DAY = 72;
-
-constexpr int FIRST_RIVALRY_DAY = 4;
-constexpr int RIVALRY_MARGIN = 5;
-constexpr int DAYS_PER_RIVALRY_POINT = 10;  // the margin shrinks as the season goes on
-
 constexpr int PROBABILITY_OF_INJURY = 20;
-constexpr int INJURY_FREE_DAYS = 8;  // at either end of the regular season
-
 constexpr int TRADE_OFFERS_INTERVAL = 7;
 constexpr int MAX_OFFERS_TO_COACH = 3;
 
 bool IsUnplayed(const BasketballGameScore& game) {
     return game.summary.empty() && !game.hasBeenPlayed();
-}
-
-bool MakesARival(const BasketballGameScore& game, const SportsTeam& playerTeam, int day) {
-    return playerTeam.rivalTeamId.empty() && day >= FIRST_RIVALRY_DAY && game.hasBeenPlayed() &&
-           game.getLoserTeamId() == playerTeam.id &&
-           game.GetWinnerScore() - game.GetLoserScore() >= RIVALRY_MARGIN - day / DAYS_PER_RIVALRY_POINT;
-}
-
-void ManageColleges(int day, SportsTeam& playerTeam, IPostmanEngine& postmanEngine) {
-    if (day == UNIVERSITY_CHAMPIONSHIP_END) {
-        const std::vector<std::string>& lastNames = DataContainer::Instance().getListLastNames();
-        UniversityEngine::GetInstance().generateUniversitiesRanking(playerTeam, lastNames, postmanEngine);
-    } else if (day == UNIVERSITY_FRIENDSHIP_DAY) {
-        postmanEngine.SendUniversitiesNudgeMessage();
-    }
 }
 
 }  // namespace
@@ -71,7 +47,7 @@ void BasketballSeason::FinishCurrentGameDay(const IStringProvider& context, cons
         if (!isPreseason) {
             ManageTrades(playerTeamId, postmanEngine);
             LeagueNews::manageDraftClass(playerTeam, postmanEngine);
-            ManageColleges(currentDay, playerTeam, postmanEngine);
+            FranchiseYear::ManageColleges(currentDay, playerTeam, postmanEngine);
             neverendingEngine.onSeasonDayPassed(player, playerTeam, getTeamById(playerTeam.rivalTeamId).get(),
                                                 currentDay, isInPlayoffs(), postmanEngine);
         } else if (currentDay == YEAR_PROJECTIONS_DAY) {
@@ -114,7 +90,7 @@ void BasketballSeason::GenerateGamesForCurrentDay(PlayerProfile& player, Basketb
 
     for (const auto& game : today->listGameScores) {
         if (IsUnplayed(*game) && !HasPlayedToday(game->homeTeamId)) GenerateScoreForGameScore(*game, analyticsSender);
-        if (MakesARival(*game, playerTeam, currentDay)) {
+        if (LeagueDay::MakesARival(*game, playerTeam, currentDay, LeagueDay::ShrinkingRivalryMargin(currentDay))) {
             BasketballTeam& winner = Require(getTeamById(game->getWinnerTeamId()), "winning team");
             neverendingEngine.createNewRival(player, playerTeam, winner, postmanEngine);
         }
@@ -122,21 +98,9 @@ void BasketballSeason::GenerateGamesForCurrentDay(PlayerProfile& player, Basketb
 }
 
 void BasketballSeason::ManageInjuries(IPostmanEngine& postmanEngine, const std::string& playerTeamId) {
-    if (!AreInjuriesEnabled || isOffseason || isPreseason || isInPlayoffs()) return;
-    if (currentDay < INJURY_FREE_DAYS || daysInSeason() - currentDay < INJURY_FREE_DAYS) return;
-    if (RandomExtension::RollD100() >= PROBABILITY_OF_INJURY) return;
-
-    const auto team = ListExtensions::Sample(ListTeams);
-    const auto player = team ? ListExtensions::Sample(team->ListPlayers) : nullptr;
-    if (!player || player->IsLegendary()) return;
-
-    player->GetAnInjury();
-    if (team->id == playerTeamId) {
-        postmanEngine.SendInjuryReport(*team, *player);
-    } else {
-        team->OrganizePositions();
-    }
-    Logger::Log(StringExtensions::format("{0} got an injury for {1} days", player->name, player->InjuryDays));
+    const auto weakened =
+        LeagueDay::DrawInjury(*this, PROBABILITY_OF_INJURY, &SportsTeam::Roster, playerTeamId, postmanEngine);
+    if (weakened) As<BasketballTeam>(weakened)->OrganizePositions();
 }
 
 void BasketballSeason::ManageTrades(const std::string& playerTeamId, IPostmanEngine& postmanEngine) {

@@ -6,7 +6,6 @@
 #include "engine/core/DataContainer.h"
 #include "engine/core/league/GameResults.h"
 #include "engine/core/util/Require.h"
-#include "platform/Log.h"
 
 namespace torvek {
 namespace {
@@ -17,16 +16,7 @@ constexpr GameResults::PopularityRules POPULARITY = {.lossDivisor = 22, .minChan
 void Adopt(BasketballTeam& team, const BasketballTeam& copy) {
     if (&team == &copy) return;
 
-    // The front office goes on working while a game is paused: its offers and its newcomers stay.
-    BasketballPlayerList roster = copy.ListPlayers;
-    for (const auto& player : team.ListPlayers) {
-        if (const auto twin = copy.getPlayerById(player->id)) {
-            twin->listOfferedContract = player->listOfferedContract;
-        } else {
-            roster.push_back(player);
-        }
-    }
-    team.SetListPlayers(std::move(roster));
+    team.SetListPlayers(GameResults::AdoptRoster(copy.ListPlayers, team.ListPlayers));
 
     team.coachingStyle = copy.coachingStyle;
     team.MainOffenseStrategy = copy.MainOffenseStrategy;
@@ -37,10 +27,6 @@ void Adopt(BasketballTeam& team, const BasketballTeam& copy) {
     team.SecondQuarterRotationStrategy = copy.SecondQuarterRotationStrategy;
     team.ThirdQuarterRotationStrategy = copy.ThirdQuarterRotationStrategy;
     team.FourthQuarterRotationStrategy = copy.FourthQuarterRotationStrategy;
-}
-
-int GamesEverPlayed(const SportsTeam& team) {
-    return team.overallWins + team.overallLosses;
 }
 
 void UpdateTeamFromGame(const Season& season, BasketballTeam& team, const BasketballTeam& opponent, int scored,
@@ -55,16 +41,8 @@ void UpdateTeamFromGame(const Season& season, BasketballTeam& team, const Basket
     GameResults::UpdateTeamStatsAfterGame(season, team, opponent, hasWon, POPULARITY);
 }
 
-// The league game is counted by now. A failure here must not make the caller count it again.
-void PlayFarmGame(BasketballTeam& coachTeam, bool hasWon, IPostmanEngine* postmanEngine,
-                  IAnalyticsSender& analyticsSender) try {
-    DataContainer& data = DataContainer::Instance();
-    const auto minorTeam = data.getMinorTeam<BasketballMinorTeam>();
-    if (!minorTeam) return;
-    GameResults::PlayFarmGame(*minorTeam, coachTeam, hasWon, Require(postmanEngine, "inbox engine"), analyticsSender);
-    data.saveMinorTeam();
-} catch (const std::exception& error) {
-    Logger::LogException(error);
+std::shared_ptr<MinorTeam> FarmTeam() {
+    return DataContainer::Instance().getMinorTeam<BasketballMinorTeam>();
 }
 
 }  // namespace
@@ -88,7 +66,8 @@ void BasketballSeason::UpdateTeamsFromGame(const BasketballGame& game, const std
 
     if (isPreseason || isInPlayoffs()) return;
     for (BasketballTeam* team : {&home, &visitor}) {
-        if (team->id == coachTeamId) PlayFarmGame(*team, team == &winner, postmanEngine, analyticsSender);
+        if (team->id != coachTeamId) continue;
+        GameResults::PlayFarmGame(FarmTeam, *team, team == &winner, postmanEngine, analyticsSender);
     }
 }
 
@@ -113,7 +92,7 @@ bool BasketballSeason::ResumeGame(BasketballGame& game) {
     if (!home || !visitor) return false;
 
     // The process died after the result was saved, and before the game was deleted.
-    if (GamesEverPlayed(*home) != GamesEverPlayed(*game.HomeTeam)) return false;
+    if (GameResults::HasPlayedSince(*home, *game.HomeTeam)) return false;
 
     Adopt(*home, *game.HomeTeam);
     Adopt(*visitor, *game.VisitorTeam);

@@ -9,6 +9,8 @@
 #include "engine/core/model/SportsTeam.h"
 #include "engine/core/model/SportsTeamStats.h"
 #include "engine/core/services/IAnalyticsSender.h"
+#include "engine/core/util/Require.h"
+#include "platform/Log.h"
 
 namespace torvek::GameResults {
 namespace {
@@ -53,14 +55,25 @@ void UpdateTeamStatsAfterGame(const Season& season, SportsTeam& team, const Spor
     }
 }
 
-void PlayFarmGame(MinorTeam& minorTeam, SportsTeam& coachTeam, bool hasWon, IPostmanEngine& postmanEngine,
-                  IAnalyticsSender& analyticsSender) {
-    if (!minorTeam.handleMinorTeam(coachTeam, hasWon, postmanEngine)) return;
+void PlayFarmGame(const std::function<std::shared_ptr<MinorTeam>()>& getMinorTeam, SportsTeam& coachTeam, bool hasWon,
+                  IPostmanEngine* postmanEngine, IAnalyticsSender& analyticsSender) try {
+    const auto minorTeam = getMinorTeam();
+    if (!minorTeam) return;
 
-    const int points = minorTeam.generatePoints(DataContainer::Instance().GetIdleGeneratorsData());
-    if (points <= 0) return;
-    coachTeam.AddTrainingPoints(points);
-    analyticsSender.OnTrainingPointsEarned(points, "minor");
+    DataContainer& data = DataContainer::Instance();
+    const bool isIncomeDue = minorTeam->handleMinorTeam(coachTeam, hasWon, Require(postmanEngine, "inbox engine"));
+    const int points = isIncomeDue ? minorTeam->generatePoints(data.GetIdleGeneratorsData()) : 0;
+    if (points > 0) {
+        coachTeam.AddTrainingPoints(points);
+        analyticsSender.OnTrainingPointsEarned(points, "minor");
+    }
+    data.saveMinorTeam();
+} catch (const std::exception& error) {
+    Logger::LogException(error);
+}
+
+bool HasPlayedSince(const SportsTeam& team, const SportsTeam& copy) {
+    return team.overallWins + team.overallLosses != copy.overallWins + copy.overallLosses;
 }
 
 }  // namespace torvek::GameResults

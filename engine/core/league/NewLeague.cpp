@@ -48,4 +48,12 @@ void AddComputerTeams(
     }
 }
 
+std::vector<std::pair<std::string, std::string>> DrawPairings(std::vector<std::string> teamIds) {
+    ListExtensions::Shuffle(teamIds);
+    std::vector<std::pair<std::string, std::string>> pairings;
+    for (std::size_t home = 0; home + 1 < teamIds.size(); home += 2)
+        pairings.emplace_back(teamIds[home], teamIds[home + 1]);
+    return pairings;
+}
+
 }  // namespace torvek::NewLeague

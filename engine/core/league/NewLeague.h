@@ -4,6 +4,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/model/TeamData.h"
@@ -13,7 +14,7 @@ class Season;
 class SportsTeam;
 }  // namespace torvek
 
-// Where the computer's clubs of a new league come from.
+// Where the computer's clubs of a new league come from, and the games of a new schedule.
 namespace torvek::NewLeague {
 
 inline constexpr int COMPUTER_TEAMS_COUNT = 29;
@@ -26,5 +27,8 @@ std::vector<City> DrawCities(std::vector<City> cities, const SportsTeam& playerT
 void AddComputerTeams(
     Season& season, const SportsTeam& playerTeam, const std::vector<City>& cities,
     const std::function<std::shared_ptr<SportsTeam>(const City& city, const std::string& name)>& makeTeam);
+
+// Every team against another, at random: the home team's id, then the visitor's. An odd one out rests.
+std::vector<std::pair<std::string, std::string>> DrawPairings(std::vector<std::string> teamIds);
 
 }  // namespace torvek::NewLeague

@@ -35,7 +35,7 @@ void AwardRepeatedTitle(SportsTeam& champion, bool isCoachTeam, IPostmanEngine& 
 
 }  // namespace
 
-void AddTeamTitles(const Season& season, SportsTeam& coachTeam, IPostmanEngine& postmanEngine) {
+void AddTeamTitles(const Season& season, SportsTeam& coachTeam, IPostmanEngine& postmanEngine, CupBonus cupBonus) {
     const StandingsCalculator<> standings(season.Teams(), season.TeamsStats());
     for (const auto& team : standings.listTeams) {
         if (standings.RankInConference(team->id) == 1) team->addAwardTitle(SportsTeam::AWARD_CONFERENCE_CHAMPION);
@@ -47,10 +47,10 @@ void AddTeamTitles(const Season& season, SportsTeam& coachTeam, IPostmanEngine& 
     const auto champion = season.getTeamById(season.playoffsChampionTeamId);
     if (!champion) return;
     const bool isCoachTeam = champion->id == coachTeam.id;
-    if (champion->hasAward(SportsTeam::AWARD_BASEBALL_CUP_CHAMPION)) {
-        AwardRepeatedTitle(*champion, isCoachTeam, postmanEngine);
-    }
-    if (isCoachTeam && !season.isHardMode) coachTeam.addMoneyBonus(MONEY_BONUS_FOR_CUP);
+    const bool isRepeat = champion->hasAward(SportsTeam::AWARD_BASEBALL_CUP_CHAMPION);
+    if (isRepeat) AwardRepeatedTitle(*champion, isCoachTeam, postmanEngine);
+    const bool isPaid = isRepeat || cupBonus == CupBonus::ForEveryCup;
+    if (isCoachTeam && isPaid && !season.isHardMode) coachTeam.addMoneyBonus(MONEY_BONUS_FOR_CUP);
     champion->addAwardTitle(SportsTeam::AWARD_BASEBALL_CUP_CHAMPION);
 }
 
@@ -75,6 +75,20 @@ void HonourRetirees(Season& season, SportsTeam& team, const PlayerList& retirees
             season.AddPlayerToHallOfFame(team, player, postmanEngine, isCoachTeam);
         }
     }
+}
+
+PlayerList ReleaseExpired(ITeam& team, const std::string& lastTeamId, const PlayerList& players) {
+    PlayerList leaving;
+    for (const auto& player : players) {
+        player->addOneYearToContract();
+        if (player->currentContract) continue;
+
+        player->GoesToFreeAgency();
+        player->lastTeamId = lastTeamId;
+        leaving.push_back(player);
+    }
+    team.removeGivenPlayers(leaving);
+    return leaving;
 }
 
 void DismissFreeAgents(Season& season, SportsTeam& pool, const std::string& coachTeamId,

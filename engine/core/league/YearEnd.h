@@ -7,14 +7,18 @@
 
 namespace torvek {
 class IPostmanEngine;
+class ITeam;
 class Season;
 }  // namespace torvek
 
 // The honours, farewells and late signings with which every sport closes a year.
 namespace torvek::YearEnd {
 
+enum class CupBonus { ForEveryCup, FromTheSecondCup };
+
 // Conference titles, the cup and the coach's bonuses. Call it once, while the season still knows its champion.
-void AddTeamTitles(const Season& season, SportsTeam& coachTeam, IPostmanEngine& postmanEngine);
+void AddTeamTitles(const Season& season, SportsTeam& coachTeam, IPostmanEngine& postmanEngine,
+                   CupBonus cupBonus = CupBonus::ForEveryCup);
 
 int SeasonScore(const Season& season, const std::string& teamId, int pointsPerWin);
 
@@ -24,6 +28,9 @@ void CloseRecord(const Season& season, SportsTeam& team, bool isPreseason);
 // Those of the players who deserve it enter the team's hall of fame.
 void HonourRetirees(Season& season, SportsTeam& team, const PlayerList& retirees, bool isCoachTeam,
                     IPostmanEngine& postmanEngine);
+
+// Takes a year off each of the players' contracts. Those left without one leave the team, and are returned.
+PlayerList ReleaseExpired(ITeam& team, const std::string& lastTeamId, const PlayerList& players);
 
 // Whoever is still unsigned leaves the league, the great ones for their last club's hall of fame.
 void DismissFreeAgents(Season& season, SportsTeam& pool, const std::string& coachTeamId, IPostmanEngine& postmanEngine);
