@@ -180,6 +180,9 @@ public:
     Task<> DeleteGameSave(GameSaveMetadata gameSave);  // from the list; its files stay
     void LoadGameSave(std::shared_ptr<PlayerProfile> player, std::shared_ptr<MinorTeam> minorTeam);
 
+    // Sets the damaged global saves aside. A lost list of slots is made again from the slots themselves.
+    void MendGlobalSaves();
+
     // Shared by all slots.
     std::vector<std::string> GetUsedPromoCodes();
     bool HasUsedPromoCode(std::string_view code);

@@ -16,6 +16,16 @@ std::optional<std::vector<GameSaveMetadata>> DataContainer::GetListGameSaves() {
     return GetDataSaver().Load<std::vector<GameSaveMetadata>>(PREFS_GAME_SAVES, GLOBAL);
 }
 
+void DataContainer::MendGlobalSaves() {
+    IDataSaver& saver = GetDataSaver();
+    const bool isListDamaged = std::ranges::count(saver.FindDamagedKeys(GLOBAL), PREFS_GAME_SAVES) > 0;
+    saver.SetDamagedKeysAside(GLOBAL);
+    if (!isListDamaged) return;
+
+    const std::vector<std::string> ids = saver.ListSlotIds();
+    saver.Save(PREFS_GAME_SAVES, std::vector<GameSaveMetadata>(ids.begin(), ids.end()), GLOBAL);
+}
+
 std::string DataContainer::AddNewSave() {
     const std::string gameId = RandomExtension::GenerateId();
     auto saves = GetListGameSaves().value_or(std::vector<GameSaveMetadata>());

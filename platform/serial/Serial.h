@@ -22,6 +22,7 @@ struct WrongTypeError : FormatError {
 
 std::string WriteBinary(Value root);
 void ReadBinary(std::string_view bytes, Value root);
+bool IsWellFormed(std::string_view bytes);  // as a stream, whatever types it holds
 std::string WriteJson(Value root);
 void ReadJson(std::string_view text, Value root);
 void Copy(Value from, Value to);

@@ -2,15 +2,30 @@
 
 #include <QQuickWindow>
 
+#include "engine/core/persistence/DataSaver.h"
 #include "engine/core/services/ExceptionHandler.h"
+#include "engine/core/services/ToastService.h"
+#include "engine/core/services/TranslationService.h"
+#include "engine/core/util/ListExtensions.h"
 #include "ui/kit/DesktopServices.h"
 #include "ui/shell/scenes/Scenes.h"
 
 namespace torvek {
+namespace {
+
+// One save is many writes, and a live game saves all the time.
+void WarnOfFailedSave() {
+    const std::string warning = TranslationService::Instance().GetString("save_failed");
+    ToastService& toasts = ToastService::Instance();
+    if (!ListExtensions::Contains(toasts.Waiting(), warning)) toasts.Toast(warning);
+}
+
+}  // namespace
 
 Game::Game() : window([this](std::string_view scene) { Scenes::Start(scene, Screens()); }) {
     ExceptionHandler::Instance();
     InstallDesktopServices();
+    DataSaver::OnWriteFailed(WarnOfFailedSave);
     Screens().DisplayScene(Scenes::MAIN_MENU);
     Window().show();
 }

@@ -19,6 +19,22 @@ struct Disk {
     SaveQueue queue;
 };
 
+struct WriteFailureListener {
+    std::function<void()> notify;
+};
+
+template <class Work>
+void ReportingFailure(Work write) {
+    try {
+        write();
+    } catch (const std::exception&) {
+        MainLoop::Post([] {
+            if (const auto& notify = ProcessWide<WriteFailureListener>().notify) notify();
+        });
+        throw;
+    }
+}
+
 template <class Work>
 void RunInTurn(Work work) {
     Disk& disk = ProcessWide<Disk>();
@@ -26,6 +42,10 @@ void RunInTurn(Work work) {
 }
 
 }  // namespace
+
+void DataSaver::OnWriteFailed(std::function<void()> listener) {
+    ProcessWide<WriteFailureListener>().notify = std::move(listener);
+}
 
 void DataSaver::Init() {
     RunInTurn([dataFolder = DataFolder::Get()](SaveManager& files) { files.Init(dataFolder); });
@@ -45,7 +65,8 @@ void DataSaver::RestoreSaveFolder() {
 
 void DataSaver::Write(Place place, Bytes bytes) {
     RunInTurn([&](SaveManager& files) {
-        bytes ? files.Save(*bytes, place.key, place.folder) : files.Delete(place.key, place.folder);
+        if (!bytes) return files.Delete(place.key, place.folder);
+        ReportingFailure([&] { files.Save(*bytes, place.key, place.folder); });
     });
 }
 
@@ -57,7 +78,7 @@ Task<> DataSaver::WriteAsync(Place place, Bytes bytes) {
             files.Save(*bytes, place.key, place.folder);
         } catch (const std::exception& firstFailure) {
             Logger::LogException(firstFailure);
-            files.Save(*bytes, place.key, place.folder);
+            ReportingFailure([&] { files.Save(*bytes, place.key, place.folder); });
         }
     });
 }
@@ -66,6 +87,18 @@ IDataSaver::Bytes DataSaver::Read(const Place& place) {
     Bytes bytes;
     RunInTurn([&](SaveManager& files) { bytes = files.Load(place.key, place.folder); });
     return bytes;
+}
+
+std::vector<std::string> DataSaver::ListFolders() {
+    std::vector<std::string> folders;
+    RunInTurn([&](SaveManager& files) { folders = files.ListFolders(); });
+    return folders;
+}
+
+std::vector<std::string> DataSaver::ListKeys(const std::string& folder) {
+    std::vector<std::string> keys;
+    RunInTurn([&](SaveManager& files) { keys = files.ListKeys(folder); });
+    return keys;
 }
 
 void DataSaver::OnUnreadable(const Place& place) {

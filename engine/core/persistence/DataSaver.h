@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/persistence/IDataSaver.h"
 
 namespace torvek {
@@ -7,6 +9,9 @@ namespace torvek {
 // The save store on files. Each object has its own current slot; all share the files and the one SaveQueue.
 class DataSaver final : public IDataSaver {
 public:
+    // So that the user can be told, whoever asked for the write. It is called on the main thread.
+    static void OnWriteFailed(std::function<void()> listener);
+
     void Init() override;
     void DeleteAll() override;
     void CopySaveFolder() override;
@@ -16,6 +21,8 @@ private:
     void Write(Place place, Bytes bytes) override;
     Task<> WriteAsync(Place place, Bytes bytes) override;
     Bytes Read(const Place& place) override;
+    std::vector<std::string> ListFolders() override;
+    std::vector<std::string> ListKeys(const std::string& folder) override;
     void OnUnreadable(const Place& place) override;
 };
 

@@ -12,6 +12,8 @@ namespace {
 
 using namespace std::string_view_literals;
 
+constexpr std::string_view SLOT_PREFIX = "Save_";
+
 void RequirePlainName(std::string_view name) {
     constexpr std::string_view FORBIDDEN_CHARACTERS = "/\\\0"sv;
     if (name.find_first_of(FORBIDDEN_CHARACTERS) != name.npos || name.find("..") != name.npos) {
@@ -29,6 +31,31 @@ Task<> IDataSaver::DeleteAsync(std::string_view key, bool useGameId) {
     return SaveAsync(key, nullptr, useGameId);
 }
 
+std::vector<std::string> IDataSaver::FindDamagedKeys(bool useGameId) {
+    std::vector<std::string> keys = ListKeys(getFolderName(useGameId));
+    std::erase_if(keys, [&](const std::string& key) {
+        const Bytes bytes = Read(PlaceOf(key, useGameId));
+        return !bytes || serial::IsWellFormed(*bytes);
+    });
+    return keys;
+}
+
+void IDataSaver::SetDamagedKeysAside(bool useGameId) {
+    for (const std::string& key : FindDamagedKeys(useGameId)) {
+        OnUnreadable(PlaceOf(key, useGameId));
+        Delete(key, useGameId);
+    }
+}
+
+std::vector<std::string> IDataSaver::ListSlotIds() {
+    std::vector<std::string> ids;
+    for (const std::string& folder : ListFolders()) {
+        const bool isSlot = folder.starts_with(SLOT_PREFIX) && folder.find('_', SLOT_PREFIX.size()) == folder.npos;
+        if (isSlot) ids.push_back(folder.substr(SLOT_PREFIX.size()));
+    }
+    return ids;
+}
+
 void IDataSaver::SetCurrentGameId(std::string gameId) {
     RequirePlainName(gameId);
     const std::lock_guard lock(gameIdMutex);
@@ -41,7 +68,7 @@ std::string IDataSaver::GetCurrentGameId() const {
 }
 
 std::string IDataSaver::getFolderName(bool useGameId) const {
-    return useGameId ? "Save_" + GetCurrentGameId() : "Save";
+    return useGameId ? std::string(SLOT_PREFIX) + GetCurrentGameId() : "Save";
 }
 
 std::string IDataSaver::BackupOf(const std::string& folder) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "platform/Task.h"
 #include "platform/serial/Serial.h"
@@ -70,6 +71,15 @@ public:
     // Replaces the current slot by its backup, which is used up. Throws, changing nothing, when either is missing.
     virtual void RestoreSaveFolder() = 0;
 
+    // The keys of the current slot, or the global ones, whose bytes are no save at all.
+    std::vector<std::string> FindDamagedKeys(bool useGameId);
+
+    // Takes them out of use. On files, each is kept beside the saves in case it can be repaired.
+    void SetDamagedKeysAside(bool useGameId);
+
+    // Every slot that holds something, listed or not.
+    std::vector<std::string> ListSlotIds();
+
 protected:
     struct Place {
         std::string folder;
@@ -83,6 +93,10 @@ protected:
     virtual void Write(Place place, Bytes bytes) = 0;
     virtual Task<> WriteAsync(Place place, Bytes bytes) = 0;
     virtual Bytes Read(const Place& place) = 0;
+
+    // Only the search for damage needs these.
+    virtual std::vector<std::string> ListFolders() { return {}; }
+    virtual std::vector<std::string> ListKeys(const std::string&) { return {}; }
 
     // A load has failed, so the caller is likely to save a fresh object in this place.
     virtual void OnUnreadable(const Place&) {}

@@ -1,5 +1,6 @@
 #include "engine/core/persistence/MemoryDataSaver.h"
 
+#include <ranges>
 #include <stdexcept>
 #include <utility>
 
@@ -48,6 +49,19 @@ IDataSaver::Bytes MemoryDataSaver::Read(const Place& place) {
     const auto folder = folders.find(place.folder);
     if (folder == folders.end() || !folder->second.contains(place.key)) return std::nullopt;
     return folder->second.at(place.key);
+}
+
+std::vector<std::string> MemoryDataSaver::ListFolders() {
+    const std::lock_guard lock(mutex);
+    const auto names = std::views::keys(folders);
+    return {names.begin(), names.end()};
+}
+
+std::vector<std::string> MemoryDataSaver::ListKeys(const std::string& folder) {
+    const std::lock_guard lock(mutex);
+    if (!folders.contains(folder)) return {};
+    const auto keys = std::views::keys(folders.at(folder));
+    return {keys.begin(), keys.end()};
 }
 
 }  // namespace torvek

@@ -21,6 +21,8 @@ private:
     void Write(Place place, Bytes bytes) override;
     Task<> WriteAsync(Place place, Bytes bytes) override;
     Bytes Read(const Place& place) override;
+    std::vector<std::string> ListFolders() override;
+    std::vector<std::string> ListKeys(const std::string& folder) override;
 
     std::mutex mutex;
     std::map<std::string, Folder> folders;

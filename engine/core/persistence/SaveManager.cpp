@@ -1,5 +1,6 @@
 #include "engine/core/persistence/SaveManager.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
@@ -14,6 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view BASE_FOLDER_NAME = "KTZ20";
+constexpr std::string_view SAVE_ENDING = ".binary";
 constexpr std::string_view KEY_WITH_PREVIOUS_COPY = "PREFS_PLAYER_GOALS";
 constexpr std::string_view PREVIOUS_COPY_ENDING = ".tmp.qvlbk";
 constexpr std::string_view UNREADABLE_ENDING = ".unreadable";
@@ -25,6 +27,16 @@ std::vector<fs::path> FilesIn(const fs::path& folder) {
         if (entry.is_regular_file()) files.push_back(entry.path());
     }
     return files;
+}
+
+std::vector<std::string> NamesIn(const fs::path& folder, std::string_view ending) {
+    std::vector<std::string> names;
+    std::error_code missing;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, missing)) {
+        if (entry.path().extension() == ending) names.push_back(entry.path().stem());
+    }
+    std::ranges::sort(names);
+    return names;
 }
 
 // An earlier copy is never overwritten: it is the one that holds the longer career.
@@ -54,7 +66,7 @@ fs::path SaveManager::DetermineSavePath(std::string_view foldername) const {
 }
 
 std::string SaveManager::DetermineSaveFileName(std::string_view fileName) {
-    return std::string(fileName) + ".binary";
+    return std::string(fileName).append(SAVE_ENDING);
 }
 
 void SaveManager::Save(std::string_view bytes, std::string_view fileName, std::string_view foldername) {
@@ -82,6 +94,14 @@ void SaveManager::DeleteAll(std::string_view foldername) {
     const fs::path folder = OpenFolder(foldername);
     for (const fs::path& file : FilesIn(folder)) fs::remove(file);
     Files::Flush(folder);
+}
+
+std::vector<std::string> SaveManager::ListFolders() const {
+    return NamesIn(baseFolder, "");
+}
+
+std::vector<std::string> SaveManager::ListKeys(std::string_view foldername) const {
+    return NamesIn(OpenFolder(foldername), SAVE_ENDING);
 }
 
 void SaveManager::MarkUnreadable(std::string_view fileName, std::string_view foldername) {

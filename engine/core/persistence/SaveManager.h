@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace torvek {
 
@@ -21,6 +22,10 @@ public:
     std::optional<std::string> Load(std::string_view fileName, std::string_view foldername);
     void Delete(std::string_view fileName, std::string_view foldername);
     void DeleteAll(std::string_view foldername);
+
+    // Sorted, and empty where there is no folder.
+    std::vector<std::string> ListFolders() const;
+    std::vector<std::string> ListKeys(std::string_view foldername) const;
 
     // The file will be kept as "….unreadable" when it is next overwritten or deleted, in case it can be repaired.
     void MarkUnreadable(std::string_view fileName, std::string_view foldername);

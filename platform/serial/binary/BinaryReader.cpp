@@ -278,4 +278,13 @@ void ReadBinary(std::string_view bytes, Value root) {
     BinaryReader(bytes).ReadRoot(root);
 }
 
+bool IsWellFormed(std::string_view bytes) {
+    try {
+        Graph::Parse(bytes);
+        return true;
+    } catch (const FormatError&) {
+        return false;
+    }
+}
+
 }  // namespace torvek::serial

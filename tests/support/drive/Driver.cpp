@@ -220,6 +220,10 @@ bool Driver::CanTap(std::string_view name) {
     }
 }
 
+bool Driver::IsInput(std::string_view name) {
+    return Reach(name).inherits("QQuickTextInput");
+}
+
 void Driver::Click(const QQuickItem& item) {
     QTest::mouseClick(&game->Window(), Qt::LeftButton, {}, Scene::CenterOf(item).toPoint());
 }

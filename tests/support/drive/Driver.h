@@ -50,11 +50,15 @@ public:
     void Expect(std::string_view text);  // also looks further down the lists
 
     bool CanTap(std::string_view name);
+    bool IsInput(std::string_view name);
     std::string TextOf(std::string_view objectName) const;
     std::string Screen() const;
     std::vector<std::string> Texts() const;
     std::vector<std::string> TappableNames() const;  // those that nothing covers
     std::string Dump() const;
+
+    // Taps, types, waits and restarts at random. Throws, naming its last actions, once an error has been logged.
+    void RunMonkey(int actions);
 
     // One command a line, as torvek-drive reads them; returns what they print.
     std::string Run(std::string_view script);

@@ -19,6 +19,8 @@ constexpr char USAGE[] = R"(Plays the real game with no display. Reads one comma
   type NAME TEXT   replaces what the input holds
   back             the back key
   wait MS          moves the clock
+  jump HOURS       the same in one leap, as if the machine had slept
+  monkey N         N random actions, by the seed
   scroll PIXELS    moves the page or list in view
   size W H         resizes the window
   restart          quits and starts again

@@ -68,6 +68,8 @@ std::string Driver::Run(std::string_view script) {
             {"type", [&] { Type(first.toStdString(), others.toStdString()); }},
             {"back", [&] { Back(); }},
             {"wait", [&] { Wait(Number(rest)); }},
+            {"jump", [&] { Clock::Advance(std::chrono::hours(Number(rest))), Settle(); }},
+            {"monkey", [&] { RunMonkey(Number(rest)); }},
             {"scroll", [&] { Scroll(Number(rest)); }},
             {"size", [&] { Resize(Number(first), Number(others)); }},
             {"restart", [&] { Restart(); }},

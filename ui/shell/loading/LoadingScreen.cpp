@@ -14,6 +14,7 @@ namespace {
 void BackUpCareer() {
     try {
         DataContainer& data = DataContainer::Instance();
+        if (!data.GetDataSaver().FindDamagedKeys(true).empty()) return;
         if (!data.GetPlayer() || !BasketballDataContainer::Instance().GetSeason()) return;
         data.GetDataSaver().CopySaveFolder();
         Logger::Log("Backup complete");

@@ -8,6 +8,7 @@
 #include "engine/core/DataContainer.h"
 #include "engine/core/persistence/DataSaver.h"
 #include "engine/core/services/AnalyticsSender.h"
+#include "engine/core/services/ToastService.h"
 #include "engine/core/services/TranslationService.h"
 #include "platform/Log.h"
 #include "ui/kit/navigation/ScreenManager.h"
@@ -23,6 +24,10 @@ TorvekEngine StartEngine() {
     TorvekEngine engine;
     engine.DataSaver = std::make_shared<DataSaver>();
     engine.Init(GameType::Basketball);
+    if (!engine.DataSaver->FindDamagedKeys(false).empty()) {
+        ToastService::Toaster("save_settings_damaged", true);
+        Logger::Guarded([&] { data.MendGlobalSaves(); });
+    }
     engine.DataSaver->SetCurrentGameId(data.GetLastGameSaveId());
     data.StringProvider = {std::shared_ptr<void>(), &TranslationService::Instance()};  // not owned
     return engine;
@@ -38,6 +43,7 @@ void StartGameScene(ScreenManager& screens) {
     TorvekEngine engine = StartEngine();
     DataContainer& data = DataContainer::Instance();
     data.AnalyticsSender->Init();
+    if (!engine.DataSaver->FindDamagedKeys(true).empty()) return screens.LoadScreen("DamagedCareerScreen", true);
     engine.OnGameSaveLoaded();
 
     const bool hasCareer = data.GetPlayer() && BasketballDataContainer::Instance().GetSeason();

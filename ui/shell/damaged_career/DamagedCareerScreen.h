@@ -1,0 +1,26 @@
+#pragma once
+
+#include "ui/kit/navigation/AbstractScreen.h"
+
+namespace torvek {
+
+// Stands in for the hub when some of the slot's files cannot be read. Nothing is changed until the user has chosen.
+class DamagedCareerScreen : public AbstractScreen {
+    Q_OBJECT
+
+public:
+    VIEW(Label, Explanation);
+    VIEW(Group, PlayOnButton);
+
+    void OnNavigateTo(INavigationArgs args, bool fromBack) override;
+    std::string_view GetScreenNameForAnalytics() const override { return {}; }
+    void OnBackKey() override;
+
+    Q_INVOKABLE void OnRestoreClick();
+    Q_INVOKABLE void OnPlayOnClick();
+
+private:
+    void LeaveFor(std::string_view scene);
+};
+
+}  // namespace torvek
