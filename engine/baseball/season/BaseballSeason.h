@@ -22,7 +22,6 @@ class INeverendingEngine;
 class IPersonaEngine;
 class IStringProvider;
 class PlayerProfile;
-struct ContractTalks;
 struct ScoutingMetadata;
 
 // One year of the baseball league: its teams, standings, schedule and free agents, and every step that takes it from
@@ -112,6 +111,7 @@ public:
     std::shared_ptr<BaseballTeam> getFreeAgentsTeam();  // never null
     void generateNewFreeAgentsTeam();
     PlayerList expiredPlayersGoToFreeAgency(BaseballTeam& team);
+    PlayerList expiredPlayersInListGoToFreeAgency(ITeam& team, const PlayerList& listPlayers);
     void addPlayersToFreeAgency(const PlayerList& listNewFreeAgents);
 
     void retirePlayer(BaseballTeam& team, std::shared_ptr<BaseballPlayer> player, IPostmanEngine& postmanEngine);

@@ -65,6 +65,10 @@ std::shared_ptr<GameDay> ScheduledSeason::FindGameDayById(const std::string& id)
     return gameDay;
 }
 
+std::shared_ptr<GameDay> ScheduledSeason::PeekGameDayById(const std::string& id) {
+    return listGamedays.Contains(id) ? listGamedays.Get(id) : DataContainer::Instance().getGameDay<GameDay>(id);
+}
+
 GameScoreList ScheduledSeason::GamesOfDay(int day) {
     const auto gameDay = FindGameDay(day);
     return gameDay ? listGamedays.gamesOf(*gameDay) : GameScoreList();

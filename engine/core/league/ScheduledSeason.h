@@ -46,6 +46,7 @@ protected:
 
     std::shared_ptr<GameDay> FindGameDay(int day);  // null past the schedule's end
     std::shared_ptr<GameDay> FindGameDayById(const std::string& id);
+    std::shared_ptr<GameDay> PeekGameDayById(const std::string& id);  // without caching it
 
     void MarkPlayedToday(const std::string& teamId);
     void MoveToDay(int day);
