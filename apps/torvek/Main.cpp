@@ -6,6 +6,7 @@
 #include "platform/DataFolder.h"
 #include "platform/MainLoop.h"
 #include "platform/ProcessWide.h"
+#include "ui/kit/AppVersion.h"
 #include "ui/kit/MainLoopBridge.h"
 #include "ui/shell/Game.h"
 
@@ -32,7 +33,7 @@ int main(int argc, char** argv) {
     CLI::App options("Torvek: found a basketball club, coach its games and build a dynasty.", "torvek");
     std::string dataFolder;
     options.add_option("--data-dir", dataFolder, "Where careers and settings are kept")->type_name("DIR");
-    options.set_version_flag("--version", "Torvek " TORVEK_VERSION);
+    options.set_version_flag("--version", "Torvek " + torvek::AppVersion());
     CLI11_PARSE(options, argc, argv);
 
     try {

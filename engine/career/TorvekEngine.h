@@ -46,6 +46,9 @@ public:
     static void SaveSeasonAndPlayer(const Season& season, bool saveGameDays);
     static Task<> SaveSeasonAndPlayerAsync(const Season& season, bool saveGameDays);
 
+    // Puts the slot back as its backup has it, and forgets the loaded career. Throws, changing nothing, without one.
+    static void RestoreBackup();
+
     // Archives a complete season and opens the next one's offseason. SeasonEnd::Close does this after the titles.
     static Task<> StartNextSeason(std::shared_ptr<Season> season, std::shared_ptr<SportsTeam> coachTeam);
     static Task<> StartStadiumNewSeason(std::shared_ptr<PlayerProfile> player);

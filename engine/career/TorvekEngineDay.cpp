@@ -7,6 +7,7 @@
 #include "engine/core/league/ScheduledSeason.h"
 #include "engine/core/league/SeasonStore.h"
 #include "engine/core/model/GameScore.h"
+#include "engine/core/persistence/IDataSaver.h"
 #include "engine/core/util/Require.h"
 #include "franchise/stadium/StadiumEngine.h"
 #include "platform/Log.h"
@@ -59,6 +60,14 @@ void TorvekEngine::SaveSeasonAndPlayer(const Season& season, bool saveGameDays) 
     SportWiring::Current().Store().SaveSeason(saveGameDays);
     DataContainer::Instance().SavePlayer();
     UpdateSlotSummary(season);
+}
+
+void TorvekEngine::RestoreBackup() {
+    DataContainer& data = DataContainer::Instance();
+    data.GetDataSaver().RestoreSaveFolder();
+    data.RestartGame();
+    // The summary lies outside the slot, and would go on showing the day that was given up.
+    if (const auto season = SportWiring::Current().GetSeason()) UpdateSlotSummary(*season);
 }
 
 Task<> TorvekEngine::SaveSeasonAndPlayerAsync(const Season& season, bool saveGameDays) {

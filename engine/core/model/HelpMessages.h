@@ -18,6 +18,8 @@ struct HelpMessage {
 
 // The data asset of the help screen.
 struct HelpMessages {
+    static constexpr char RESOURCE[] = "Data/help";
+
     void Fields(serial::Visitor& field);
 
     std::vector<HelpMessage> ListMessages;  // in display order

@@ -9,6 +9,7 @@ RowLayout {
     default property alias actions: actionRow.data
     property string title
     property bool hasBack: true
+    property string backName: "Back"
 
     signal back
 
@@ -19,7 +20,7 @@ RowLayout {
     Layout.leftMargin: hasBack ? 6 : Theme.margin
     Layout.rightMargin: 6
 
-    IconButton { objectName: "Back"; visible: root.hasBack; glyph: "arrow_back"; key: "kit_back"; onClicked: root.back() }
+    IconButton { objectName: root.backName; visible: root.hasBack; glyph: "arrow_back"; key: "kit_back"; onClicked: root.back() }
     Title { plain: root.title }
     RowLayout { id: actionRow; spacing: 0; Layout.fillWidth: false }
 }

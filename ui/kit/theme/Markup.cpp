@@ -20,4 +20,10 @@ QString ToStyledText(const QString& text) {
         .replace('\n', "<br/>");
 }
 
+std::string ToOneLine(std::string_view text) {
+    static const QRegularExpression lineBreak("<br/?>");
+    static const QRegularExpression style("</?[bi]>|</?color(=#[0-9a-fA-F]{6})?>");
+    return QString::fromUtf8(text).replace(lineBreak, " ").remove(style).simplified().toStdString();
+}
+
 }  // namespace torvek::Markup
