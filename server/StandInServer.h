@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/Clock.h"
+#include "server/ServerSettings.h"
+
+namespace torvek {
+
+// Stands in for both outside services, the hosted back end and the multiplayer server, at one HTTP address. It serves
+// on threads of its own from construction to destruction, and shares nothing with a game in the same process but the
+// clock and the log.
+class StandInServer {
+public:
+    struct Options {
+        std::filesystem::path dataFolder;  // made when missing; empty keeps everything in memory
+        std::string host = "127.0.0.1";
+        int port = 0;  // 0 takes a free one
+        ServerSettings settings;
+        std::optional<std::uint64_t> seed;  // of the opponent draws; secrets never come from it
+
+        // Called from the server's threads. With the game's own clock, stop the server before ResetProcess.
+        std::function<Clock::Milliseconds()> clock = Clock::Now;
+    };
+
+    // Returns once requests are accepted. Throws when the folder or the port cannot be used.
+    explicit StandInServer(Options options);
+
+    // Answers the requests that are under way, then stops.
+    ~StandInServer();
+
+    // The root address of both services, with its closing slash: "http://127.0.0.1:41234/".
+    std::string Address() const;
+    int Port() const;
+
+private:
+    struct Running;
+    std::unique_ptr<Running> running;
+};
+
+}  // namespace torvek
