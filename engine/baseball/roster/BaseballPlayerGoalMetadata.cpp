@@ -16,4 +16,8 @@ void BaseballPlayerGoalMetadata::Fields(serial::Visitor& field) {
     field("IsForBatters", IsForBatters);
 }
 
+void BaseballGoalMetadatas::Fields(serial::Visitor& field) {
+    field("ListGoalMetadatas", ListGoalMetadatas);
+}
+
 }  // namespace torvek

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "franchise/goals/PlayerGoalMetadata.h"
 
 namespace torvek {
@@ -13,6 +16,15 @@ struct BaseballPlayerGoalMetadata final : PlayerGoalMetadata {
 
     GoalType Type = GoalType::HR;
     bool IsForBatters = true;
+};
+
+// The data asset.
+struct BaseballGoalMetadatas {
+    static constexpr char RESOURCE[] = "Data/goals";
+
+    void Fields(serial::Visitor& field);
+
+    std::vector<std::shared_ptr<BaseballPlayerGoalMetadata>> ListGoalMetadatas;
 };
 
 }  // namespace torvek
