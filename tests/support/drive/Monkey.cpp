@@ -43,6 +43,7 @@ private:
 
     std::vector<std::string> WaitForSomethingToTap() {
         if (game.TappableNames().empty()) game.Wait(LONGEST_WAIT_MS);
+        if (game.TappableNames().empty()) game.Back();  // a sheet that only informs has no button
         std::vector<std::string> names = game.TappableNames();
         if (names.empty()) throw std::runtime_error("There is no way out\n" + game.Dump());
         return names;
@@ -61,15 +62,17 @@ void Driver::RunMonkey(int actions) {
     Monkey monkey(*this, seed);
     std::deque<std::string> trail;
     for (int action = 1; action <= actions; ++action) {
-        const std::string command = monkey.NextCommand();
-        trail.push_back(Screen() + ": " + command);
-        if (trail.size() > REMEMBERED_ACTIONS) trail.pop_front();
-        Run(command);
-        if (!hasFailed) continue;
-
-        std::string report = "An error was logged at action " + std::to_string(action) + ", after:";
-        for (const std::string& step : trail) report += "\n  " + step;
-        throw std::runtime_error(report);
+        try {
+            const std::string command = monkey.NextCommand();
+            trail.push_back(Screen() + ": " + command);
+            if (trail.size() > REMEMBERED_ACTIONS) trail.pop_front();
+            Run(command);
+            if (hasFailed) throw std::runtime_error("An error was logged");
+        } catch (const std::exception& failure) {
+            std::string report = std::string(failure.what()) + "\nat action " + std::to_string(action) + ", after:";
+            for (const std::string& step : trail) report += "\n  " + step;
+            throw std::runtime_error(report);
+        }
     }
 }
 
