@@ -8,6 +8,7 @@
 #include "platform/Log.h"
 #include "platform/MainLoop.h"
 #include "platform/ProcessWide.h"
+#include "platform/os/HttpClient.h"
 
 namespace torvek {
 namespace {
@@ -91,6 +92,15 @@ class LocalStandardEvents final : public IStandardEvents {
     void RewardedAdComplete() override { Note("Standard event: ad complete"); }
 };
 
+class NoNetwork final : public IHttpClient {
+    Task<HttpResponse> Send(HttpRequest) override {
+        const TaskSource<HttpResponse> source;
+        Task<HttpResponse> reply = source.GetTask();
+        source.Fail(std::make_exception_ptr(HttpError("There is no network")));
+        return reply;
+    }
+};
+
 }  // namespace
 
 OsServices& OsServices::Instance() {
@@ -104,6 +114,7 @@ OsServices::OsServices()
       clipboard(std::make_shared<LocalClipboard>()),
       ads(std::make_shared<LocalAds>()),
       analytics(std::make_shared<LocalAnalytics>()),
-      standardEvents(std::make_shared<LocalStandardEvents>()) {}
+      standardEvents(std::make_shared<LocalStandardEvents>()),
+      http(std::make_shared<NoNetwork>()) {}
 
 }  // namespace torvek

@@ -10,6 +10,8 @@
 
 namespace torvek {
 
+class IHttpClient;
+
 struct NotificationChannel {
     enum class Importance { Low, Default, High };
 
@@ -69,6 +71,7 @@ struct OsServices {
     std::shared_ptr<RewardedAds> ads;
     std::shared_ptr<IAnalyticsService> analytics;
     std::shared_ptr<IStandardEvents> standardEvents;
+    std::shared_ptr<IHttpClient> http;
 };
 
 }  // namespace torvek

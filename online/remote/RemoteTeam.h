@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+#include <string_view>
+
+namespace torvek {
+
+class BasketballTeam;
+
+// Another user's team is any text that they cared to upload. This is the only door between it and the match engine.
+namespace RemoteTeam {
+
+struct InvalidError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Reads a DovrinUser's TeamAsJson; meant for a worker. Null when the text is empty or "null". Throws when it is no
+// team, or one that cannot be played against ours: fewer than five players, an unknown strategy, a number that is not
+// finite, or our own id. The team's logo is then one that ships, and its colour is "#rrggbb".
+std::shared_ptr<BasketballTeam> Read(std::string_view teamAsJson, std::string_view ownTeamId);
+
+}  // namespace RemoteTeam
+}  // namespace torvek
