@@ -10,9 +10,10 @@ class QQuickWindow;
 
 namespace torvek {
 
+class PlaceholderAds;
 class Toast;
 
-// The application's one window: the screen stack, the toast above it, and the back key.
+// The application's one window: the screen stack, the ad and the toast above it, and the back key.
 class GameWindow : public QObject {
 public:
     explicit GameWindow(ScreenManager::SceneStarter startScene);
@@ -25,6 +26,7 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     std::unique_ptr<Toast> toast;
+    std::shared_ptr<PlaceholderAds> ads;
     std::unique_ptr<QQmlApplicationEngine> engine;
     QQuickWindow* window = nullptr;
     std::unique_ptr<ScreenManager> screens;

@@ -5,6 +5,7 @@ Window {
     id: window
 
     required property LabelField toast
+    required property var ads
 
     width: 390
     height: 844
@@ -20,6 +21,8 @@ Window {
         height: window.height
         clip: true
     }
+
+    PlaceholderAd { anchors.fill: parent; ads: window.ads }
 
     // Taps go through the toast: it never stands between the user and a button.
     Rectangle {

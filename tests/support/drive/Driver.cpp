@@ -154,6 +154,9 @@ QQuickItem& Driver::Root() const {
 
 // Without scrolling, this is whether the item lies in the top overlay or, with none open, in the top screen.
 bool Driver::IsUncovered(const QQuickItem& item) const {
+    for (const QQuickItem* layer : Root().childItems()) {
+        if (layer->objectName() == "PlaceholderAd" && layer->isVisible()) return IsWithin(item, layer);
+    }
     AbstractScreen* screen = Screens().CurrentScreen();
     const Overlay* top = screen ? Overlay::TopOf(*screen) : nullptr;
     if (!top) return IsWithin(item, Screens().CurrentTemplate());

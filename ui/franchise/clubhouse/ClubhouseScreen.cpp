@@ -41,6 +41,10 @@ void ClubhouseScreen::OnBlacktopClick() {
     LoadScreen("Blacktop/Blacktop");
 }
 
+void ClubhouseScreen::OnDailyBonusClick() {
+    DailyBonusView.Show(season, coachTeam);
+}
+
 void ClubhouseScreen::OnRivalryClick() {
     if (!DataContainer::Instance().GetNeverendingEngine().hasStartedVoskarChapter(*playerProfile)) {
         const bool isNear = coachTeam->hasAward(SportsTeam::AWARD_OSTRAND_AWARD);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/franchise/daily_bonus/DailyBonusView.h"
 #include "ui/kit/navigation/AbstractPlayerScreen.h"
 #include "ui/kit/widgets/BottomView.h"
 
@@ -15,6 +16,7 @@ public:
     VIEW(Picture, TeamHeaderImage);
     VIEW(Picture, TeamHeaderLogo);
     VIEW(Label, TeamName);
+    VIEW(DailyBonusView, DailyBonusView);
 
     void OnNavigateTo(INavigationArgs args, bool fromBack) override;
     std::string_view GetScreenNameForAnalytics() const override;
@@ -30,6 +32,7 @@ public:
     Q_INVOKABLE void OnHallOfFameClick() { LoadScreen("Clubhouse/HofScreen"); }
     Q_INVOKABLE void OnBlacktopClick();
     Q_INVOKABLE void OnRivalryClick();
+    Q_INVOKABLE void OnDailyBonusClick();
 
 private:
     void UpdateHeaderUi();

@@ -63,8 +63,11 @@ ScreenPage {
             ClubhouseCell { objectName: "History"; key: "clubhouse_history"; glyph: "history_edu"; tone: Theme.gold; onClicked: page.screen.NavigateToScreen("Clubhouse/History") }
             ClubhouseCell { objectName: "Legends"; key: "clubhouse_legends"; glyph: "style"; tone: Theme.gold; onClicked: page.screen.NavigateToScreen("Clubhouse/LegendsCollection") }
             ClubhouseCell { objectName: "Rivalry"; key: "clubhouse_rivalry"; glyph: "local_fire_department"; tone: Theme.gold; onClicked: page.screen.OnRivalryClick() }
+            ClubhouseCell { objectName: "DailyBonus"; key: "daily_bonus_title"; glyph: "redeem"; tone: Theme.gold; onClicked: page.screen.OnDailyBonusClick() }
         }
     }
 
     BottomBar { view: page.screen.BottomView; selectedIndex: 2 }
+
+    overlays: DailyBonusPopup { bonus: page.screen.DailyBonusView }
 }

@@ -24,7 +24,7 @@ Rectangle {
         anchors.centerIn: parent
         spacing: 3
 
-        Icon { visible: root.glyph !== ""; name: root.glyph; size: 15; color: root.tone }
+        Icon { visible: root.glyph !== ""; name: root.glyph; size: 15; color: root.tone; anchors.verticalCenter: parent.verticalCenter }
         Body { plain: root.plain; tone: root.tone; font.pixelSize: root.textSize; font.weight: Font.Bold }
     }
 }

@@ -15,9 +15,15 @@
 #include "franchise/colleges/UniversityEngine.h"
 #include "franchise/stadium/StadiumEngine.h"
 #include "franchise/traits/WillEngine.h"
+#include "ui/kit/navigation/ScreenManager.h"
 #include "ui/kit/theme/TeamUiUtils.h"
 
 namespace torvek {
+namespace {
+
+constexpr Clock::Milliseconds DAILY_BONUS_DELAY{100};
+
+}  // namespace
 
 REGISTER_SCREEN(NextGameScreen, "NextGameScreen");
 
@@ -34,7 +40,9 @@ void NextGameScreen::OnNavigateTo(INavigationArgs args, bool fromBack) {
     Logger::Log("Welcome home " + coachTeam->teamCompleteName());
 
     co_await MoveCareerOn();
-    if (!fromBack) RefreshChallenges();
+    if (fromBack) co_return;
+    RefreshChallenges();
+    OfferDailyBonus();
 }
 
 void NextGameScreen::WelcomeNewPlayer() {
@@ -52,6 +60,16 @@ void NextGameScreen::RefreshChallenges() {
     if (!ChallengesEngine::GetInstance().UpdateChallenges()) return;
     EventsUnreadChip.SetVisible(true);
     EventsUnreadChip.Play();
+}
+
+// Only over a hub that is in view and at rest; otherwise the bonus stays due.
+void NextGameScreen::OfferDailyBonus() {
+    if (!playerProfile->HasNewDailyBonus() || HasGameInProgress()) co_return;
+    co_await Delay(DAILY_BONUS_DELAY);
+    if (Manager().CurrentScreen() != this || Overlay::TopOf(*this)) co_return;
+
+    DailyBonusView.onGranted = [this] { UpdateHeaderActionsUi(); };
+    DailyBonusView.Show(season, coachTeam);
 }
 
 // The day's worker owns the career while it runs, so the cover stays up over a whole chain of days and the hub is

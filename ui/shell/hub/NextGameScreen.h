@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/franchise/daily_bonus/DailyBonusView.h"
 #include "ui/kit/Gate.h"
 #include "ui/kit/navigation/AbstractPlayerScreen.h"
 #include "ui/kit/overlays/Overlay.h"
@@ -44,6 +45,7 @@ public:
     VIEW(BottomView, BottomView);
 
     VIEW(GamePopup, NewPlayerPopup);
+    VIEW(DailyBonusView, DailyBonusView);
     VIEW(RandomEventView, RandomEventView);
     VIEW(Cover, LoadingScreen);
 
@@ -70,6 +72,7 @@ public:
 private:
     void WelcomeNewPlayer();
     void RefreshChallenges();
+    void OfferDailyBonus();
 
     Task<> MoveCareerOn();
     Task<bool> FinishCurrentGameDay();

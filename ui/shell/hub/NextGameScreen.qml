@@ -189,6 +189,7 @@ ScreenPage {
 
             footer: PrimaryButton { objectName: "CloseWelcome"; key: "new_player_button"; onClicked: page.screen.OnNewPlayerPopupClosed() }
         },
+        DailyBonusPopup { bonus: page.screen.DailyBonusView },
         RandomEventPopup { event: page.screen.RandomEventView },
         LoadingCover { view: page.screen.LoadingScreen; key: "hub_finishing_day" }
     ]

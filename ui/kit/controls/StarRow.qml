@@ -3,7 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Torvek
 
-// A training level, from none to five stars.
+// A level, from none to five stars.
 Row {
     id: root
 

@@ -1,0 +1,93 @@
+#include "engine/core/DataContainer.h"
+#include "franchise/stadium/StadiumEngine.h"
+#include "tests/support/drive/ScreenTest.h"
+
+namespace torvek {
+namespace {
+
+class StadiumScreens : public test::ScreenTest {
+protected:
+    static Stadium& Arena() {
+        return *StadiumEngine::GetInstance().StadiumContainer->GetStadiumByTeamId(
+            DataContainer::Instance().getPlayerTeamId());
+    }
+
+    void Open(std::string_view moment, double money) {
+        game.Autoplay(moment);
+        Arena().Money = money;
+        game.Run("tap ClubhouseTab \n tap Stadium");
+    }
+
+    void Reopen() { game.Run("restart \n tap Continue \n tap ClubhouseTab \n tap Stadium"); }
+};
+
+TEST_F(StadiumScreens, AShopAndAnEventShowInTheNextHomeGamesTakings) {
+    Open("day 0", 40);
+    game.Run(R"(
+        expect No home game yet
+        tap AddShop
+        tap Triple-Double Burgers
+        expect 1 of 10 spots taken
+        tap AddDecoration
+        expect The builders are busy
+        tap AddEvent
+        tap Throwback Night
+        expect will not cover
+        tap Local Band Showcase
+        type Attraction The <b>Rims
+        doubletap BookEvent
+    )");
+    Reopen();
+    game.Expect("Coming up: The <b>Rims");
+    EXPECT_EQ(game.TextOf("Budget"), "$3.00K");
+    EXPECT_FALSE(game.CanTap("AddEvent"));
+
+    for (int day = 1; Arena().ListSeasonEarnings.empty(); ++day) game.Autoplay("day " + std::to_string(day));
+    Reopen();
+    game.Expect("Fans loved The <b>Rims");
+    // The shop's 3.2, with 5% for the band and a point or two either way for the streak.
+    EXPECT_THAT(game.TextOf("Takings"), testing::MatchesRegex(R"(\$3\.[234].K earned)"));
+    EXPECT_TRUE(game.CanTap("AddEvent"));
+}
+
+TEST_F(StadiumScreens, TheReportShowsTheTruePriceOnEntryAndBuildsOnlyInTheOffseason) {
+    Open("day 0", 800);
+    game.Run("tap Report \n expect $800.00K \n expect afford the $700.00K \n expect Wait for the offseason");
+    EXPECT_FALSE(game.CanTap("BuildExtension"));
+
+    Open("offseason", 800);
+    game.Run("tap Report \n tap BuildExtension \n expect is bigger than ever");
+    Reopen();
+    game.Expect("2%");
+    EXPECT_EQ(game.TextOf("Budget"), "$100.00K");
+}
+
+TEST_F(StadiumScreens, AFullArenaBuysASpotThenExpandsAndLosesItsShops) {
+    Open("day 0", 2'000);
+    for (int shop = 0; shop < 10; ++shop) {
+        game.Run("tap AddShop \n tap Offer0");
+        Arena().IsBuilding = false;
+    }
+    game.Run(R"(
+        tap AddShop
+        expect Every spot is taken
+        tap UnlockSpot
+        doubletap ConfirmSpot
+        expect 10 of 11 spots taken
+        tap Upgrade
+        tap ConfirmUpgrade
+        expect Nothing built yet
+        tap Rename
+        type NewName /A"
+        tap SaveName
+        expect 2 to 48 characters
+        type NewName The "Den"
+        tap SaveName
+        expect The Den
+        tap Upgrade
+    )");
+    EXPECT_FALSE(game.CanTap("ConfirmUpgrade"));
+}
+
+}  // namespace
+}  // namespace torvek

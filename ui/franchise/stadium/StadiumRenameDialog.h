@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+
+#include "ui/kit/overlays/Overlay.h"
+
+namespace torvek {
+
+class Stadium;
+
+class StadiumRenameDialog : public GameBottomSheet {
+    Q_OBJECT
+
+public:
+    VIEW(Label, DialogTitle);
+    VIEW(Input, NameInput);
+
+    void SetStadium(std::shared_ptr<Stadium> renamed) { stadium = std::move(renamed); }
+    void Show() override;
+
+    Q_INVOKABLE void OnValidateClick();
+
+    std::function<void()> onSaved;
+
+private:
+    std::shared_ptr<Stadium> stadium;
+};
+
+}  // namespace torvek
