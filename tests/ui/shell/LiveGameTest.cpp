@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/basketball/IOnCourtPersonaEngine.h"
 #include "engine/basketball/match/BasketballGame.h"
 #include "engine/basketball/match/BasketballGameScore.h"
@@ -22,6 +24,12 @@ protected:
     static BasketballTeam& Coached() { return *League().getTeamById(DataContainer::Instance().getPlayerTeamId()); }
     static std::string OnFloor(int slot) { return Match()->PlayersOnFloorOf(Coached()).at(slot)->id; }
 
+    static std::string FirstOnBench() {
+        const auto onFloor = Match()->PlayersOnFloorOf(Coached());
+        const auto sits = [&](const auto& player) { return std::ranges::find(onFloor, player) == onFloor.end(); };
+        return (*std::ranges::find_if(Coached().ListPlayers, sits))->id;
+    }
+
     bool MovesWithin(int milliseconds) {
         const double before = Match()->secondsPlayed;
         game.Wait(milliseconds);
@@ -35,8 +43,9 @@ protected:
 };
 
 TEST_F(LiveGame, IsCoachedResumedAndRecorded) {
-    game.Run("tap PlayButton \n wait 8000 \n tap Timeout \n tap OnFloor2 \n tap BenchBox \n tap Bench1");
-    const std::string substitute = Coached().ListPlayers.at(5)->id;
+    game.Run("tap PlayButton \n wait 8000 \n tap Timeout");
+    const std::string substitute = FirstOnBench();
+    game.Run("tap OnFloor2 \n tap BenchBox \n tap Bench1");
     EXPECT_EQ(OnFloor(2), substitute);
 
     Coached().MainDefenseStrategy = 1;
@@ -51,8 +60,10 @@ TEST_F(LiveGame, IsCoachedResumedAndRecorded) {
     EXPECT_EQ(OnFloor(2), substitute);
     EXPECT_EQ(Coached().MainDefenseStrategy, 4);
 
-    game.Run("tap PlayButton \n expect Timeout (6 left) \n tap Timeout \n tap OnFloor2 \n tap BenchBox \n tap Bench1");
-    EXPECT_EQ(OnFloor(2), Coached().ListPlayers.at(2)->id);
+    game.Run("tap PlayButton \n expect Timeout (6 left) \n tap Timeout");
+    const std::string nextSubstitute = FirstOnBench();
+    game.Run("tap OnFloor2 \n tap BenchBox \n tap Bench1");
+    EXPECT_EQ(OnFloor(2), nextSubstitute);
     game.Run("back \n doubletap SkipQuarter");
     EXPECT_EQ(game.TextOf("Quarter"), "2nd");
 
