@@ -33,36 +33,11 @@ bool IsOverpaid(const std::shared_ptr<SportsPlayer>& player) {
     return !IsContractFair(*player);
 }
 
-// Short of a star, the deciding team takes any swap that brings it the best player and more talent in all.
-bool IsPlainUpgrade(const PlayerList& received, const PlayerList& given) {
-    const int bestGiven = Rosters::BestRated(given)->GetPlayerRating();
-    if (bestGiven >= STAR_RATING || Rosters::BestRated(received)->GetPlayerRating() <= bestGiven) return false;
-
-    int balance = 0;
-    for (const auto& player : received) balance += Promise(*player);
-    for (const auto& player : given) balance -= player->GetPlayerRating();
-    return balance > 0;
-}
-
-int ValueReceived(const PlayerList& players) {
-    int value = 0;
-    for (const auto& player : players) {
-        if (Promise(*player) > FILLER_PROMISE) value += getCoachPlayerTradeRating(*player);
-    }
-    return value;
-}
-
 int ValueGiven(const PlayerList& players, const std::vector<std::string>& tradeBlock) {
     int value = 0;
     for (const auto& player : players)
         value += getPlayerTradeRating(*player, ListExtensions::Contains(tradeBlock, player->id));
     return value;
-}
-
-// The computer teams weigh many trades a day, so a release build does not even format the line.
-void LogValues(std::string_view opening, int received, int given) {
-    if (Logger::canLog)
-        Logger::Log(fmt::format("{}first team rating: {}. Second team rating: {}", opening, received, given));
 }
 
 }  // namespace
@@ -117,6 +92,30 @@ bool IsContractFair(const SportsPlayer& player) {
     return salaryToCome <= FAIR_OVERPAY * player.GetPlayerPriceForTrade();
 }
 
+bool IsPlainUpgrade(const PlayerList& received, const PlayerList& given, int starRating) {
+    const int bestGiven = Rosters::BestRated(given)->GetPlayerRating();
+    if (bestGiven >= starRating || Rosters::BestRated(received)->GetPlayerRating() <= bestGiven) return false;
+
+    int balance = 0;
+    for (const auto& player : received) balance += Promise(*player);
+    for (const auto& player : given) balance -= player->GetPlayerRating();
+    return balance > 0;
+}
+
+int ValueReceived(const PlayerList& players) {
+    int value = 0;
+    for (const auto& player : players) {
+        if (Promise(*player) > FILLER_PROMISE) value += getCoachPlayerTradeRating(*player);
+    }
+    return value;
+}
+
+// The computer teams weigh many trades a day, so a release build does not even format the line.
+void LogValues(std::string_view opening, int received, int given) {
+    if (Logger::canLog)
+        Logger::Log(fmt::format("{}first team rating: {}. Second team rating: {}", opening, received, given));
+}
+
 int isTradeAcceptableForSecondTeam(const PlayerList& listFirstTeamPlayers, const PlayerList& listSecondTeamPlayers,
                                    const std::vector<std::string>& secondTeamTradeBlock,
                                    const std::vector<int>& listFirstTeamPicksGiven,
@@ -128,7 +127,7 @@ int isTradeAcceptableForSecondTeam(const PlayerList& listFirstTeamPlayers, const
     if (std::ranges::any_of(listFirstTeamPlayers, IsOverpaid)) return FLAT_REFUSAL;
 
     const bool hasOnlyPlayers = listFirstTeamPicksGiven.empty() && listSecondTeamPicksGiven.empty();
-    if (hasOnlyPlayers && IsPlainUpgrade(listFirstTeamPlayers, listSecondTeamPlayers)) return 0;
+    if (hasOnlyPlayers && IsPlainUpgrade(listFirstTeamPlayers, listSecondTeamPlayers, STAR_RATING)) return 0;
 
     int received = ValueReceived(listFirstTeamPlayers);
     int given = ValueGiven(listSecondTeamPlayers, secondTeamTradeBlock);

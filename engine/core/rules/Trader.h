@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/model/Lists.h"
@@ -33,6 +34,13 @@ int getCoachPlayerTradeRating(const SportsPlayer& player);
 int GetCoachDraftPickValue(int position, int round);
 
 bool IsContractFair(const SportsPlayer& player);
+
+// The steps of the answer below, for a sport that weighs a trade in its own way.
+// Short of a star, the deciding team takes any swap that brings it the best player and more talent in all. Neither
+// list may be empty.
+bool IsPlainUpgrade(const PlayerList& received, const PlayerList& given, int starRating);
+int ValueReceived(const PlayerList& players);  // fillers count for nothing
+void LogValues(std::string_view opening, int received, int given);
 
 // What the second team gives minus what it gets: it accepts at 0 or less. A pick is its round, and picks are valued
 // only when both draft positions are known.
