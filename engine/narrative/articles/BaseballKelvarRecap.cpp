@@ -150,9 +150,9 @@ public:
             .Add("LOSERSCORE", LoserScore())
             .Add("ADJSCORE", Strings::getAdjectiveForScore(strings, WinnerScore(), LoserScore()))
             .Add("SCORE", StringExtensions::format("{0}-{1}", WinnerScore(), LoserScore()))
-            .Add("WINNER", winner.teamCompleteName())
-            .Add("LOSER", loser.teamCompleteName());
-        return tokens.Expand(intro->text, ARTICLE);
+            .Add("WINNER", winner.getTeamCompleteName(true))
+            .Add("LOSER", loser.getTeamCompleteName(true));
+        return StringExtensions::UcFirst(tokens.Expand(intro->text, ARTICLE));
     }
 
     std::string GameDescription() {
@@ -164,7 +164,7 @@ public:
     }
 
     std::string PitchingReports() const {
-        std::string report = PitcherReport(*game.homeTeam, score.VisitorHitResults);
+        std::string report = StringExtensions::UcFirst(PitcherReport(*game.homeTeam, score.VisitorHitResults));
         report += BaseKelvarEngine::PARAGRAPH_SEPARATOR + Word(paper.pitchersReportLinks, "");
         const std::string visitors = PitcherReport(*game.visitorTeam, score.HomeHitResults);
         return report + StringExtensions::LcFirst(visitors);
