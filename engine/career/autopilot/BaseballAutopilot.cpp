@@ -1,6 +1,7 @@
 #include "engine/career/autopilot/BaseballAutopilot.h"
 
 #include "engine/baseball/market/BaseballDraftEngine.h"
+#include "engine/baseball/scouting/ScoutingEngine.h"
 #include "engine/baseball/season/BaseballDataContainer.h"
 #include "engine/baseball/season/BaseballSeason.h"
 #include "engine/career/autopilot/RosterPlan.h"
@@ -34,8 +35,15 @@ void BaseballAutopilot::RunDraft() {
     BaseballDraftEngine::RunDraft(League());
 }
 
+// A scout who has found somebody is told to take a close look.
 void BaseballAutopilot::ManageRoster() {
     ROSTER_PLAN.MakeOffers(League(), CoachTeam());
+    ScoutingEngine& scouting = ScoutingEngine::GetInstance();
+    if (const auto& scouts = scouting.GetListScouts()) {
+        for (const auto& scout : *scouts) {
+            if (scout->IsWaitingADecision) scouting.SetScoutingDecision(*scout, Scout::ACCURACY_HIGH);
+        }
+    }
 }
 
 }  // namespace torvek
