@@ -1,0 +1,4 @@
+add_test(NAME Simulator.OneSeedReplaysAndADataFolderGoesOn
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/apps/torvek-sim.sh $<TARGET_FILE:torvek-sim>)
+add_test(NAME Simulator.AKilledCareerLoadsAndAddsUp
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/apps/torvek-sim-kill.sh $<TARGET_FILE:torvek-sim> 12 1)
