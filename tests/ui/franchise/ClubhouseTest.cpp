@@ -12,6 +12,7 @@
 #include "engine/core/model/PlayerProfile.h"
 #include "engine/core/persistence/IDataSaver.h"
 #include "franchise/colleges/UniversityEngine.h"
+#include "online/BackendService.h"
 #include "platform/serial/Serial.h"
 #include "tests/support/drive/ScreenTest.h"
 
@@ -84,6 +85,16 @@ TEST_F(Clubhouse, AStreetGameLeavesTheCareersFilesAsTheyWere) {
     ASSERT_EQ(game.Screen(), "GameScoreScreen");
     game.Run("tap Continue \n expect Street games");
     EXPECT_EQ(Files(), before);
+}
+
+TEST_F(Clubhouse, TheStreetCourtsWaitForTheLeagueGameAndStayShutToACheater) {
+    game.Autoplay("day 3");
+    game.Run("tap PlayButton \n wait 4000 \n restart \n tap Continue \n expect Game in progress");
+    Open("StreetGames");
+    game.Expect("Finish your league game");
+    BackendService::Instance().UserReadOnlyData[BackendService::BACKEND_PROFILE_CHEATER_MARK] = "1";
+    game.Run("wait 4000 \n tap StreetGames \n expect breach of the fair-play rules");
+    EXPECT_EQ(game.Screen(), "ClubhouseScreen");
 }
 
 TEST_F(Clubhouse, TheScheduleOpensOnTheLastPlayedDayAndKeepsToTheStoredOnes) {
