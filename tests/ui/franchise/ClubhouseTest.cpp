@@ -15,6 +15,8 @@
 #include "online/BackendService.h"
 #include "platform/serial/Serial.h"
 #include "tests/support/drive/ScreenTest.h"
+#include "ui/kit/navigation/NavigationArgs.h"
+#include "ui/kit/navigation/ScreenManager.h"
 
 namespace torvek {
 namespace {
@@ -131,6 +133,12 @@ TEST_F(Clubhouse, AwardsCountTheTeamsTitlesAndTheRostersHonours) {
     EXPECT_FALSE(game.Shows("Coach of the year"));
     EXPECT_FALSE(game.Shows("Ostrand award, for"));
     EXPECT_FALSE(game.Shows("Conference champion*"));  // won once
+
+    // Another team's room, as the roster screen opens it, still counts the user's own seasons.
+    const auto& other = *League().ListTeams.at(League().ListTeams.front()->id == Coached().id ? 1 : 0);
+    game.Screens().LoadScreen("Clubhouse/AwardsScreen", true, AwardsArgs{other.id});
+    game.Settle();
+    game.Run("expect " + other.coachName + " \n expect Seasons on the bench: 2");
 }
 
 TEST_F(Clubhouse, HistoryAndHallOfFameShowThePlayedSeasons) {

@@ -14,7 +14,7 @@ namespace torvek {
 REGISTER_SCREEN(RivalryScreen, "Clubhouse/RivalryScreen");
 
 void RivalrySecretCell::SetSecret(const std::string& secret, bool isUnlocked) {
-    SecretImage.SetSprite(isUnlocked ? "gfx/rivalry/secret_open" : "gfx/rivalry/secret_locked");
+    SecretImage.SetSprite(isUnlocked ? UnlockedSprite : LockedSprite);
     SecretText.SetText(isUnlocked ? secret : GetString("rivalry_secret_locked"));
     Unlocked.SetVisible(isUnlocked);
 }
