@@ -110,7 +110,7 @@ def legend_card(name, frame, face, figure, is_locked):
         shapes += [moved("translate(0 -4)", box(-15, -4, 30, 24, figure, 4),
                          line("M-9-4V-12Q-9-22 0-22Q9-22 9-12V-4", figure, 5), circle(0, 8, 4, face))]
     else:
-        shapes += [around(12, path("M0 0L-5-52H5Z", mix(face, frame, 0.25))),
+        shapes += [moved("translate(0 -12)", around(12, path("M0 0L-4-33H4Z", mix(face, frame, 0.25)))),
                    circle(0, -18, 13, figure), path("M-26 36Q-26 0 0 0Q26 0 26 36Z", figure),
                    moved("translate(0 -40)", star(7, frame)), box(-26, 38, 52, 8, frame, 4)]
     write(f"legends/{name}", SIZE, SIZE, moved(f"translate({SIZE // 2} {SIZE // 2})", *shapes))

@@ -9,7 +9,6 @@
 #include "engine/core/DataContainer.h"
 #include "engine/core/model/PlayerProfile.h"
 #include "engine/core/services/AnalyticsConstants.h"
-#include "engine/core/util/Require.h"
 #include "engine/core/util/StringExtensions.h"
 #include "franchise/challenges/ChallengeModel.h"
 #include "franchise/challenges/ChallengesEngine.h"
@@ -57,7 +56,7 @@ void AwardsScreen::OnNavigateTo(INavigationArgs args, bool fromBack) {
     const auto* awardsArgs = args.As<AwardsArgs>();
     const std::string teamId = awardsArgs ? awardsArgs->TeamId : DataContainer::Instance().getPlayerTeamId();
     selectedTeam = season->getTeamById(teamId);
-    Require(selectedTeam, "the team whose awards are shown");
+    if (!selectedTeam) return FinishSoon();
     UpdateUi();
     ChallengesEngine::GetInstance().AccomplishStarterChallenge(StarterStep::OPEN_AWARDS);
 }

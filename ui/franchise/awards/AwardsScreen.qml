@@ -62,6 +62,7 @@ ScreenPage {
                     spacing: 4
                     Layout.preferredWidth: 1
                     Layout.fillWidth: true
+                    Layout.alignment: Qt.AlignTop
 
                     Item {
                         implicitHeight: 72

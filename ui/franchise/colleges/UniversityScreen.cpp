@@ -30,10 +30,10 @@ void UniversityScreen::OnNavigateTo(INavigationArgs args, bool fromBack) {
     if (!fromBack) {
         const int id = Require(args.As<UniversityArgs>(), "the program to show").UniversityId;
         UniversityEngine& engine = UniversityEngine::GetInstance();
-        metadata = &Require(engine.GetMetadataById(id), "the program's metadata");
+        metadata = engine.GetMetadataById(id);
         university = engine.GetUniversityById(id);
-        Require(university, "the program");
     }
+    if (!metadata || !university) return FinishSoon();
     MenuButton.SetVisible(!HasGameInProgress());
     UpdateUi();
 }

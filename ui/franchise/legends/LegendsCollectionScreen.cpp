@@ -26,9 +26,9 @@ REGISTER_SCREEN(LegendsCollectionScreen, "Clubhouse/LegendsCollectionScreen");
 void CollectionLegendCell::SetPlayer(const SportsPlayer& player, bool isSuperLegend, bool isUnlocked) {
     LegendName.SetText(isUnlocked ? player.name : LockedLabel);
     if (isUnlocked) {
-        LegendIcon.SetSprite(isSuperLegend ? "gfx/legends/super_legend" : "gfx/legends/legend");
+        LegendIcon.SetSprite(isSuperLegend ? SuperLegendSprite : LegendSprite);
     } else {
-        LegendIcon.SetSprite(isSuperLegend ? "gfx/legends/super_legend_locked" : "gfx/legends/legend_locked");
+        LegendIcon.SetSprite(isSuperLegend ? DisableSuperLegendSprite : DisableSprite);
     }
     Halo.SetVisible(isUnlocked && isSuperLegend);
 }

@@ -18,6 +18,10 @@ class CollectionLegendCell : public QuorvelComponent {
 
 public:
     static constexpr char LockedLabel[] = "?";
+    static constexpr char LegendSprite[] = "gfx/legends/legend";
+    static constexpr char SuperLegendSprite[] = "gfx/legends/super_legend";
+    static constexpr char DisableSprite[] = "gfx/legends/legend_locked";
+    static constexpr char DisableSuperLegendSprite[] = "gfx/legends/super_legend_locked";
 
     VIEW(Picture, LegendIcon);
     VIEW(Label, LegendName);

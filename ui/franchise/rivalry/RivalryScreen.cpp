@@ -6,7 +6,6 @@
 #include "engine/basketball/season/BasketballSeason.h"
 #include "engine/core/model/PlayerProfile.h"
 #include "engine/core/services/AnalyticsConstants.h"
-#include "engine/core/util/Require.h"
 #include "ui/kit/theme/TeamUiUtils.h"
 
 namespace torvek {
@@ -14,7 +13,7 @@ namespace torvek {
 REGISTER_SCREEN(RivalryScreen, "Clubhouse/RivalryScreen");
 
 void RivalrySecretCell::SetSecret(const std::string& secret, bool isUnlocked) {
-    SecretImage.SetSprite(isUnlocked ? "gfx/rivalry/secret_open" : "gfx/rivalry/secret_locked");
+    SecretImage.SetSprite(isUnlocked ? UnlockedSprite : LockedSprite);
     SecretText.SetText(isUnlocked ? secret : GetString("rivalry_secret_locked"));
     Unlocked.SetVisible(isUnlocked);
 }
@@ -25,11 +24,8 @@ std::string_view RivalryScreen::GetScreenNameForAnalytics() const {
 
 void RivalryScreen::OnNavigateTo(INavigationArgs args, bool fromBack) {
     AbstractPlayerScreen::OnNavigateTo(args, fromBack);
-    if (!fromBack) {
-        rivalTeam = season->getTeamById(coachTeam->rivalTeamId);
-        Require(rivalTeam, "the rival team");
-    }
-    UpdateUi();
+    if (!fromBack) rivalTeam = season->getTeamById(coachTeam->rivalTeamId);
+    rivalTeam ? UpdateUi() : FinishSoon();
 }
 
 void RivalryScreen::UpdateUi() {

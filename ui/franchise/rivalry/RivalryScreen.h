@@ -12,6 +12,9 @@ class RivalrySecretCell : public QuorvelComponent {
     Q_OBJECT
 
 public:
+    static constexpr char LockedSprite[] = "gfx/rivalry/secret_locked";
+    static constexpr char UnlockedSprite[] = "gfx/rivalry/secret_open";
+
     VIEW(Picture, SecretImage);
     VIEW(Label, SecretText);
     VIEW(Group, Unlocked);

@@ -28,8 +28,9 @@ ScreenPage {
                 spacing: 8
                 StatTile { field: page.screen.TeamRecordLabel; key: "rivalry_record" }
                 StatTile { field: page.screen.LeveLabel; key: "rivalry_level" }
-                StatTile { field: page.screen.ReputationLabel; key: "rivalry_reputation" }
             }
+            Divider {}
+            StatRow { field: page.screen.ReputationLabel; key: "rivalry_reputation" }
         }
 
         Card {
