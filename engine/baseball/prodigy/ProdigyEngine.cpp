@@ -50,7 +50,7 @@ struct ScoringLine {
     int gameScore = 0;
 };
 
-ScoringLine PitcherLine(ProdigyCharacter& character, const int bonus[4]) {
+ScoringLine GeneratePitcherScoringLine(ProdigyCharacter& character, const int bonus[4]) {
     const int difficulty = character.Level;
     const int skillStep = 5 * difficulty + 5;
     const int runs0 = std::max(0, RandomExtension::NextInt(0, 9) - (character.Skill1 + bonus[0]) / skillStep);
@@ -76,7 +76,7 @@ ScoringLine PitcherLine(ProdigyCharacter& character, const int bonus[4]) {
             .gameScore = 3 * innings + strikeouts + 2 * std::max(0, innings - 4) - 4 * runs - 2 * hits - walks + 50};
 }
 
-ScoringLine BatterLine(ProdigyCharacter& character, const int bonus[4]) {
+ScoringLine GenerateBatterScoringLine(ProdigyCharacter& character, const int bonus[4]) {
     const int step = character.Level + 1;
     const int hitting = character.Skill1 + bonus[0];
     const int atBats0 = RandomExtension::NextInt(3, 5);
@@ -197,7 +197,8 @@ void ProdigyEngine::SimulateGame(ProdigyCharacter& character) {
 
     auto result = std::make_shared<ProdigyGameResult>();
     result->WasProdigyHome = RandomExtension::GetRandomBool();
-    const ScoringLine line = character.IsPitcher() ? PitcherLine(character, bonus) : BatterLine(character, bonus);
+    const ScoringLine line = character.IsPitcher() ? GeneratePitcherScoringLine(character, bonus)
+                                                   : GenerateBatterScoringLine(character, bonus);
     result->ProdigyScoringLine = line.line;
     result->GameScore = line.gameScore;
 
@@ -217,16 +218,7 @@ void ProdigyEngine::SimulateGame(ProdigyCharacter& character) {
     result->VisitorScore = result->WasProdigyHome ? opponentRuns : ownRuns;
     result->OpponentTeamName = textEngine.ProceduralTextMetadata.value().ListSportsTeamNames.GenerateText();
 
-    // Rewards grow with the school year, up to a ceiling.
-    const int scale = 10 * character.Level + 100;
-    const double share = result->GameScore / 100.0;
-    const int win = result->HasPlayerWon() ? 1 : 0;
-    result->ProdigyPointsReward =
-        std::min(MOST_PRODIGY_POINTS, ToInt(Metadata().RewardProdigyPointsCurve.Evaluate(share) * scale)) + win;
-    result->ProdigySkillsReward =
-        std::min(MOST_SKILL_POINTS, ToInt(Metadata().RewardSkillsPointsCurve.Evaluate(share) * scale)) + win;
-    character.AddProdigyPoints(result->ProdigyPointsReward);
-    character.AddSkillPoints(result->ProdigySkillsReward);
+    GiveRewardAfterGame(character, *result, result->GameScore);
     character.LastGameResult = result;
 
     character.NextGameTime = HoursFromNow(Metadata().TimeBetweenGames);
@@ -234,6 +226,19 @@ void ProdigyEngine::SimulateGame(ProdigyCharacter& character) {
         std::min(MOST_GAMES_TOWARDS_EVENT, character.GamesSinceLastPotentialEvent + 1);
     ++character.GamesPlayedThisSeason;
     SaveProdigy();
+}
+
+// Rewards grow with the school year, up to a ceiling.
+void ProdigyEngine::GiveRewardAfterGame(ProdigyCharacter& character, ProdigyGameResult& result, int gamescore) const {
+    const int scale = 10 * character.Level + 100;
+    const double share = gamescore / 100.0;
+    const int win = result.HasPlayerWon() ? 1 : 0;
+    result.ProdigyPointsReward =
+        std::min(MOST_PRODIGY_POINTS, ToInt(Metadata().RewardProdigyPointsCurve.Evaluate(share) * scale)) + win;
+    result.ProdigySkillsReward =
+        std::min(MOST_SKILL_POINTS, ToInt(Metadata().RewardSkillsPointsCurve.Evaluate(share) * scale)) + win;
+    character.AddProdigyPoints(result.ProdigyPointsReward);
+    character.AddSkillPoints(result.ProdigySkillsReward);
 }
 
 void ProdigyEngine::GenerateShopItems() {
