@@ -11,13 +11,16 @@
 #include "engine/career/NewCareer.h"
 #include "engine/career/SeasonHistory.h"
 #include "engine/career/SportWiring.h"
-#include "engine/career/baseball/QuietNarrative.h"
 #include "engine/core/DataContainer.h"
 #include "engine/core/model/TeamData.h"
 #include "engine/core/persistence/JsonConverter.h"
 #include "engine/core/util/ListExtensions.h"
 #include "engine/core/util/RandomExtension.h"
 #include "engine/core/util/Require.h"
+#include "engine/narrative/articles/BaseballKelvarEngine.h"
+#include "engine/narrative/feed/BaseballPersonaEngine.h"
+#include "engine/narrative/inbox/BaseballPostmanEngine.h"
+#include "engine/narrative/story/BaseballNeverendingEngine.h"
 #include "franchise/colleges/UniversityEngine.h"
 #include "franchise/goals/PlayerGoalsEngine.h"
 
@@ -56,10 +59,10 @@ public:
     std::string ResourceFolder() const override { return "baseball"; }
 
     void Wire(CareerWiring& wiring) override {
-        wiring.makePostmanEngine = [] { return std::make_shared<quiet::BaseballPostman>(); };
-        wiring.makePersonaEngine = [] { return std::make_shared<quiet::BaseballPersona>(); };
-        wiring.makeKelvarEngine = [] { return std::make_shared<quiet::BaseballKelvar>(); };
-        wiring.makeNeverendingEngine = [] { return std::make_shared<quiet::Neverending>(); };
+        wiring.makePostmanEngine = [] { return std::make_shared<BaseballPostmanEngine>(); };
+        wiring.makePersonaEngine = [] { return std::make_shared<BaseballPersonaEngine>(); };
+        wiring.makeKelvarEngine = [] { return std::make_shared<BaseballKelvarEngine>(); };
+        wiring.makeNeverendingEngine = [] { return std::make_shared<BaseballNeverendingEngine>(); };
         wiring.scoutingListener = &ScoutingEngine::GetInstance();
         wiring.restartSteps.emplace_back([] { ScoutingEngine::GetInstance().RestartGame(); });
     }
