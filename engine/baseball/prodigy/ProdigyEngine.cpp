@@ -1,6 +1,7 @@
 #include "engine/baseball/prodigy/ProdigyEngine.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <stdexcept>
 
@@ -43,6 +44,9 @@ std::int64_t HoursFromNow(int hours) {
     return Now() + std::chrono::duration_cast<Clock::Milliseconds>(std::chrono::hours(hours)).count();
 }
 
+// What his equipment adds to each of his four skills.
+using Bonuses = std::array<int, 4>;
+
 // A game's line, its runs for the prodigy's side or against it, and its game score.
 struct ScoringLine {
     std::string line;
@@ -50,7 +54,7 @@ struct ScoringLine {
     int gameScore = 0;
 };
 
-ScoringLine GeneratePitcherScoringLine(ProdigyCharacter& character, const int bonus[4]) {
+ScoringLine GeneratePitcherScoringLine(ProdigyCharacter& character, const Bonuses& bonus) {
     const int difficulty = character.Level;
     const int skillStep = 5 * difficulty + 5;
     const int runs0 = std::max(0, RandomExtension::NextInt(0, 9) - (character.Skill1 + bonus[0]) / skillStep);
@@ -76,7 +80,7 @@ ScoringLine GeneratePitcherScoringLine(ProdigyCharacter& character, const int bo
             .gameScore = 3 * innings + strikeouts + 2 * std::max(0, innings - 4) - 4 * runs - 2 * hits - walks + 50};
 }
 
-ScoringLine GenerateBatterScoringLine(ProdigyCharacter& character, const int bonus[4]) {
+ScoringLine GenerateBatterScoringLine(ProdigyCharacter& character, const Bonuses& bonus) {
     const int step = character.Level + 1;
     const int hitting = character.Skill1 + bonus[0];
     const int atBats0 = RandomExtension::NextInt(3, 5);
@@ -190,8 +194,8 @@ void ProdigyEngine::GeneratePlayerEntourage(int newLevel) {
 }
 
 void ProdigyEngine::SimulateGame(ProdigyCharacter& character) {
-    const int bonus[4] = {GetItemsBonus(character, 0), GetItemsBonus(character, 1), GetItemsBonus(character, 2),
-                          GetItemsBonus(character, 3)};
+    const Bonuses bonus = {GetItemsBonus(character, 0), GetItemsBonus(character, 1), GetItemsBonus(character, 2),
+                           GetItemsBonus(character, 3)};
     const ProdigyCurve& scoring = Metadata().SimulationScoringCurve;
     const auto scoringDraw = [&] { return ToInt(scoring.Evaluate(RandomExtension::NextDouble()) * SCORE_SCALE); };
 
@@ -321,8 +325,8 @@ int ProdigyEngine::GetItemsBonus(const ProdigyCharacter& character, int index) c
     for (const std::string& id : character.ListEquipedItems) {
         const auto* item = Metadata().GetEquipmentById(id);
         if (!item) continue;
-        const int skills[4] = {item->Skill1Bonus, item->Skill2Bonus, item->Skill3Bonus, item->Skill4Bonus};
-        bonus += skills[index];
+        const std::array skills = {item->Skill1Bonus, item->Skill2Bonus, item->Skill3Bonus, item->Skill4Bonus};
+        bonus += skills.at(index);
     }
     return bonus;
 }
