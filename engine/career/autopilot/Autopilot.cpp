@@ -55,10 +55,11 @@ std::unique_ptr<Autopilot> Autopilot::Start(GameType type, std::shared_ptr<IData
     data.AnalyticsSender = std::make_shared<AnalyticsSender>();
     data.AnalyticsSender->Init();
 
+    // Before the engines start: some of them read their words as they do.
+    data.StringProvider = {std::shared_ptr<void>(), &TranslationService::Instance()};  // not owned
     TorvekEngine engine{.DataSaver = std::move(saver)};
     engine.Init(type);
     OpenLastSlot();
-    data.StringProvider = {std::shared_ptr<void>(), &TranslationService::Instance()};  // not owned
     engine.OnGameSaveLoaded();
     return TakeOver();
 }
