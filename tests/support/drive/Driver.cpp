@@ -8,6 +8,7 @@
 #include <QTest>
 #include <algorithm>
 #include <ranges>
+#include <sstream>
 #include <stdexcept>
 #include <utility>
 
@@ -22,6 +23,11 @@
 #include "ui/kit/navigation/AbstractScreen.h"
 #include "ui/kit/overlays/Overlay.h"
 #include "ui/shell/Game.h"
+
+// The font cache of the system is built once a process and never freed: the leak checker is told so.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
 
 namespace torvek::test {
 namespace {
@@ -318,6 +324,15 @@ std::string Driver::TextOf(std::string_view objectName) const {
 
 std::string Driver::Screen() const {
     return Screens().CurrentScreenName();
+}
+
+// Identities rather than names, so that a screen pushed over one of its kind, or a sheet replaced by another, counts.
+std::string Driver::Place() const {
+    const AbstractScreen* screen = Screens().CurrentScreen();
+    const Overlay* top = screen ? Overlay::TopOf(*screen) : nullptr;
+    std::ostringstream place;
+    place << Screen() << ' ' << screen << ' ' << (top ? top->metaObject()->className() : "") << ' ' << top;
+    return place.str();
 }
 
 std::vector<std::string> Driver::TappableNames() const {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,8 +58,20 @@ public:
     std::vector<std::string> TappableNames() const;  // those that nothing covers
     std::string Dump() const;
 
-    // Taps, types, waits and restarts at random. Throws, naming its last actions, once an error has been logged.
-    void RunMonkey(int actions);
+    // Taps, types, waits and restarts at random. Throws, naming its last actions, once an error has been logged or
+    // once it has found a place that it cannot leave. Says how often it acted on each screen.
+    std::string RunMonkey(int actions);
+
+    // The monkey never taps that name: for a way that leads where it must not go.
+    void Avoid(std::string name) { avoided.insert(std::move(name)); }
+
+    // An error logged with a line that holds `text` does not stop the monkey: for a refusal that the game means and
+    // shows.
+    void Allow(std::string text) { allowed.push_back(std::move(text)); }
+    bool IsAllowed(std::string_view logged) const;
+
+    // The top screen, how deep it lies and its top overlay: what changes when a tap leads somewhere.
+    std::string Place() const;
 
     // One command a line, as torvek-drive reads them; returns what they print.
     std::string Run(std::string_view script);
@@ -84,6 +97,8 @@ private:
     std::uint64_t seed;
     std::unique_ptr<Animations> animations;
     std::unique_ptr<Game> game;
+    std::set<std::string, std::less<>> avoided;
+    std::vector<std::string> allowed;
 };
 
 }  // namespace torvek::test
