@@ -39,8 +39,10 @@ public:
     // `name` is an objectName or a whole visible text. It is scrolled into view first.
     void Tap(std::string_view name);
     void DoubleTap(std::string_view name);  // the second tap comes before the first has been dealt with
+    void QuickTaps(std::string_view first, std::string_view second);  // the same on two places
     void Type(std::string_view name, std::string_view text);
     void Back();
+    void Press(std::string_view key);  // "Return", "Tab" or "Space", to whatever has the focus
     void Wait(int milliseconds);
     void Scroll(int pixels);  // the first list or page that nothing covers
     void Resize(int width, int height);
@@ -92,6 +94,7 @@ private:
     bool SearchLists(const std::function<bool()>& isFound);
     void Click(const QQuickItem& item);
     void Draw();
+    void Incubate();
 
     std::filesystem::path dataFolder;
     std::uint64_t seed;

@@ -16,8 +16,10 @@ namespace {
 
 constexpr char USAGE[] = R"(Plays the real game with no display. Reads one command a line:
   tap NAME         an objectName or a visible text; also: doubletap NAME
+  quicktaps A|B    taps B before the tap on A has been dealt with
   type NAME TEXT   replaces what the input holds
   back             the back key
+  key KEY          Return, Tab or Space, to what has the focus
   wait MS          moves the clock
   jump HOURS       the same in one leap, as if the machine had slept
   monkey N         N random actions, by the seed; fails on an error or a place it cannot leave

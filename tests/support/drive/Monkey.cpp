@@ -59,6 +59,7 @@ const std::array<std::string, 22> AWKWARD_TEXTS{
 };
 
 const std::array<std::string, 3> WINDOW_SIZES{"390 844", "320 568", "820 1180"};
+const std::array<std::string, 3> KEYS{"Return", "Tab", "Space"};
 
 // Picks script commands at random. It has dice of its own, so that it does not disturb the game's.
 class Monkey {
@@ -75,6 +76,7 @@ public:
         if (roll < 6) return "jump " + std::to_string(1 + Below(LONGEST_JUMP_HOURS));
         if (roll < 7) return "jump " + std::to_string(24 * (1 + Below(LONGEST_LEAP_DAYS)));
         if (roll < 9) return "size " + WINDOW_SIZES[Below(WINDOW_SIZES.size())];
+        if (roll < 15) return "key " + KEYS[Below(KEYS.size())];
         if (roll < 60) return "wait " + std::to_string(Below(4000));
         if (roll < 160) return "back";
         if (roll < 190) return "scroll " + std::to_string(static_cast<int>(Below(1600)) - 600);
@@ -83,7 +85,10 @@ public:
         const std::string& name = names[Below(names.size())];
         if (!game.CanTap(name)) return "wait 1";  // under a toast or a banner
         if (game.IsInput(name)) return "type " + name + ' ' + AWKWARD_TEXTS[Below(AWKWARD_TEXTS.size())];
-        return (roll < 290 ? "doubletap " : "tap ") + name;
+        if (roll < 290) return "doubletap " + name;
+        const std::string& other = names[Below(names.size())];
+        if (roll < 340 && game.CanTap(other) && !game.IsInput(other)) return "quicktaps " + name + '|' + other;
+        return "tap " + name;
     }
 
     // The commands that may lead out of the place where the game is now: back, a long wait, then each button.
