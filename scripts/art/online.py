@@ -61,6 +61,26 @@ def rank(level, color):
         chevrons))
 
 
+PLACES = ["#f5b82e", "#c9d1dc", "#c7926b"]
+DIGITS = {
+    1: "M-8-34H10V34H-8V-14L-20-8V-26Z",
+    2: "M-24-18C-22-32-10-38 2-38C18-38 26-28 26-16C26-4 18 4 2 16L-4 20H26V36H-26V22L8-6C14-12 8-22 0-22C-6-22-10-18-10-12Z",
+    3: "M-24-20C-20-32-10-38 2-38C18-38 26-30 26-19C26-10 20-4 14-2C22 0 28 8 28 17C28 30 16 38 0 38C-14 38-24 30-26 18L-10 14"
+       "C-8 20-4 23 0 23C6 23 10 19 10 15C10 9 6 6-2 6H-6V-8H0C6-8 9-12 9-16C9-20 6-23 1-23C-3-23-6-20-8-16Z",
+}
+
+
+def place(position, color):
+    write(f"ranks/place_{position}", SIZE, SIZE, centred(
+        path("M-60-112H-20L12-40H-28Z", mix(color, INK, 0.4)),
+        path("M60-112H20L-12-40H28Z", mix(color, INK, 0.25)),
+        circle(0, 24, 86, mix(color, INK, 0.3)),
+        circle(0, 24, 74, color),
+        moved("translate(0 24) scale(1.2)", path(DIGITS[position], INK))))
+
+
+for position, color in enumerate(PLACES, start=1):
+    place(position, color)
 for name, color, emblem in FRANCHISES:
     crest(name, color, emblem)
     badge(name, color, emblem)

@@ -64,12 +64,12 @@ ScreenPage {
             Card {
                 Layout.preferredWidth: 1
                 Layout.fillWidth: true
-                StatTile { field: page.screen.RankedEnergy; key: "mp_ranked_energy" }
+                StatTile { objectName: "RankedEnergy"; field: page.screen.RankedEnergy; key: "mp_ranked_energy" }
             }
             Card {
                 Layout.preferredWidth: 1
                 Layout.fillWidth: true
-                StatTile { field: page.screen.ContestEnergy; key: "mp_contest_energy" }
+                StatTile { objectName: "ContestEnergy"; field: page.screen.ContestEnergy; key: "mp_contest_energy" }
             }
         }
 

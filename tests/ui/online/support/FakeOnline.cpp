@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/basketball/roster/BasketballTeam.h"
 #include "engine/basketball/season/BasketballDataContainer.h"
@@ -36,6 +37,10 @@ FakeOnline::Answer FakeOnline::AnswerOf(const std::string& call) const {
     if (isDown) return Answer::Failure;
     const auto found = answers.find(call);
     return found != answers.end() ? found->second : Answer::Normally;
+}
+
+void FakeOnline::AnswerWaitingCalls() {
+    for (const auto& answer : std::exchange(waiting, {})) answer();
 }
 
 int FakeOnline::CountOf(const std::string& call) const {
@@ -79,6 +84,8 @@ Task<T> Reply(const char* call, Make make) {
     const Answer answer = Fake().AnswerOf(call);
     if (answer == Answer::Failure) {
         source.Fail(std::make_exception_ptr(HttpError("No answer from the server")));
+    } else if (answer == Answer::Later) {
+        Fake().waiting.emplace_back([source, make] { source.CompleteWith([&] { return make(Answer::Normally); }); });
     } else {
         source.CompleteWith([&] { return make(answer); });
     }
@@ -86,7 +93,7 @@ Task<T> Reply(const char* call, Make make) {
 }
 
 DovrinApi::UserTask ReplyUser(const char* call, const DovrinUser& user) {
-    return Reply<std::shared_ptr<DovrinUser>>(call, [&](Answer answer) -> std::shared_ptr<DovrinUser> {
+    return Reply<std::shared_ptr<DovrinUser>>(call, [=](Answer answer) -> std::shared_ptr<DovrinUser> {
         if (answer == Answer::Refusal) throw std::runtime_error("A user without a gamer tag");
         if (answer == Answer::Null) return nullptr;
         return std::make_shared<DovrinUser>(user);
@@ -103,17 +110,17 @@ std::shared_ptr<MpApiResponse> Response(Answer answer, int points = 0) {
 }
 
 DovrinApi::ResponseTask ReplyReport(const char* call, const std::string& tag, int home, int visitor) {
-    return Reply<std::shared_ptr<MpApiResponse>>(call, [&](Answer answer) {
+    return Reply<std::shared_ptr<MpApiResponse>>(call, [=](Answer answer) {
         if (answer == Answer::Normally) Fake().reports.push_back({call, tag, home, visitor});
         return Response(answer, Fake().pointsEarned);
     });
 }
 
 DovrinApi::TournamentTask ReplyTournament(const char* call) {
-    return Reply<std::shared_ptr<MpTournament>>(call, [](Answer answer) -> std::shared_ptr<MpTournament> {
+    return Reply<std::shared_ptr<MpTournament>>(call, [call](Answer answer) -> std::shared_ptr<MpTournament> {
         if (answer == Answer::Refusal) throw std::runtime_error("A refused tournament");
         if (answer == Answer::Null) return nullptr;
-        if (std::string_view(Fake().calls.back()) == "JoinTournament") Fake().account.isRegisteredForTournament = true;
+        if (std::string_view(call) == "JoinTournament") Fake().account.isRegisteredForTournament = true;
         auto tournament = std::make_shared<MpTournament>(Fake().tournament);
         tournament->success = true;
         return tournament;
@@ -135,7 +142,7 @@ UserTask GetUserAccount(const std::string&) {
 }
 
 ResponseTask SaveTeam(const std::string&, const std::string& teamAsJson) {
-    return Reply<std::shared_ptr<MpApiResponse>>("SaveTeam", [&](Answer answer) {
+    return Reply<std::shared_ptr<MpApiResponse>>("SaveTeam", [=](Answer answer) {
         if (answer == Answer::Normally) Fake().uploadedTeams.push_back(teamAsJson);
         return Response(answer);
     });
@@ -143,7 +150,7 @@ ResponseTask SaveTeam(const std::string&, const std::string& teamAsJson) {
 
 LeaderboardTask GetLeaderboardData(const std::string&, const std::string& leaderboard) {
     return Reply<std::optional<std::vector<DovrinUser>>>("GetLeaderboardData",
-                                                         [&](Answer answer) -> std::optional<std::vector<DovrinUser>> {
+                                                         [=](Answer answer) -> std::optional<std::vector<DovrinUser>> {
                                                              if (answer != Answer::Normally) return std::nullopt;
                                                              return Fake().leaderboards[leaderboard];
                                                          });
@@ -175,7 +182,7 @@ ResponseTask OnContestGamePlayed(const std::string&, const std::string& tag, int
 }
 
 Task<> OnFriendlyGamePlayed(const std::string&, const std::string& tag, int homeScore, int visitorScore) {
-    return Reply<void>("OnFriendlyGamePlayed", [&](Answer answer) {
+    return Reply<void>("OnFriendlyGamePlayed", [=](Answer answer) {
         if (answer == Answer::Normally)
             Fake().reports.push_back({"OnFriendlyGamePlayed", tag, homeScore, visitorScore});
     });
@@ -186,7 +193,7 @@ ResponseTask OnLiveEventGameEnded(const std::string&, int homeScore, int visitor
 }
 
 ResponseTask OnEnergyItemBought(const std::string&, const std::string& productId) {
-    return Reply<std::shared_ptr<MpApiResponse>>("OnEnergyItemBought", [&](Answer answer) {
+    return Reply<std::shared_ptr<MpApiResponse>>("OnEnergyItemBought", [=](Answer answer) {
         if (answer == Answer::Normally && productId == "ad") Fake().account.Energy += 1;
         if (answer == Answer::Normally && productId == "contestAd") Fake().account.ContestEnergy += 1;
         return Response(answer);
@@ -202,7 +209,7 @@ TournamentTask JoinTournament(const std::string&) {
 }
 
 ResponseTask JoinFranchise(const std::string&, int franchiseId) {
-    return Reply<std::shared_ptr<MpApiResponse>>("JoinFranchise", [&](Answer answer) {
+    return Reply<std::shared_ptr<MpApiResponse>>("JoinFranchise", [=](Answer answer) {
         if (answer == Answer::Normally) Fake().account.FranchiseId = franchiseId;
         return Response(answer);
     });
@@ -320,7 +327,7 @@ Task<std::optional<hosted::InventoryResult>> BackendService::LoadItems() {
 }
 
 Task<bool> BackendService::ConsumeItem(const hosted::ItemInstance& item) {
-    return Reply<bool>("ConsumeItem", [&](Answer answer) {
+    return Reply<bool>("ConsumeItem", [=](Answer answer) {
         if (answer != Answer::Normally) return false;
         auto& inventory = Fake().inventory;
         const auto found = std::ranges::find(inventory, item.itemInstanceId, &hosted::ItemInstance::itemInstanceId);

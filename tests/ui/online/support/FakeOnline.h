@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -19,7 +20,7 @@ namespace torvek::test {
 // the main loop after the call has returned, as the real clients' do.
 struct FakeOnline {
     // How a named call answers: "Login", "GetUserAccount", "SaveTeam", "PlayRankedGame", "OnRankedGamePlayed", …
-    enum class Answer { Normally, Null, Refusal, Failure };
+    enum class Answer { Normally, Null, Refusal, Failure, Later };  // Later: normally, once asked to
 
     static FakeOnline& Get();
     void Reset();
@@ -28,6 +29,7 @@ struct FakeOnline {
     void Set(const std::string& call, Answer answer) { answers[call] = answer; }
     void SetDown() { isDown = true; }  // every multiplayer request fails
     int CountOf(const std::string& call) const;
+    void AnswerWaitingCalls();
 
     // The hosted back end.
     std::string sessionId = "ticket-7f3a";
@@ -61,6 +63,7 @@ struct FakeOnline {
 
     std::map<std::string, Answer> answers;
     std::vector<std::string> calls;
+    std::vector<std::function<void()>> waiting;
     bool isDown = false;
 };
 

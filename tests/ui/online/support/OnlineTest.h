@@ -3,6 +3,7 @@
 #include "engine/core/DataContainer.h"
 #include "tests/support/drive/ScreenTest.h"
 #include "tests/ui/online/support/FakeOnline.h"
+#include "ui/online/base/AbstractMpScreen.h"
 
 namespace torvek::test {
 
@@ -19,6 +20,12 @@ protected:
     void OpenHub() {
         server.storedAccount = std::make_shared<DovrinUser>(server.account);
         game.Tap("OnlineTab");
+    }
+
+    // Taps and waits until a cover that the tap raised has faded.
+    void Press(std::string_view name) {
+        game.Tap(name);
+        game.Wait(AbstractMpScreen::LOADING_HIDE_DELAY_MS + 50);
     }
 
     std::string CoachTeamId() const { return DataContainer::Instance().getPlayerTeamId(); }
