@@ -4,8 +4,10 @@
 
 #include "engine/core/persistence/JsonConverter.h"
 #include "online/models/BackendItem.h"
+#include "platform/Files.h"
 #include "platform/OrderedMap.h"
 #include "platform/ProcessWide.h"
+#include "platform/Resources.h"
 #include "platform/serial/Visitor.h"
 #include "server/Rules.h"
 
@@ -27,6 +29,7 @@ struct Legend {
 // Only the legends of "Data/players" matter here, by the name of their group.
 using RostersByCity = OrderedMap<std::string, std::vector<Legend>>;
 constexpr char LEGENDS_GROUP[] = "Free Agents";
+constexpr char LEGENDS_FILE[] = "basketball/Data/players.json";
 
 struct ShippedCatalog {
     ShippedCatalog() {
@@ -38,7 +41,8 @@ struct ShippedCatalog {
             items.push_back({ids[i], "training", names[i], serial::ToJson(grant)});
         }
 
-        const auto rosters = JsonConverter::FromResFile<RostersByCity>("Data/players");
+        // The basketball file whatever sport a game in the same process plays: the legends are basketball's.
+        const auto rosters = JsonConverter::FromJson<RostersByCity>(Files::Read(Resources::Root() / LEGENDS_FILE));
         const auto legends = rosters.find(LEGENDS_GROUP);
         if (legends == rosters.end()) return;
         for (const Legend& legend : legends->second) {

@@ -11,6 +11,7 @@
 #include "platform/SecureRandom.h"
 #include "platform/serial/Serial.h"
 #include "platform/serial/Visitor.h"
+#include "server/Content.h"
 #include "server/Replies.h"
 #include "server/Secrets.h"
 
@@ -85,6 +86,7 @@ Service::Service(Options options)
     db.setBusyTimeout(5000);
     CreateTables();
     AddComputerClubs();
+    Content::Catalog();  // read now, so that a damaged asset stops the start rather than a call
 }
 
 void Service::CreateTables() {

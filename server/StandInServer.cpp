@@ -23,7 +23,8 @@ using standin::Service;
 constexpr std::size_t MAX_BODY = 1 << 20;     // a team with fifteen players fits many times over
 constexpr std::size_t MAX_UPLOAD = 16 << 20;  // a whole career as JSON
 constexpr int WORKER_THREADS = 72;            // a kept-alive connection holds its worker
-constexpr time_t KEEP_ALIVE_SECONDS = 2;
+constexpr time_t KEEP_ALIVE_SECONDS = 1;      // also how long a stop waits for an idle connection
+constexpr std::size_t KEEP_ALIVE_REQUESTS = 1000;
 constexpr time_t READ_TIMEOUT_SECONDS = 10;
 constexpr char DATABASE_FILE[] = "standin.sqlite";
 
@@ -72,13 +73,25 @@ struct StandInServer::Running {
     void Add(Side side, const char* method, std::string_view path, Service::Handler handler, bool ticketed = true,
              std::size_t maxBody = MAX_BODY) {
         const std::string pattern = Path(side, path);
-        auto serve = [this, side, method = std::string(method), handler, ticketed, maxBody](
-                         const httplib::Request& request, httplib::Response& response) {
+        // Bodies are read here rather than by the library, which refuses forms of more than a few kilobytes: a
+        // lineup is a whole team.
+        auto serve = [this, side, isPost = std::string_view(method) != "GET", handler, ticketed, maxBody](
+                         const httplib::Request& request, httplib::Response& response,
+                         const httplib::ContentReader* reader) {
             Call call;
-            call.body = request.body;
+            bool isTooLarge = false;
+            // The library stops a body above its own limit before this sees it.
+            if (reader) {
+                const bool isWhole = (*reader)([&](const char* data, std::size_t length) {
+                    isTooLarge = call.body.size() + length > maxBody;
+                    if (!isTooLarge) call.body.append(data, length);
+                    return !isTooLarge;
+                });
+                isTooLarge = isTooLarge || !isWhole;
+            }
             for (std::size_t i = 1; i < request.matches.size(); ++i) call.matches.push_back(request.matches[i]);
-            if (method == "POST" && side == Side::Multiplayer) {
-                call.form = ParseForm(request.body);
+            if (isPost && side == Side::Multiplayer) {
+                call.form = ParseForm(call.body);
                 call.ticket = call.FindField(multiplayer::SESSION_ID).value_or("");
             } else {
                 call.form = {request.params.begin(), request.params.end()};
@@ -87,14 +100,18 @@ struct StandInServer::Running {
                     call.ticket = call.FindField(multiplayer::SESSION_ID).value_or("");
                 }
             }
-            Answer(side, call, handler, ticketed, request.body.size() > maxBody, response);
+            Answer(side, call, handler, ticketed, isTooLarge, response);
         };
+        const auto withBody = [serve](const httplib::Request& request, httplib::Response& response,
+                                      const httplib::ContentReader& reader) { serve(request, response, &reader); };
         if (std::string_view(method) == "GET") {
-            http.Get(pattern, serve);
+            http.Get(pattern, [serve](const httplib::Request& request, httplib::Response& response) {
+                serve(request, response, nullptr);
+            });
         } else if (std::string_view(method) == "PUT") {
-            http.Put(pattern, serve);
+            http.Put(pattern, withBody);
         } else {
-            http.Post(pattern, serve);
+            http.Post(pattern, withBody);
         }
     }
 
@@ -111,6 +128,7 @@ struct StandInServer::Running {
         } catch (const standin::Unsuccessful& refusal) {
             response.set_content(Service::UnsuccessfulReply(refusal.what()), "application/json");
         }
+        if (isTooLarge) response.set_header("Connection", "close");  // the rest of the body was never read
     }
 
     void Route() {
@@ -160,6 +178,8 @@ struct StandInServer::Running {
         http.new_task_queue = [] { return new httplib::ThreadPool(WORKER_THREADS); };
         http.set_payload_max_length(MAX_UPLOAD);
         http.set_keep_alive_timeout(KEEP_ALIVE_SECONDS);
+        http.set_keep_alive_max_count(KEEP_ALIVE_REQUESTS);
+        http.set_tcp_nodelay(true);
         http.set_read_timeout(READ_TIMEOUT_SECONDS);
         // The path alone: a query may carry a session ticket.
         http.set_logger([](const httplib::Request& request, const httplib::Response& response) {
