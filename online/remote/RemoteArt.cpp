@@ -6,16 +6,15 @@
 #include "platform/Resources.h"
 
 namespace torvek::RemoteArt {
-
 namespace {
 
-constexpr char DEFAULT_LOGO[] = "foxes";
-constexpr char DEFAULT_CITY[] = "montreal";
-constexpr char DEFAULT_COLOR[] = "#5b6b86";
-constexpr std::size_t LONGEST_NAME = 40;
+constexpr char DEFAULT_LOGO[] = "anchors";
+constexpr char DEFAULT_CITY[] = "Montreal";
+constexpr char DEFAULT_COLOR[] = "#98a2b6";
+constexpr std::size_t LONGEST_NAME = 64;
 
-// Letters, digits, blanks and underscores only, in lower case; empty for anything else, so that no text can leave the
-// folder that it is looked up in.
+// The form of a name in an asset's file name: lower case, "_" for a space. Empty when anything else is in it, so that
+// no folder, dot or stray byte ever reaches a path.
 std::string FileName(std::string_view name) {
     if (name.empty() || name.size() > LONGEST_NAME) return {};
     std::string file;
@@ -33,8 +32,7 @@ std::string FileName(std::string_view name) {
 }
 
 bool Ships(std::string_view folder, std::string_view prefix, const std::string& file) {
-    return !file.empty() &&
-           Resources::Find(std::string(folder) + "/" + std::string(prefix) + file + ".svg").has_value();
+    return !file.empty() && Resources::Find(std::string(folder) + "/" + std::string(prefix) + file + ".svg");
 }
 
 }  // namespace
@@ -50,11 +48,15 @@ std::string City(std::string_view city) {
 }
 
 std::string Color(std::string_view color) {
-    if (!color.empty() && color.front() == '#') color.remove_prefix(1);
-    const bool isHex = color.size() == 6 && std::ranges::all_of(color, [](char c) {
+    if (color.starts_with('#')) color.remove_prefix(1);
+    constexpr std::size_t DIGITS = 6;
+    const bool isHex = color.size() == DIGITS && std::ranges::all_of(color, [](char c) {
                            return std::isxdigit(static_cast<unsigned char>(c)) != 0;
                        });
-    return isHex ? "#" + std::string(color) : DEFAULT_COLOR;
+    if (!isHex) return DEFAULT_COLOR;
+    std::string normal = "#";
+    for (const char c : color) normal += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return normal;
 }
 
 }  // namespace torvek::RemoteArt

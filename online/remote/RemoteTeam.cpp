@@ -1,125 +1,104 @@
 #include "online/remote/RemoteTeam.h"
 
 #include <cmath>
-#include <unordered_set>
+#include <string>
 
-#include "engine/basketball/match/BasketballGameStrategies.h"
+#include "engine/basketball/roster/BasketballPlayer.h"
 #include "engine/basketball/roster/BasketballTeam.h"
 #include "engine/core/persistence/JsonConverter.h"
 #include "online/remote/RemoteArt.h"
-#include "platform/serial/Shape.h"
-#include "platform/serial/Visitor.h"
+#include "platform/serial/ForEachField.h"
 
 namespace torvek::RemoteTeam {
-
 namespace {
 
-constexpr int DEEPEST_NESTING = 12;
-constexpr int ROTATION_STRATEGY_COUNT = 5;
+using serial::Shape;
+using serial::Value;
 
-// Walks every number of a record, through the records that it holds, and fails on the first that is not finite: a
-// text can carry numbers that no team of ours could have, and the match engine divides by some of them.
-class FiniteCheck final : public serial::Visitor {
-public:
-    void Check(serial::Value value) {
-        using Kind = serial::Shape::Kind;
-        switch (value.shape.kind) {
-            case Kind::Float: return Require(std::isfinite(value.As<float>()));
-            case Kind::Double: return Require(std::isfinite(value.As<double>()));
-            case Kind::Struct: return Enter(value.address, value.shape.As<serial::StructShape>());
-            case Kind::Pointer: {
-                const auto& pointer = value.shape.As<serial::PointerShape>();
-                const serial::Value target = pointer.Target(value.address);
-                if (target.address) Enter(target.address, pointer.pointee);
-                return;
-            }
-            case Kind::Optional: {
-                const auto& optional = value.shape.As<serial::OptionalShape>();
-                const serial::Value content = optional.Content(value.address);
-                if (content.address) Check(content);
-                return;
-            }
-            case Kind::List:
-            case Kind::Array:
-            case Kind::Map: {
-                const auto& sequence = value.shape.As<serial::SequenceShape>();
-                const std::size_t size = sequence.size(value.address);
-                for (std::size_t index = 0; index < size; ++index) Check(sequence.Item(value.address, index));
-                return;
-            }
-            case Kind::Pair: {
-                const auto& pair = value.shape.As<serial::PairShape>();
-                Check(pair.first(value.address));
-                Check(pair.second(value.address));
-                return;
-            }
-            default: return;
+// Every real number anywhere in the team, however deep, is finite.
+void RequireFinite(Value value) {
+    switch (value.shape.kind) {
+        case Shape::Kind::Float:
+            if (!std::isfinite(value.As<float>())) throw InvalidError("The team holds a number that is not finite");
+            break;
+        case Shape::Kind::Double:
+            if (!std::isfinite(value.As<double>())) throw InvalidError("The team holds a number that is not finite");
+            break;
+        case Shape::Kind::Struct:
+            serial::ForEachField(value, [](const serial::Field& field) { RequireFinite(serial::ValueOf(field)); });
+            break;
+        case Shape::Kind::Pointer: {
+            const Value target = value.shape.As<serial::PointerShape>().Target(value.address);
+            if (target.address) RequireFinite(target);
+            break;
         }
-    }
-
-private:
-    void Visit(const serial::Field& field) override { Check({field.value, field.shape}); }
-
-    void Enter(void* object, const serial::StructShape& shape) {
-        if (!visited.insert(object).second) return;
-        if (depth >= DEEPEST_NESTING) throw InvalidError("The team is nested too deeply");
-        ++depth;
-        if (shape.asRecord) {
-            shape.asRecord(object)->Fields(*this);
-        } else {
-            shape.fields(object, *this);
+        case Shape::Kind::Optional: {
+            const Value content = value.shape.As<serial::OptionalShape>().Content(value.address);
+            if (content.address) RequireFinite(content);
+            break;
         }
-        --depth;
-    }
-
-    static void Require(bool isFinite) {
-        if (!isFinite) throw InvalidError("The team holds a number that is not finite");
-    }
-
-    std::unordered_set<const void*> visited;
-    int depth = 0;
-};
-
-void RequireStrategies(const BasketballTeam& team) {
-    const auto catalogue = BasketballGameStrategies::Load();
-    const bool isKnown = catalogue->GetStrategyById(team.MainOffenseStrategy, true) &&
-                         catalogue->GetStrategyById(team.SecondaryOffenseStrategy, true) &&
-                         catalogue->GetStrategyById(team.MainDefenseStrategy, false) &&
-                         catalogue->GetStrategyById(team.SecondaryDefenseStrategy, false);
-    if (!isKnown) throw InvalidError("The team plays a strategy that the game does not know");
-    for (const auto rotation : {team.FirstQuarterRotationStrategy, team.SecondQuarterRotationStrategy,
-                                team.ThirdQuarterRotationStrategy, team.FourthQuarterRotationStrategy}) {
-        const int number = static_cast<int>(rotation);
-        if (number < 0 || number >= ROTATION_STRATEGY_COUNT) throw InvalidError("The team has an unknown rotation");
+        case Shape::Kind::List:
+        case Shape::Kind::Array:
+        case Shape::Kind::Map: {
+            const auto& sequence = value.shape.As<serial::SequenceShape>();
+            const std::size_t size = sequence.size(value.address);
+            for (std::size_t i = 0; i < size; ++i) RequireFinite(sequence.Item(value.address, i));
+            break;
+        }
+        case Shape::Kind::Pair: {
+            const auto& pair = value.shape.As<serial::PairShape>();
+            RequireFinite(pair.first(value.address));
+            RequireFinite(pair.second(value.address));
+            break;
+        }
+        default: break;
     }
 }
 
-void RequirePlayers(const BasketballTeam& team) {
-    int players = 0;
-    for (const auto& player : team.ListPlayers) {
-        if (!player) throw InvalidError("The team lists an empty player");
-        ++players;
+bool IsBetween(int value, int lowest, int highest) {
+    return value >= lowest && value <= highest;
+}
+
+void RequirePlayable(const BasketballTeam& team, std::string_view ownTeamId) {
+    if (team.id == ownTeamId) throw InvalidError("The opponent's team has our own id");
+    if (team.ListPlayers.size() < static_cast<std::size_t>(BasketballTeam::STARTERS_COUNT)) {
+        throw InvalidError("The opponent's team has fewer than five players");
     }
-    if (players < BasketballTeam::STARTERS_COUNT) throw InvalidError("The team has fewer than five players");
+    for (const auto& player : team.ListPlayers) {
+        if (!player) throw InvalidError("The opponent's team has an empty place in its roster");
+        if (!IsBetween(player->Position, BasketballPlayer::POSITION_PG, BasketballPlayer::POSITION_CENTER)) {
+            throw InvalidError("A player of the opponent's team has no known position");
+        }
+    }
+    const bool areStrategiesKnown =
+        IsBetween(team.MainOffenseStrategy, 1, BasketballTeam::OFFENSE_STRATEGY_COUNT) &&
+        IsBetween(team.SecondaryOffenseStrategy, 1, BasketballTeam::OFFENSE_STRATEGY_COUNT) &&
+        IsBetween(team.MainDefenseStrategy, 1, BasketballTeam::DEFENSE_STRATEGY_COUNT) &&
+        IsBetween(team.SecondaryDefenseStrategy, 1, BasketballTeam::DEFENSE_STRATEGY_COUNT);
+    if (!areStrategiesKnown) throw InvalidError("The opponent's team plays a strategy that does not exist");
+    using Rotation = BasketballTeam::RotationStrategy;
+    for (const Rotation rotation : {team.FirstQuarterRotationStrategy, team.SecondQuarterRotationStrategy,
+                                    team.ThirdQuarterRotationStrategy, team.FourthQuarterRotationStrategy}) {
+        if (!IsBetween(static_cast<int>(rotation), 0, static_cast<int>(Rotation::ForceKeepStarters))) {
+            throw InvalidError("The opponent's team rotates its players in no known way");
+        }
+    }
+    RequireFinite(Value::Of(team));
 }
 
 }  // namespace
 
 std::shared_ptr<BasketballTeam> Read(std::string_view teamAsJson, std::string_view ownTeamId) {
-    const auto first = teamAsJson.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos || teamAsJson.substr(first).starts_with("null")) return nullptr;
-
+    const std::string text = JsonConverter::WithoutLineBreaks(teamAsJson);
+    if (text.find_first_not_of(" \t\r") == std::string::npos || text == "null") return nullptr;
     std::shared_ptr<BasketballTeam> team;
     try {
-        team = std::make_shared<BasketballTeam>(JsonConverter::FromJson<BasketballTeam>(teamAsJson));
+        team = JsonConverter::FromJson<std::shared_ptr<BasketballTeam>>(text);
     } catch (const std::exception& error) {
-        throw InvalidError(std::string("The uploaded team cannot be read: ") + error.what());
+        throw InvalidError(std::string("The opponent's team cannot be read: ") + error.what());
     }
-    if (team->id == ownTeamId) throw InvalidError("The uploaded team has our own id");
-    RequirePlayers(*team);
-    RequireStrategies(*team);
-    FiniteCheck().Check(serial::Value::Of(*team));
-
+    if (!team) return nullptr;
+    RequirePlayable(*team, ownTeamId);
     team->logo = RemoteArt::Logo(team->logo);
     team->color = RemoteArt::Color(team->color);
     return team;
