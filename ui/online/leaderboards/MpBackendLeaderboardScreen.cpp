@@ -11,6 +11,17 @@ namespace torvek {
 
 REGISTER_SCREEN(MpBackendLeaderboardScreen, "MP/MpBackendLeaderboardScreen");
 
+namespace {
+
+std::string_view TitleKeyOf(const std::string& leaderboardId) {
+    if (leaderboardId == "elo") return "mp_leaderboard_elo";
+    if (leaderboardId == "contestPoints") return "mp_leaderboard_contestPoints";
+    if (leaderboardId == "liveEventPoints") return "mp_leaderboard_liveEventPoints";
+    return "mp_leaderboard_title";
+}
+
+}  // namespace
+
 std::string_view MpBackendLeaderboardScreen::GetScreenNameForAnalytics() const {
     return "EVENT_TOURNAMENT_LEADERBOARD";
 }
@@ -18,6 +29,7 @@ std::string_view MpBackendLeaderboardScreen::GetScreenNameForAnalytics() const {
 void MpBackendLeaderboardScreen::OnNavigateTo(INavigationArgs args, bool fromBack) {
     AbstractMpScreen::OnNavigateTo(args, fromBack);
     if (const auto* given = args.As<MpLeaderboardArgs>(); given && !fromBack) leaderboardId = given->LeaderboardId;
+    BoardTitle.SetText(GetString(TitleKeyOf(leaderboardId)));
     LoadLeaderboard();
 }
 

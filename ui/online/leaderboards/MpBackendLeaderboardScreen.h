@@ -16,6 +16,7 @@ class MpBackendLeaderboardScreen : public AbstractMpScreen {
     Q_OBJECT
 
 public:
+    VIEW(Label, BoardTitle);
     VIEW(Rows, Entries);
     VIEW(MpProfilePopup, ProfilePopup);
     VIEW(MpLoadingCover, LoadingLayout);

@@ -20,6 +20,7 @@ REGISTER_SCREEN(MpLiveEventScreen, "MP/MpLiveEventScreen");
 namespace {
 
 constexpr int CLOSE_DELAY_MS = 32;
+constexpr char NO_RANK[] = "–";  // until the leaderboard has the user
 constexpr std::int64_t MS_PER_SECOND = 1000;
 
 // The operators' text; a damaged one counts as no event.
@@ -47,6 +48,8 @@ void MpLiveEventScreen::OnNavigateTo(INavigationArgs args, bool fromBack) {
     if (!fromBack) {
         liveEvent = CurrentLiveEvent();
         ResultLayout.SetVisible(false);
+        RankLabel.SetText(NO_RANK);
+        EventPoints.SetText(0);
     }
     if (!liveEvent || liveEvent->IsFinished()) FinishSoon(CLOSE_DELAY_MS);
     Refresh();

@@ -24,6 +24,7 @@ namespace {
 
 constexpr char CONTEST_AD_PRODUCT[] = "contestAd";
 constexpr int CLOSE_DELAY_MS = 32;
+constexpr char NO_RANK[] = "–";  // until the leaderboard has the player
 
 }  // namespace
 
@@ -46,7 +47,12 @@ void MpTournamentScreen::OnRemoved() {
 }
 
 void MpTournamentScreen::Show(bool fromBack) {
-    if (!fromBack) currentTournament = DovrinService::GetTournamentInfo();
+    if (!fromBack) {
+        currentTournament = DovrinService::GetTournamentInfo();
+        RankLabel.SetText(NO_RANK);
+        PointsLayout.SetVisible(false);
+        OwnFranchise.onClick = [this] { OnFranchiseClick(); };
+    }
     LoadTournamentInfo();
     LoadTournamentRanking();
     UpdateUi();
