@@ -138,7 +138,7 @@ void MpDashboardScreen::DisplayFriends() {
     for (const auto& entry : history) {
         auto& cell = Friends.Add<FriendCell>();
         cell.SetUser(entry);
-        cell.onClick = [this, tag = entry.GamerTag] { PlayMatch(GameKind::Friendly, tag); };
+        cell.onClick = [this, tag = entry.GamerTag] { StartFriendlyGame(tag); };
     }
     // Set on every redraw, so that a list that has just filled gets its title back.
     FriendsTitle.SetVisible(!history.empty());
@@ -160,7 +160,11 @@ void MpDashboardScreen::OnPlayFriendlyGameClick() {
     if (currentMpProfile && Upper(typed) == Upper(currentMpProfile->gamerTag)) {
         return ToastWithTranslation("mp_gamer_tag_error_same");
     }
-    PlayMatch(GameKind::Friendly, typed);
+    StartFriendlyGame(typed);
+}
+
+void MpDashboardScreen::StartFriendlyGame(std::string gamerTag) {
+    PlayMatch(GameKind::Friendly, std::move(gamerTag));
 }
 
 void MpDashboardScreen::PlayMatch(GameKind kind, std::string friendTag) {

@@ -85,6 +85,7 @@ private:
     void DisplayFriends();
     bool IsLiveEventOn() const;
 
+    void StartFriendlyGame(std::string gamerTag);  // a tag typed or a friend's, sent in capitals
     void PlayMatch(GameKind kind, std::string friendTag);
     Task<> DisplayMpResultAfterTravel(std::shared_ptr<DovrinUser> opponent, GameKind kind);
     void LoadTournamentInfo();

@@ -49,7 +49,7 @@ void LeaderboardsScreen::UpdateUi() {
     }
     ErrorLayout.SetVisible(false);
     Entries.Clear();
-    if (const auto cached = cache.find(selectedTabIndex); cached != cache.end()) {
+    if (const auto cached = mapCacheIndexAndResult.find(selectedTabIndex); cached != mapCacheIndexAndResult.end()) {
         return OnLeaderboardLoaded(selectedTabIndex, cached->second);
     }
     LoadingLayout.SetVisible(true);
@@ -60,12 +60,15 @@ void LeaderboardsScreen::OnLeaderboardLoaded(int index, const hosted::Leaderboar
     LoadingLayout.SetVisible(false);
     // A list for a tab that the user has left meanwhile is neither shown nor kept.
     if (index != selectedTabIndex) return;
-    const std::string ownTag = BackendService::Instance().GetGamerTag();
     Entries.Clear();
-    for (const auto& entry : result.leaderboard) Entries.Add<LeaderboardCell>().SetLeaderboardEntry(entry, ownTag);
+    for (const auto& entry : result.leaderboard) AddLeaderboardCell(entry);
     Entries.ScrollToTop();
-    cache.try_emplace(index, result);
+    mapCacheIndexAndResult.try_emplace(index, result);
     if (!std::exchange(hasMadeFirstLoading, true)) LoadItemsFromBackend();
+}
+
+void LeaderboardsScreen::AddLeaderboardCell(const hosted::LeaderboardEntry& entry) {
+    Entries.Add<LeaderboardCell>().SetLeaderboardEntry(entry, BackendService::Instance().GetGamerTag());
 }
 
 void LeaderboardsScreen::OnLeaderboardLoadingError(int index) {

@@ -36,11 +36,12 @@ public:
 
 private:
     void UpdateUi();
+    void AddLeaderboardCell(const hosted::LeaderboardEntry& entry);
     void LoadItemsFromBackend();
     void DisplayConsumableItem(const hosted::ItemInstance& item);
 
     int selectedTabIndex = 0;
-    std::map<int, hosted::LeaderboardResult> cache;
+    std::map<int, hosted::LeaderboardResult> mapCacheIndexAndResult;  // for the screen's life; errors are not kept
     GameSettings settings;
     std::optional<hosted::ItemInstance> itemToConsume;
     bool hasMadeFirstLoading = false;

@@ -51,12 +51,13 @@ void MpBackendLeaderboardScreen::LoadLeaderboard() {
 void MpBackendLeaderboardScreen::OnLeaderboardLoaded(const std::vector<DovrinUser>& listUsers) {
     LoadingLayout.Hide();
     Entries.Clear();
-    const std::string ownTag = BackendService::Instance().GetGamerTag();
-    for (const DovrinUser& user : listUsers) {
-        auto& cell = Entries.Add<LeaderboardCell>();
-        cell.SetLeaderboardMpUser(mpFranchises, user, true, ownTag);
-        cell.onClick = [this, user] { OnUserClick(user); };
-    }
+    for (const DovrinUser& user : listUsers) AddLeaderboardCell(user);
+}
+
+void MpBackendLeaderboardScreen::AddLeaderboardCell(const DovrinUser& user) {
+    auto& cell = Entries.Add<LeaderboardCell>();
+    cell.SetLeaderboardMpUser(mpFranchises, user, true, BackendService::Instance().GetGamerTag());
+    cell.onClick = [this, user] { OnUserClick(user); };
 }
 
 void MpBackendLeaderboardScreen::OnUserClick(const DovrinUser& user) {

@@ -27,6 +27,7 @@ public:
 private:
     void LoadLeaderboard();
     void OnLeaderboardLoaded(const std::vector<DovrinUser>& listUsers);
+    void AddLeaderboardCell(const DovrinUser& user);
     void OnUserClick(const DovrinUser& user);
 
     std::string leaderboardId;
