@@ -71,7 +71,7 @@ std::vector<Club> MakeClubs(std::uint64_t seed) {
 }  // namespace
 
 void Service::AddComputerClubs() {
-    auto count = Prepare("SELECT COUNT(*) FROM players WHERE is_computer = 1");
+    auto& count = Prepare("SELECT COUNT(*) FROM players WHERE is_computer = 1");
     count.executeStep();
     if (count.getColumn(0).getInt() >= CLUB_COUNT) return;
 
@@ -95,7 +95,7 @@ void Service::PayLeaderboardRewards() {
     const std::vector<std::string> legends = Content::LegendItemIds();
     std::vector<std::int64_t> paid;
     for (const auto name : hosted::STATISTIC_NAMES) {
-        auto best =
+        auto& best =
             Prepare("SELECT account FROM statistics WHERE name = ? AND value > 0 ORDER BY value DESC, account LIMIT ?",
                     std::string(name), REWARDED_PLACES);
         for (int place = 0; best.executeStep(); ++place) {

@@ -99,7 +99,7 @@ std::string Service::MpLogin(Call& call) {
 std::string Service::MpMe(Call& call) {
     if (!PlayerOfAccount(call.account)) {
         // A lost account comes back under the name that the hosted side knows.
-        auto name = Prepare(
+        auto& name = Prepare(
             "SELECT value FROM user_data WHERE account = ? AND read_only = 0 AND key = 'Gamertag' "
             "UNION ALL SELECT display_name FROM accounts WHERE id = ?",
             call.account, call.account);
@@ -185,9 +185,7 @@ std::string Service::MpLineup(Call& call) {
     player.teamName = team->name;
     player.teamColor = team->color;
     player.teamLogo = team->logo;
-    player.teamJson = json;
-    player.hasTeam = true;
-    Save(player);
+    SaveTeam(player, json);
     return Success();
 }
 
@@ -202,7 +200,8 @@ std::string Service::MpPlayRanked(Call& call) {
     const Player opponent = DrawOpponent(player);
     Remember(player, isContest ? KIND_CONTEST : KIND_RANKED, opponent.gamerTag);
     Save(player);
-    return serial::ToJson(ToUser(opponent, true, call.now));
+    call.user = ToUser(opponent, true, call.now);
+    return {};
 }
 
 std::string Service::MpPlayFriendly(Call& call) {
@@ -213,7 +212,8 @@ std::string Service::MpPlayFriendly(Call& call) {
         throw Refused(404, "unknown_gamer_tag", "No team plays under this tag");
     if (friendPlayer->row == player.row) throw Refused(409, "own_gamer_tag", "A player cannot play against himself");
     Remember(player, KIND_FRIENDLY, friendPlayer->gamerTag);
-    return serial::ToJson(ToUser(*friendPlayer, true, call.now));
+    call.user = ToUser(*friendPlayer, true, call.now);
+    return {};
 }
 
 std::string Service::MpPlayLiveEvent(Call& call) {
@@ -223,7 +223,8 @@ std::string Service::MpPlayLiveEvent(Call& call) {
     SaveLiveEnergy(call.account, *spent);
     const Player opponent = DrawOpponent(player);
     Remember(player, KIND_LIVE_EVENT, opponent.gamerTag);
-    return serial::ToJson(ToUser(opponent, true, call.now));
+    call.user = ToUser(opponent, true, call.now);
+    return {};
 }
 
 std::string Service::MpRankedPlayed(Call& call) {
@@ -323,13 +324,13 @@ std::string Service::TournamentReply(Rules::Millis now) {
     reply.week = week;
     reply.endDate = Rules::WeekEnd(week);
     reply.BattlePassMessage = Content::BattlePassMessage(week);
-    auto winner = Prepare("SELECT value FROM meta WHERE key = 'last_winner'");
+    auto& winner = Prepare("SELECT value FROM meta WHERE key = 'last_winner'");
     if (winner.executeStep()) reply.lastFranchiseWinner = winner.getColumn(0).getInt();
 
     for (const MpFranchise& franchise : MpFranchises::Instance().ListFranchises) {
         MpTournamentFranchiseRanking ranking;
         ranking.id = franchise.Id;
-        auto row = Prepare("SELECT points, wins FROM franchise_week WHERE franchise = ?", franchise.Id);
+        auto& row = Prepare("SELECT points, wins FROM franchise_week WHERE franchise = ?", franchise.Id);
         if (row.executeStep()) {
             ranking.points = row.getColumn(0).getInt();
             ranking.wins = row.getColumn(1).getInt();

@@ -1,12 +1,12 @@
 #include "server/StandInServer.h"
 
-#include <condition_variable>
 #include <random>
 #include <stdexcept>
 #include <thread>
 #include <utility>
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include "online/wire/HostedProtocol.h"
 #include "online/wire/MultiplayerPaths.h"
@@ -200,11 +200,19 @@ struct StandInServer::Running {
             response.set_content(R"({"error":"refused","message":"This call is refused"})", "application/json");
         });
 
+        // The library listens with a queue of five waiting connections, too few for many devices arriving at once.
+        int listening = -1;
+        http.set_socket_options([&listening](int socket) {
+            const int yes = 1;
+            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+            listening = socket;
+        });
         port = options.port == 0 ? http.bind_to_any_port(options.host) : options.port;
         if (port < 0 || (options.port != 0 && !http.bind_to_port(options.host, options.port))) {
             throw std::runtime_error("The stand-in server cannot listen on " + options.host + ":" +
                                      std::to_string(options.port));
         }
+        if (listening >= 0) ::listen(listening, SOMAXCONN);
         listener = std::thread([this] { http.listen_after_bind(); });
         while (!http.is_running()) std::this_thread::yield();
     }
