@@ -5,12 +5,13 @@
 #include <SQLiteCpp/Transaction.h>
 
 #include "engine/basketball/roster/BasketballTeam.h"
-#include "engine/core/DataContainer.h"
 #include "engine/core/model/TeamData.h"
 #include "engine/core/persistence/JsonConverter.h"
 #include "engine/core/util/ListExtensions.h"
 #include "online/wire/HostedProtocol.h"
 #include "platform/Entropy.h"
+#include "platform/Files.h"
+#include "platform/Resources.h"
 #include "platform/SecureRandom.h"
 #include "server/Content.h"
 #include "server/Service.h"
@@ -35,10 +36,12 @@ struct Club {
 
 // Club i is made stronger than club i - 1: its players' levels centre on its tier, and its rating follows.
 std::vector<Club> MakeClubs(std::uint64_t seed) {
+    // The shared catalogues, read here rather than through the game's own caches, which a game in the same process
+    // fills for its sport.
     const Entropy::Lent dice(seed);
-    DataContainer& data = DataContainer::Instance();
-    const TeamData& teams = data.getTeamData();
-    const std::vector<std::string>& lastNames = data.getListLastNames();
+    const auto teams = JsonConverter::FromJson<TeamData>(Files::Read(Resources::Root() / "Data/teams.json"));
+    const auto lastNames =
+        JsonConverter::FromJson<std::vector<std::string>>(Files::Read(Resources::Root() / "Data/lastnames.json"));
     if (teams.listCities.empty() || teams.listTeamNames.empty()) throw std::runtime_error("No cities or team names");
 
     std::vector<Club> clubs;
