@@ -58,8 +58,13 @@ struct StandInServer::Running {
         }
         const std::uint64_t seed = options.seed ? *options.seed : std::random_device()();
         const auto clock = options.clock;
-        service = std::make_unique<Service>(Service::Options{
-            database, options.settings, seed, [clock] { return static_cast<Rules::Millis>(clock().count()); }});
+        try {
+            service = std::make_unique<Service>(Service::Options{
+                database, options.settings, seed, [clock] { return static_cast<Rules::Millis>(clock().count()); }});
+        } catch (const std::exception& error) {
+            // The file is left as it is, for its owner to look at.
+            throw std::runtime_error("The stand-in server cannot open " + database + ": " + error.what());
+        }
         Route();
         Start();
     }
