@@ -315,7 +315,7 @@ std::string Service::FinalizeUpload(Call& call) {
 }
 
 std::string Service::ExecuteCloudFunction(Call& call) {
-    const auto request = Read<hosted::CloudFunctionRequest>(call);
+    Read<hosted::CloudFunctionRequest>(call);  // a malformed body is refused as such
     throw Refused(404, "unknown_function", "No cloud function of this name");
 }
 

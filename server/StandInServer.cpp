@@ -1,5 +1,6 @@
 #include "server/StandInServer.h"
 
+#include <atomic>
 #include <random>
 #include <stdexcept>
 #include <thread>
@@ -47,6 +48,7 @@ struct StandInServer::Running {
     std::unique_ptr<Service> service;
     httplib::Server http;
     std::thread listener;
+    std::atomic<bool> hasEnded = false;  // the listener's loop has returned
     int port = 0;
 
     explicit Running(Options given) : options(std::move(given)) {
@@ -218,8 +220,15 @@ struct StandInServer::Running {
                                      std::to_string(options.port));
         }
         if (listening >= 0) ::listen(listening, SOMAXCONN);
-        listener = std::thread([this] { http.listen_after_bind(); });
-        while (!http.is_running()) std::this_thread::yield();
+        listener = std::thread([this] {
+            http.listen_after_bind();
+            hasEnded = true;
+        });
+        while (!http.is_running() && !hasEnded) std::this_thread::yield();
+        if (!http.is_running()) {
+            listener.join();
+            throw std::runtime_error("The stand-in server stopped as it started");
+        }
     }
 };
 
