@@ -8,6 +8,7 @@
 #include "engine/career/SeasonEnd.h"
 #include "engine/career/SportWiring.h"
 #include "engine/career/TorvekEngine.h"
+#include "engine/career/autopilot/BaseballAutopilot.h"
 #include "engine/career/autopilot/BasketballAutopilot.h"
 #include "engine/core/DataContainer.h"
 #include "engine/core/league/ScheduledSeason.h"
@@ -54,10 +55,11 @@ std::unique_ptr<Autopilot> Autopilot::Start(GameType type, std::shared_ptr<IData
     data.AnalyticsSender = std::make_shared<AnalyticsSender>();
     data.AnalyticsSender->Init();
 
+    // Before the engines start: some of them read their words as they do.
+    data.StringProvider = {std::shared_ptr<void>(), &TranslationService::Instance()};  // not owned
     TorvekEngine engine{.DataSaver = std::move(saver)};
     engine.Init(type);
     OpenLastSlot();
-    data.StringProvider = {std::shared_ptr<void>(), &TranslationService::Instance()};  // not owned
     engine.OnGameSaveLoaded();
     return TakeOver();
 }
@@ -65,6 +67,7 @@ std::unique_ptr<Autopilot> Autopilot::Start(GameType type, std::shared_ptr<IData
 std::unique_ptr<Autopilot> Autopilot::TakeOver() {
     switch (DataContainer::Instance().Type) {
         case GameType::Basketball: return std::make_unique<BasketballAutopilot>();
+        case GameType::Baseball: return std::make_unique<BaseballAutopilot>();
         default: throw std::invalid_argument("There is no autopilot for this sport");
     }
 }
