@@ -20,7 +20,8 @@ protected:
             server.careerLeaderboard.push_back(entry);
         }
         server.catalog = {{"training-300", "training", "300 training points", R"({"points":300})"},
-                          {"legend-gone", "player", "A lost legend", R"({"PlayerId":"nobody"})"}};
+                          {"legend-gone", "player", "A lost legend", R"({"PlayerId":"nobody"})"},
+                          {"legend-any", "player", "A legend", ""}};
     }
 
     void OpenLeaderboards() {
@@ -120,6 +121,33 @@ TEST_F(CareerLeaderboards, ARefusedItemStaysAndALostLegendIsConsumedForNothing) 
     EXPECT_TRUE(server.inventory.empty());
     EXPECT_EQ(SportWiring::Current().GetCoachTeam().Roster().size(), rosterSize);
     EXPECT_EQ(game.Screen(), "Clubhouse/LeaderboardsScreen");
+}
+
+TEST_F(CareerLeaderboards, AConsumedRewardIsGrantedEvenWhenTheScreenHasClosedMeanwhile) {
+    GiveItem("i-1", "training-300", "training");
+    Reload();
+    const int before = TrainingPoints();
+    server.Set("ConsumeItem", Answer::Later);
+    Agree();
+    game.Tap("CollectReward");
+    game.Back();
+    EXPECT_EQ(game.Screen(), "ClubhouseScreen");
+    server.AnswerWaitingCalls();
+    game.Settle();
+    EXPECT_EQ(TrainingPoints(), before + 300);
+    Reload();
+    EXPECT_EQ(TrainingPoints(), before + 300);
+}
+
+TEST_F(CareerLeaderboards, APlayerRewardBringsALegendToTheTeamAndAnotherToTheLeague) {
+    GiveItem("i-1", "legend-any", "player");
+    Reload();
+    const auto rosterSize = SportWiring::Current().GetCoachTeam().Roster().size();
+    Agree();
+    game.Tap("CollectReward");
+    EXPECT_EQ(game.Screen(), "PlayerArrivalScreen");
+    EXPECT_EQ(SportWiring::Current().GetCoachTeam().Roster().size(), rosterSize + 1);
+    EXPECT_TRUE(server.inventory.empty());
 }
 
 TEST_F(CareerLeaderboards, NoRewardIsTakenWhileALeagueGameIsUnderWay) {
