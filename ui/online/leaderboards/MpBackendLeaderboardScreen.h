@@ -19,7 +19,6 @@ public:
     VIEW(Label, BoardTitle);
     VIEW(Rows, Entries);
     VIEW(MpProfilePopup, ProfilePopup);
-    VIEW(MpLoadingCover, LoadingLayout);
 
     void OnNavigateTo(INavigationArgs args, bool fromBack) override;
     std::string_view GetScreenNameForAnalytics() const override;
