@@ -10,7 +10,7 @@ TEST_F(TabBar, AnAccountThatTheOperatorsMarkedStaysOutOfMultiplayer) {
     game.Autoplay("day 0");
     BackendService::Instance().UserReadOnlyData["ct"] = "1";  // as read after a login
     game.Tap("OnlineTab");
-    EXPECT_TRUE(game.Shows("This account has been flagged"));
+    EXPECT_TRUE(game.Shows("closed to your account"));
     EXPECT_EQ(game.Screen(), "NextGameScreen");
 }
 
