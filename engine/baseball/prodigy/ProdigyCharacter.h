@@ -26,7 +26,7 @@ struct ProdigyGameResult final : serial::Record {
     int ProdigySkillsReward = 0;
 };
 
-// The young player of the prodigy mode, and the people around him, as saved between two sessions.
+// The young player of the prodigy mode, and the people around him, as the save slot keeps them.
 struct ProdigyCharacter final : ProdigyTalent, serial::Record {
     static constexpr int MOOD_START = 5;
     static constexpr int MOOD_MAX = 10;

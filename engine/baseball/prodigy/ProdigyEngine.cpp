@@ -1,6 +1,7 @@
 #include "engine/baseball/prodigy/ProdigyEngine.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <stdexcept>
 
@@ -43,6 +44,9 @@ std::int64_t HoursFromNow(int hours) {
     return Now() + std::chrono::duration_cast<Clock::Milliseconds>(std::chrono::hours(hours)).count();
 }
 
+// What his equipment adds to each of his four skills.
+using Bonuses = std::array<int, 4>;
+
 // A game's line, its runs for the prodigy's side or against it, and its game score.
 struct ScoringLine {
     std::string line;
@@ -50,7 +54,7 @@ struct ScoringLine {
     int gameScore = 0;
 };
 
-ScoringLine PitcherLine(ProdigyCharacter& character, const int bonus[4]) {
+ScoringLine GeneratePitcherScoringLine(ProdigyCharacter& character, const Bonuses& bonus) {
     const int difficulty = character.Level;
     const int skillStep = 5 * difficulty + 5;
     const int runs0 = std::max(0, RandomExtension::NextInt(0, 9) - (character.Skill1 + bonus[0]) / skillStep);
@@ -76,7 +80,7 @@ ScoringLine PitcherLine(ProdigyCharacter& character, const int bonus[4]) {
             .gameScore = 3 * innings + strikeouts + 2 * std::max(0, innings - 4) - 4 * runs - 2 * hits - walks + 50};
 }
 
-ScoringLine BatterLine(ProdigyCharacter& character, const int bonus[4]) {
+ScoringLine GenerateBatterScoringLine(ProdigyCharacter& character, const Bonuses& bonus) {
     const int step = character.Level + 1;
     const int hitting = character.Skill1 + bonus[0];
     const int atBats0 = RandomExtension::NextInt(3, 5);
@@ -190,14 +194,15 @@ void ProdigyEngine::GeneratePlayerEntourage(int newLevel) {
 }
 
 void ProdigyEngine::SimulateGame(ProdigyCharacter& character) {
-    const int bonus[4] = {GetItemsBonus(character, 0), GetItemsBonus(character, 1), GetItemsBonus(character, 2),
-                          GetItemsBonus(character, 3)};
+    const Bonuses bonus = {GetItemsBonus(character, 0), GetItemsBonus(character, 1), GetItemsBonus(character, 2),
+                           GetItemsBonus(character, 3)};
     const ProdigyCurve& scoring = Metadata().SimulationScoringCurve;
     const auto scoringDraw = [&] { return ToInt(scoring.Evaluate(RandomExtension::NextDouble()) * SCORE_SCALE); };
 
     auto result = std::make_shared<ProdigyGameResult>();
     result->WasProdigyHome = RandomExtension::GetRandomBool();
-    const ScoringLine line = character.IsPitcher() ? PitcherLine(character, bonus) : BatterLine(character, bonus);
+    const ScoringLine line = character.IsPitcher() ? GeneratePitcherScoringLine(character, bonus)
+                                                   : GenerateBatterScoringLine(character, bonus);
     result->ProdigyScoringLine = line.line;
     result->GameScore = line.gameScore;
 
@@ -217,16 +222,7 @@ void ProdigyEngine::SimulateGame(ProdigyCharacter& character) {
     result->VisitorScore = result->WasProdigyHome ? opponentRuns : ownRuns;
     result->OpponentTeamName = textEngine.ProceduralTextMetadata.value().ListSportsTeamNames.GenerateText();
 
-    // Rewards grow with the school year, up to a ceiling.
-    const int scale = 10 * character.Level + 100;
-    const double share = result->GameScore / 100.0;
-    const int win = result->HasPlayerWon() ? 1 : 0;
-    result->ProdigyPointsReward =
-        std::min(MOST_PRODIGY_POINTS, ToInt(Metadata().RewardProdigyPointsCurve.Evaluate(share) * scale)) + win;
-    result->ProdigySkillsReward =
-        std::min(MOST_SKILL_POINTS, ToInt(Metadata().RewardSkillsPointsCurve.Evaluate(share) * scale)) + win;
-    character.AddProdigyPoints(result->ProdigyPointsReward);
-    character.AddSkillPoints(result->ProdigySkillsReward);
+    GiveRewardAfterGame(character, *result, result->GameScore);
     character.LastGameResult = result;
 
     character.NextGameTime = HoursFromNow(Metadata().TimeBetweenGames);
@@ -234,6 +230,19 @@ void ProdigyEngine::SimulateGame(ProdigyCharacter& character) {
         std::min(MOST_GAMES_TOWARDS_EVENT, character.GamesSinceLastPotentialEvent + 1);
     ++character.GamesPlayedThisSeason;
     SaveProdigy();
+}
+
+// Rewards grow with the school year, up to a ceiling.
+void ProdigyEngine::GiveRewardAfterGame(ProdigyCharacter& character, ProdigyGameResult& result, int gamescore) const {
+    const int scale = 10 * character.Level + 100;
+    const double share = gamescore / 100.0;
+    const int win = result.HasPlayerWon() ? 1 : 0;
+    result.ProdigyPointsReward =
+        std::min(MOST_PRODIGY_POINTS, ToInt(Metadata().RewardProdigyPointsCurve.Evaluate(share) * scale)) + win;
+    result.ProdigySkillsReward =
+        std::min(MOST_SKILL_POINTS, ToInt(Metadata().RewardSkillsPointsCurve.Evaluate(share) * scale)) + win;
+    character.AddProdigyPoints(result.ProdigyPointsReward);
+    character.AddSkillPoints(result.ProdigySkillsReward);
 }
 
 void ProdigyEngine::GenerateShopItems() {
@@ -316,8 +325,8 @@ int ProdigyEngine::GetItemsBonus(const ProdigyCharacter& character, int index) c
     for (const std::string& id : character.ListEquipedItems) {
         const auto* item = Metadata().GetEquipmentById(id);
         if (!item) continue;
-        const int skills[4] = {item->Skill1Bonus, item->Skill2Bonus, item->Skill3Bonus, item->Skill4Bonus};
-        bonus += skills[index];
+        const std::array skills = {item->Skill1Bonus, item->Skill2Bonus, item->Skill3Bonus, item->Skill4Bonus};
+        bonus += skills.at(index);
     }
     return bonus;
 }

@@ -66,6 +66,7 @@ public:
 
 private:
     ProdigyCharacter& RequireCharacter();
+    void GiveRewardAfterGame(ProdigyCharacter& character, ProdigyGameResult& result, int gamescore) const;
 
     std::optional<ProdigyMetadata> metadata;
     BaseProceduralTextEngine textEngine;

@@ -86,6 +86,12 @@ bool ProdigyRandomEvent::IsFor(const ProdigyCharacter& character) const {
     return std::ranges::all_of(ListConditions, [&](const auto& condition) { return condition.IsMetBy(character); });
 }
 
+void ProdigyRandomEvent::GenerateState(const ProdigyCharacter& character, const BaseProceduralTextEngine& textEngine) {
+    State = {.Teammate = ListExtensions::Sample(character.ListEntourageTeammates),
+             .University = Word(&ProceduralTextMetadata::ListUniversities, textEngine),
+             .RandomName = Word(&ProceduralTextMetadata::ListFirstNames, textEngine)};
+}
+
 void ProdigyEventsMetadatas::Fields(serial::Visitor& field) {
     field("ListEvents", ListEvents);
 }
@@ -112,9 +118,7 @@ std::optional<ProdigyRandomEvent> ProdigyEventsMetadatas::GenerateEventIfNeeded(
 
     ProdigyRandomEvent drawn = *ListExtensions::Sample(candidates);
     character.ListPreviousEventsId.push_back(drawn.Id);
-    drawn.State = {.Teammate = ListExtensions::Sample(character.ListEntourageTeammates),
-                   .University = Word(&ProceduralTextMetadata::ListUniversities, textEngine),
-                   .RandomName = Word(&ProceduralTextMetadata::ListFirstNames, textEngine)};
+    drawn.GenerateState(character, textEngine);
     return drawn;
 }
 

@@ -76,6 +76,7 @@ struct ProdigyRandomEventState {
 struct ProdigyRandomEvent {
     void Fields(serial::Visitor& field);
     bool IsFor(const ProdigyCharacter& character) const;
+    void GenerateState(const ProdigyCharacter& character, const BaseProceduralTextEngine& textEngine);
 
     std::string Id;
     std::string Title;

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/baseball/market/BaseballTrader.h"
+#include "engine/baseball/prodigy/ProdigyEngine.h"
 #include "engine/baseball/roster/BaseballMinorTeam.h"
 #include "engine/baseball/roster/BaseballPlayerGoalMetadata.h"
 #include "engine/baseball/scouting/ScoutingEngine.h"
@@ -14,6 +15,7 @@
 #include "engine/core/DataContainer.h"
 #include "engine/core/model/TeamData.h"
 #include "engine/core/persistence/JsonConverter.h"
+#include "engine/core/text/ProceduralTextMetadata.h"
 #include "engine/core/util/ListExtensions.h"
 #include "engine/core/util/RandomExtension.h"
 #include "engine/core/util/Require.h"
@@ -65,11 +67,15 @@ public:
         wiring.makeNeverendingEngine = [] { return std::make_shared<BaseballNeverendingEngine>(); };
         wiring.scoutingListener = &ScoutingEngine::GetInstance();
         wiring.restartSteps.emplace_back([] { ScoutingEngine::GetInstance().RestartGame(); });
+        wiring.restartSteps.emplace_back([] { ProdigyEngine::GetInstance().RestartGame(); });
     }
 
     void LoadAssets() override {
         ScoutingEngine::GetInstance().InitMetadata(
             JsonConverter::FromResFile<ScoutingMetadata>(ScoutingMetadata::RESOURCE));
+        ProdigyEngine::GetInstance().InitMetadata(
+            JsonConverter::FromResFile<ProdigyMetadata>(ProdigyMetadata::RESOURCE),
+            JsonConverter::FromResFile<ProceduralTextMetadata>(ProceduralTextMetadata::RESOURCE));
         // The real players come with the engine, as the first career will draw its rosters from them.
         Store().getExistingBatters();
         Store().getExistingPitchers();

@@ -184,5 +184,45 @@ TEST_F(BaseballRecapTest, AGameOfAnotherSportGetsNoRecap) {
     EXPECT_EQ(TakeLoggedErrors().size(), 1u);
 }
 
+TEST_F(BaseballRecapTest, TheLeagueArticlesNameEachPlayerWithHisPositionAndClub) {
+    Engine paper;
+    paper.Init();
+    KelvarData& texts = paper.kelvarData;
+    texts.listPositionPlayersYearTitles = texts.listDefendersYearTitles = {{{.message = "Best"}}};
+    texts.listPositionPlayersYearMessages = texts.listDefendersYearMessages = {{{.message = "BATTERS"}}};
+    texts.listAllStarTitles = {{{.message = "Stars in CITY"}}};
+    texts.listAllStarMessages = {
+        {{.message = "ACAPTAIN/LCAPTAIN COACH1/COACH2 SCORE WINNER CITY\nBATTERS1PITCHERS1BATTERS2"}}};
+    const PersonaCommentator gus{3, "Gus", ""};
+    const auto shortstop = home->getBatterByPosition("SS");
+    const auto starter = visitors->listPitchers.front();
+    shortstop->name = "Abara";
+    shortstop->nickname = "Ace";
+    shortstop->preferedPosition = "SS";
+    starter->name = "Quade";
+    const std::vector<TeamAndPlayer> winners = {{*home, *shortstop}, {*visitors, *starter}};
+    const std::string lines = "<b>Shortstop:</b> Abara \"Ace\" from Northgate\n<b>Starter:</b> Quade from Southport\n";
+
+    for (const std::string& linkId : {paper.createArticleAboutPositionPlayersOfYear(gus, winners, {}, {}),
+                                      paper.CreateArticleAboutDefendersOfYear(gus, winners)}) {
+        const auto article = paper.GetArticleById(linkId);
+        ASSERT_NE(article, nullptr);
+        EXPECT_EQ(article->Content, lines);
+    }
+
+    EXPECT_EQ(paper.createArticleAboutAllStarGame(gus, winners, winners, "Ann", "Bo"), "");
+    const std::string allStars = paper.CreateArticleAboutAllStarGame(
+        gus, {.batters = {winners[0]}, .pitchers = {winners[1]}, .coachName = "Ann"},
+        {.batters = {winners[1]}, .pitchers = {}, .coachName = "Bo"}, "5-4", "Old Guard", "Eastport");
+    const auto article = paper.GetArticleById(allStars);
+    ASSERT_NE(article, nullptr);
+    EXPECT_EQ(article->Title, "Stars in Eastport");
+    EXPECT_EQ(article->Content,
+              "Abara/Quade Ann/Bo 5-4 Old Guard Eastport\nAbara \"Ace\" from Northgate\n"
+              "Quade from Southport\nQuade from Southport\n");
+    // Three articles with a teaser each, and nothing for the generic all-star game.
+    EXPECT_EQ(data.GetPersonaEngine().GetListMessages().size(), 3u);
+}
+
 }  // namespace
 }  // namespace torvek::test

@@ -152,6 +152,17 @@ TEST_F(BaseballFeedTest, ARecapQuoteIsPostedUpToItsFirstFullStopWithoutMarkup) {
     EXPECT_THAT(Posts(), ElementsAre("Dot: \"He said it,\" Abara said", "Dot: No stop at all"));
 }
 
+TEST_F(BaseballFeedTest, AFanWithNoIdSignsWithHisNameAndNewsAreKept) {
+    Feed().addArbitraryFanMessage(TextTemplate("Go {TEAM|TEAM}"));
+    Feed().addDraftMessage({3, "Dot", ""}, "The draft is on");
+    const auto posts = Feed().GetListMessages();
+    ASSERT_THAT(posts, SizeIs(2));
+    EXPECT_EQ(posts[0].AuthorId, "Sue");
+    EXPECT_EQ(posts[0].Content, "Go TEAM");
+    data.RestartGame();
+    EXPECT_THAT(Posts(), ElementsAre("Sue: Go TEAM", "Dot: The draft is on"));
+}
+
 // The last play of the game so far, and who made it.
 struct InGameMessagesTest : BaseballFeedTest {
     InGameMessagesTest() {

@@ -109,6 +109,22 @@ TEST(PostmanTemplates, BasketballKeepsTheRules) {
     }
 }
 
+// Baseball's own lists are short; two templates a list are enough.
+TEST(PostmanTemplates, BaseballKeepsTheRules) {
+    Resources::SetSport("baseball");
+    const auto data = JsonConverter::FromResFile<PostmanData>(PostmanData::RESOURCE);
+    std::vector<Kind> kinds = KindsOf(data);
+    kinds.push_back({data.listDefenderYearMessages});
+    kinds.push_back({data.ListMpMessages, {"COACH", "TEAM"}});
+    kinds.push_back({data.ListAllStarPreviewMessages});
+    int row = 0;
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE("row " + std::to_string(++row));
+        const TemplateRules body{.tokens = kind.body, .hasGenderTokens = kind.hasGenderTokens};
+        EXPECT_TRUE(body.Check(Column(kind.list, &PostmanMessage::body)));
+    }
+}
+
 TEST(PostmanTemplates, BasketballHasRefusalsForEveryStateOfTheTalks) {
     const auto refusals = LoadBasketballMails().listRefusalMessagesForFreeAgent;
     for (const bool isOutbid : {false, true}) {
