@@ -1,0 +1,3 @@
+#include "engine/narrative/articles/BaseballKelvarEngine.h"
+
+namespace torvek {}  // namespace torvek
