@@ -97,11 +97,13 @@ public:
     void sendQvlCoverAthleteMessage(IPostmanEngine& postmanEngine, const FootballTeam& playerTeam);
     void manageAwardsForPlayers(const IStringProvider& context, IKelvarEngine& kelvarEngine,
                                 IPostmanEngine& postmanEngine, const std::string& playerTeamId);
+    void voteForCoachOfTheYear(FootballTeam& playerTeam, IPostmanEngine& postmanEngine) const;
 
     // Contracts and free agents. The analytics sender may be null.
     void manageContractOffers(const std::string& playerTeamId, IPostmanEngine& postmanEngine,
                               IAnalyticsSender* analyticsSender);
-    void considerContract(const std::shared_ptr<FootballPlayer>& player, const FootballTeam& owningTeam,
+    // True when he has signed.
+    bool considerContract(const std::shared_ptr<FootballPlayer>& player, const FootballTeam& owningTeam,
                           const std::string& playerTeamId, IPostmanEngine& postmanEngine);
     std::shared_ptr<FootballTeam> getFreeAgentsTeam();  // never null
     void generateNewFreeAgentsTeam();
