@@ -6,6 +6,8 @@
 #include "engine/core/model/Rosters.h"
 #include "engine/core/util/ListExtensions.h"
 #include "engine/football/playoffs/FootballPlayoffsEngine.h"
+#include "platform/MainLoop.h"
+#include "platform/serial/Serial.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/football/League.h"
 
@@ -77,6 +79,30 @@ TEST(NewFootballLeague, IsReadAgainFromTheStoreWithItsDaysAndIds) {
     EXPECT_EQ(league.season->getGameDay(0)->id, firstDayId);
     EXPECT_EQ(league.season->getGameDay(0)->listGameScores.at(0)->id, firstGameId);
     EXPECT_EQ(league.season->listTeams.front(), league.coachTeam);
+}
+
+TEST(FootballStore, SkipsADayThatIsMissingAndResumesAGameOnTheLeaguesTeams) {
+    FootballLeague league;
+    DataContainer::Instance().deleteGameDay(league.season->listGamedaysIds.at(3));
+    league.Reload();
+    EXPECT_FALSE(league.season->getGameDay(3));
+    league.store.SaveSeason(true);
+    EXPECT_FALSE(DataContainer::Instance().getGameDay<FootballGameDay>(league.season->listGamedaysIds.at(3)));
+
+    const auto scheduled = league.season->getTodayTeamGameScore(league.coachTeam->id);
+    const auto home = serial::DeepCopy(league.season->getTeamById(scheduled->homeTeamId));
+    const auto visitor = serial::DeepCopy(league.season->getTeamById(scheduled->visitorTeamId));
+    league.store.SaveCurrentGame(std::make_shared<FootballGame>(home, visitor));
+    MainLoop::Settle();
+    league.Reload();
+    const auto resumed = league.store.GetCurrentGame();
+    ASSERT_TRUE(resumed);
+    EXPECT_EQ(resumed->homeTeam, league.season->getTeamById(scheduled->homeTeamId));
+
+    league.store.SaveCurrentGame(nullptr);
+    MainLoop::Settle();
+    league.Reload();
+    EXPECT_FALSE(league.store.GetCurrentGame());
 }
 
 TEST(FootballGenerator, DrawsOnlyPositionsThatAreUsedAndGivesRookiesAPotential) {
