@@ -64,5 +64,6 @@ public:
 };
 
 std::shared_ptr<SportWiring> MakeBasketballWiring();
+std::shared_ptr<SportWiring> MakeFootballWiring();
 
 }  // namespace torvek

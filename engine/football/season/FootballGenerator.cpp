@@ -4,9 +4,11 @@
 
 #include "engine/core/DataContainer.h"
 #include "engine/core/league/NewLeague.h"
+#include "engine/core/narrative/IPostmanEngine.h"
 #include "engine/core/util/ListExtensions.h"
 #include "engine/core/util/RandomExtension.h"
 #include "engine/core/util/Require.h"
+#include "engine/football/draft/FootballMinorTeam.h"
 #include "engine/football/season/FootballDataContainer.h"
 #include "engine/football/season/FootballSeason.h"
 #include "franchise/FranchiseYear.h"
@@ -44,7 +46,11 @@ std::shared_ptr<FootballSeason> createNewSeason(const std::shared_ptr<FootballTe
     season->getFreeAgentsTeam();
     generateDaysForSeason(*season);
 
+    DataContainer& data = DataContainer::Instance();
+    data.getMinorTeam<FootballMinorTeam>();
+    data.saveMinorTeam();
     FranchiseYear::Found(*season, {"{0} Stadium"});
+    data.GetPostmanEngine().sendTutorialMessage(*playerTeam, data.getListLastNames());
     return season;
 }
 

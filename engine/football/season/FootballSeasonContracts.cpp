@@ -30,6 +30,11 @@ bool WaitsAnotherDay(const SportsPlayer& player, int offseasonDay) {
     return RandomExtension::RollD100() >= chance;
 }
 
+void playerAcceptsContract(const ContractTalks& talks, const std::shared_ptr<SportsContract>& offer) {
+    Logger::Log(talks.player->name + " accepts the offer of " + offer->teamId);
+    talks.Sign(offer);
+}
+
 }  // namespace
 
 void FootballSeason::manageContractOffers(const std::string& playerTeamId, IPostmanEngine& postmanEngine,
@@ -57,8 +62,7 @@ bool FootballSeason::considerContract(const std::shared_ptr<FootballPlayer>& pla
     const ContractTalks talks{*this, player, owningTeam, playerTeamId, postmanEngine};
     if (!talks.Answer(bestOffer, HAGGLING)) return false;
 
-    Logger::Log(player->name + " accepts the offer of " + bestOffer->teamId);
-    talks.Sign(bestOffer);
+    playerAcceptsContract(talks, bestOffer);
     return true;
 }
 
