@@ -54,7 +54,6 @@ public:
     const TeamStatsList& GetListTeamsStats() const { return listTeamsStats; }
     const std::vector<std::string>& GetListTeamIds();
     std::shared_ptr<FootballTeam> getTeamById(std::string_view teamId) const { return FindById(listTeams, teamId); }
-    std::shared_ptr<FootballTeam> GetFootballTeamById(std::string_view teamId) const { return getTeamById(teamId); }
     std::shared_ptr<FootballTeam> GetPlayerTeamById(std::string_view playerId) const;
     FootballPlayerList getAllListPlayers() const;  // team after team, in roster order
     TeamStatsList getSortedListTeamStats() const;  // by win percentage, the best first
@@ -71,7 +70,7 @@ public:
     void AddGameDay(std::shared_ptr<FootballGameDay> gameDay);
     void generateGameDayForDay(int day) override;  // a random pairing of every team
     void generateDaysForSeason(int days);
-    void deleteAllGameDays() { DeleteAllGameDays(); }
+    void deleteAllGameDays() { DeleteAllGameDays(); }  // the files go with the next save of the season
 
     // Results. For a game without the coach, pass an empty id and no inbox.
     void updateTeamsFromGame(const FootballGame& game, const std::string& coachTeamId, IPostmanEngine* postmanEngine,
@@ -110,7 +109,6 @@ public:
     PlayerList expiredPlayersGoToFreeAgency(FootballTeam& team);
     PlayerList expiredPlayersInListGoToFreeAgency(ITeam& team, const PlayerList& listPlayers);
     void addPlayersToFreeAgency(const PlayerList& listNewFreeAgents);
-    void signRemainingBigFreeAgents(const std::string& /*playerTeamId*/) {}  // football signs nobody late
 
     void RetirePlayer(FootballTeam& team, std::shared_ptr<FootballPlayer> player, IPostmanEngine& postmanEngine);
     bool IsPlayerWorthyOfTheHall(const SportsPlayer& player) const override;

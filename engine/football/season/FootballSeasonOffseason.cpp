@@ -86,6 +86,7 @@ void FootballSeason::advanceOffseason(const std::string& playerTeamId, IMinorTea
 
 void FootballSeason::endOffseason(const std::string& playerTeamId, IMinorTeam* minorTeam, IPersonaEngine& personaEngine,
                                   IPostmanEngine& postmanEngine, IAnalyticsSender* analyticsSender) {
+    // Nobody signs the great free agents who are left, unlike in the other sports.
     while (offseasonDay < OFFSEASON_LENGTH) advanceOffseason(playerTeamId, minorTeam, postmanEngine, analyticsSender);
     FillRosters(*this);
 
@@ -99,7 +100,7 @@ void FootballSeason::StartSpringTraining(const std::string& playerTeamId, IPerso
                                          IPostmanEngine& postmanEngine) {
     Logger::Log("isPreseason = true");
     isPreseason = true;
-    DeleteAllGameDays();
+    deleteAllGameDays();
     generateDaysForSeason(FootballGameConsts::PRESEASON_LENGTH);
     OrganizeComputerTeams(*this, playerTeamId);
 
@@ -112,7 +113,7 @@ void FootballSeason::EndSpringTraining(const std::string& playerTeamId, IPersona
                                        IPostmanEngine& postmanEngine) {
     Logger::Log("This is the end of spring training");
     isPreseason = false;
-    DeleteAllGameDays();
+    deleteAllGameDays();
     MoveToDay(0);
     generateDaysForSeason(daysInSeason());
     upgradeTeamsAfterSeason(true);
