@@ -12,8 +12,10 @@
 #include "engine/football/match/FootballGameDay.h"
 #include "engine/football/season/FootballDataContainer.h"
 #include "engine/football/season/FootballSeason.h"
+#include "platform/MainLoop.h"
 #include "platform/serial/Serial.h"
 #include "tests/support/Fixtures.h"
+#include "tests/support/MortalSaver.h"
 
 namespace torvek {
 namespace {
@@ -22,7 +24,10 @@ using Move = Autopilot::Move;
 
 class FootballCareer : public testing::Test {
 protected:
-    FootballCareer() { Restart(); }
+    explicit FootballCareer(std::shared_ptr<IDataSaver> store = std::make_shared<DataSaver>())
+        : saver(std::move(store)) {
+        Restart();
+    }
 
     // Forgets everything that was not saved.
     void Restart() { pilot = Autopilot::Start(GameType::Football, saver); }
@@ -39,8 +44,41 @@ protected:
         EXPECT_EQ(serial::ToJson(DataContainer::Instance().GetPlayer()), coach);
     }
 
-    std::shared_ptr<IDataSaver> saver = std::make_shared<DataSaver>();
+    std::shared_ptr<IDataSaver> saver;
     std::unique_ptr<Autopilot> pilot;
+};
+
+class KilledFootballCareer : public FootballCareer {
+protected:
+    KilledFootballCareer() : FootballCareer(std::make_shared<test::MortalSaver>()) {}
+
+    // Makes the next move again and again, each time dying at a later write, and restarts on what is left. The many
+    // writes of schedule days in a row are all alike, so the first of them stands for the others.
+    template <class Check>
+    void DieAtEachWriteOfNextMove(Check check) {
+        const auto before = disk.files;
+        disk.writtenKeys.clear();
+        pilot->Step();
+        MainLoop::Settle();
+        const std::vector<std::string> keys = disk.writtenKeys;
+        ASSERT_FALSE(keys.empty());
+        const auto isDay = [&](int i) { return i >= 0 && keys[i].starts_with(DataContainer::PREFS_GAMEDAY); };
+
+        for (int writes = 0; writes < std::ssize(keys); ++writes) {
+            if (isDay(writes) && isDay(writes - 1) && isDay(writes - 2)) continue;
+            SCOPED_TRACE("killed before writing " + keys[writes]);
+            disk.files = before;
+            Restart();
+            disk.writesLeft = writes;
+            pilot->Step();
+            MainLoop::Settle();
+            disk.writesLeft = -1;
+            Restart();
+            check();
+        }
+    }
+
+    test::MortalSaver& disk = dynamic_cast<test::MortalSaver&>(*saver);
 };
 
 // The standings agree with the stored games of the regular season, and every pass thrown was caught by somebody.
@@ -113,6 +151,25 @@ TEST_F(FootballCareer, ThreeSeasonsOnRealFilesGoOnAcrossRestarts) {
         EXPECT_EQ(history[i]->ChampionId, champions[i]);
     }
     EXPECT_TRUE(test::TakeLoggedErrors().empty());
+}
+
+TEST_F(KilledFootballCareer, InADayOrTheYearsTurnCountsEverythingOnce) {
+    PlayUntil([](const Season& season) { return season.currentDay == 5 && season.hasToFinishDay; });
+    DieAtEachWriteOfNextMove([&] {
+        PlayUntil([](const Season& season) { return season.currentDay == 6; });
+        for (const auto& record : League().listTeamsStats) EXPECT_EQ(record->wins + record->loses, 6);
+    });
+
+    PlayUntil([this](const Season&) { return pilot->NextMove() == Move::CloseSeason; });
+    const std::string championId = League().playoffsChampionTeamId;
+    DieAtEachWriteOfNextMove([&] {
+        if (League().isSeasonComplete()) ExpectBooksToAddUp(League());
+        PlayUntil([this](const Season&) { return pilot->NextMove() == Move::AdvanceOffseason; });
+        EXPECT_EQ(Require(DataContainer::Instance().GetPlayer(), "coach").SeasonsCount, 2);
+        EXPECT_EQ(DataContainer::Instance().GetSeasonHistory<FootballHistory>().size(), 1u);
+        const std::vector<int>& titles = League().getTeamById(championId)->listTeamTitles;
+        EXPECT_EQ(std::ranges::count(titles, SportsTeam::AWARD_BASEBALL_CUP_CHAMPION), 1);
+    });
 }
 
 TEST_F(FootballCareer, ASaveOfAnotherSportIsRefused) {
