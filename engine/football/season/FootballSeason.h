@@ -33,9 +33,8 @@ public:
 
     static constexpr int TEAMS_PER_CONFERENCE = 15;
     static constexpr int OFFSEASON_LENGTH = 32;
-    static constexpr int FREE_AGENCY_OPENING_DAY = 2;  // of the offseason; contracts run out at its end
-    static constexpr int MAX_PLAYERS_FOR_FREE_AGENTS = 40;
-    static constexpr int LAST_NEGOTIATION_DAY = 30;  // of the offseason
+    static constexpr int FREE_AGENCY_OPENING_DAY = 2;       // of the offseason; contracts run out at its end
+    static constexpr int MAX_PLAYERS_FOR_FREE_AGENTS = 40;  // a computer team with fewer looks for more
 
     FootballSeason();
 
