@@ -16,7 +16,7 @@ FootballDataContainer& FootballDataContainer::Instance() {
 }
 
 std::shared_ptr<FootballSeason> FootballDataContainer::GetSeason() {
-    return As<FootballSeason>(LoadSeason());
+    return LoadSeasonOf<FootballSeason>();
 }
 
 void FootballDataContainer::SaveSeason(std::shared_ptr<FootballSeason> season, bool saveGameDays) {

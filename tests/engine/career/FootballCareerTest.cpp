@@ -5,6 +5,7 @@
 
 #include "engine/career/autopilot/Autopilot.h"
 #include "engine/core/DataContainer.h"
+#include "engine/core/league/SeasonStore.h"
 #include "engine/core/model/PlayerProfile.h"
 #include "engine/core/persistence/DataSaver.h"
 #include "engine/core/util/Require.h"
@@ -175,7 +176,7 @@ TEST_F(KilledFootballCareer, InADayOrTheYearsTurnCountsEverythingOnce) {
 TEST_F(FootballCareer, ASaveOfAnotherSportIsRefused) {
     PlayUntil([](const Season& season) { return season.currentDay == 2; });
     const auto basketball = Autopilot::Start(GameType::Basketball, saver);
-    EXPECT_THROW(basketball->NextMove(), std::bad_cast);
+    EXPECT_THROW(basketball->NextMove(), OtherSportSave);
     EXPECT_FALSE(test::TakeLoggedErrors().empty()) << "the mending of interrupted saves meets it first";
 
     Restart();
