@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/career/autopilot/Autopilot.h"
+#include "engine/career/football/FootballDraftDay.h"
 #include "engine/core/DataContainer.h"
 #include "engine/core/league/SeasonStore.h"
 #include "engine/core/model/PlayerProfile.h"
+#include "engine/core/model/SportsContract.h"
 #include "engine/core/persistence/DataSaver.h"
 #include "engine/core/util/Require.h"
+#include "engine/football/draft/FootballDraftClass.h"
 #include "engine/football/history/FootballHistory.h"
 #include "engine/football/match/FootballGameDay.h"
 #include "engine/football/season/FootballDataContainer.h"
@@ -171,6 +174,28 @@ TEST_F(KilledFootballCareer, InADayOrTheYearsTurnCountsEverythingOnce) {
         const std::vector<int>& titles = League().getTeamById(championId)->listTeamTitles;
         EXPECT_EQ(std::ranges::count(titles, SportsTeam::AWARD_BASEBALL_CUP_CHAMPION), 1);
     });
+}
+
+TEST_F(FootballCareer, TheDraftGivesEveryTeamFourRookiesUnderContractOnce) {
+    PlayUntil([](const Season& season) { return season.isDraftOpen(); });
+    std::map<std::string, std::size_t> rosters;
+    for (const auto& team : League().listTeams) rosters[team->id] = team->listPlayers.size();
+
+    FootballDraftDay::RunDraft(League());
+    EXPECT_TRUE(League().hasDraftedPlayers);
+    EXPECT_FALSE(DataContainer::Instance().GetDraftClass<FootballDraftClass>());
+    for (const auto& team : League().listTeams) {
+        EXPECT_EQ(team->listPlayers.size(), rosters[team->id] + 4) << team->city;
+        const auto rookies = std::ranges::count_if(team->listPlayers, [](const auto& player) {
+            return player->draftRound >= 1 && player->currentContract && player->currentContract->isMinorTeam;
+        });
+        EXPECT_EQ(rookies, 4) << team->city;
+    }
+
+    Restart();
+    EXPECT_TRUE(League().hasDraftedPlayers);
+    FootballDraftDay::RunDraft(League());
+    EXPECT_EQ(League().listTeams.front()->listPlayers.size(), rosters[League().listTeams.front()->id] + 4);
 }
 
 TEST_F(FootballCareer, ASaveOfAnotherSportIsRefused) {
