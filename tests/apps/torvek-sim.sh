@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# usage: torvek-sim.sh PROGRAM [OPTIONS FOR EVERY RUN]
+# usage: torvek-sim.sh PROGRAM [OPTION...]   the options go to every run, such as --sport
 set -euo pipefail
 sim=$1
 shift

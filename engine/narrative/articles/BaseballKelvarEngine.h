@@ -56,6 +56,9 @@ public:
     std::vector<std::string> pitcherAltDescriptions;
     std::string topLabel;
     std::string bottomLabel;
+
+private:
+    class RecapWriter;
 };
 
 }  // namespace torvek
