@@ -2,7 +2,6 @@
 #include "engine/career/SeasonHistory.h"
 #include "engine/career/SportWiring.h"
 #include "engine/core/DataContainer.h"
-#include "engine/core/rules/CommonTrader.h"
 #include "engine/core/util/Require.h"
 #include "engine/football/draft/FootballMinorTeam.h"
 #include "engine/football/history/FootballHistory.h"
@@ -95,9 +94,8 @@ public:
 
     void OnLegendSigned(SportsPlayer&) override { Store().ResetExistingPlayers(); }
 
-    bool CleanTradeOffers(const Season& season, std::vector<TradeOffer>& listOffers) override {
-        return CommonTrader::CleanTradeOffers(season, listOffers);
-    }
+    // The computer makes football no offers, so there are none to clean.
+    bool CleanTradeOffers(const Season&, std::vector<TradeOffer>&) override { return false; }
 
 private:
     static DataContainer& Data() { return DataContainer::Instance(); }

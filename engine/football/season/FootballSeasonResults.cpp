@@ -73,12 +73,11 @@ void FootballSeason::updateTeamsFromGame(const FootballGame& game, const std::st
 void FootballSeason::generateScoreForGameScore(FootballGameScore& gameScore, IAnalyticsSender& analyticsSender) {
     const auto home = getTeamById(gameScore.homeTeamId);
     const auto visitor = getTeamById(gameScore.visitorTeamId);
-    if (!home || !visitor) ThrowMissing("league team");
+    if (!home || !visitor) return;
 
+    // The difficulty modes are the coach's, and a simulated game has no coach.
     FootballDataContainer& store = FootballDataContainer::Instance();
     FootballGame game(home, visitor);
-    game.IsHardMode = isHardMode;
-    game.IsExtremeMode = isExtremeMode;
     game.PlayToTheEnd(store.GetOnFieldPersonaEngine(), store.getGameStrategies());
     gameScore.initFromGame(&game);
     updateTeamsFromGame(game, {}, nullptr, analyticsSender);

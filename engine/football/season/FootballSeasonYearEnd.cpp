@@ -33,7 +33,7 @@ void FootballSeason::SetDraftOrder() {
 }
 
 void FootballSeason::addTeamTitlesAtSeasonEnd(SportsTeam& coachTeam, IPostmanEngine& postmanEngine) {
-    YearEnd::AddTeamTitles(*this, coachTeam, postmanEngine);
+    YearEnd::AddTeamTitles(*this, coachTeam, postmanEngine, YearEnd::CupBonus::WithTheOstrandAward);
 }
 
 int FootballSeason::GetSeasonScore(const std::string& teamId) const {

@@ -6,6 +6,7 @@
 #include "engine/core/DataContainer.h"
 #include "engine/core/model/TradeOffer.h"
 #include "engine/core/util/ListExtensions.h"
+#include "engine/football/match/FootballGame.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/football/League.h"
 
@@ -87,6 +88,32 @@ TEST(FootballYear, PassesAndCatchesAddUpAndScoresAreFootballScores) {
     }
     EXPECT_GT(points / games, 20);
     EXPECT_LT(points / games, 80);
+}
+
+TEST(FootballDay, AResultMovesEloPopularityPointsAndTheStandings) {
+    FootballLeague league;
+    FootballSeason& season = *league.season;
+    const auto home = season.listTeams.at(1);
+    const auto visitor = season.listTeams.at(2);
+    home->popularity = 19;
+    visitor->popularity = 41;
+
+    FootballGame game(home, visitor);
+    game.homeTeamScore = 24;
+    game.visitorTeamScore = 17;
+    game.isFinished = true;
+    season.updateTeamsFromGame(game, {}, nullptr, league.Analytics());
+
+    EXPECT_EQ(home->elo, 1216);
+    EXPECT_EQ(visitor->elo, 1184);
+    EXPECT_EQ(home->popularity, 21) << "41 / 20, truncated";
+    EXPECT_EQ(visitor->popularity, 40) << "41 / 21, truncated";
+    EXPECT_EQ(home->PointsScored, 24);
+    EXPECT_EQ(home->PointsAllowed, 17);
+    EXPECT_EQ(season.getTeamStatsById(home->id)->wins, 1);
+    EXPECT_EQ(season.getTeamStatsById(visitor->id)->loses, 1);
+    EXPECT_EQ(season.getTeamStatsById(visitor->id)->streak, "L1");
+    EXPECT_FALSE(home->listPlayers.empty()) << "the game's team is the league's, and keeps its players";
 }
 
 TEST(FootballDay, MakesARivalOfADefeatByTenFromTheFourthDay) {

@@ -221,6 +221,33 @@ TEST(FootballPlayoffs, SeedFourOfEachConferenceAndPlayThreeSingleGameRounds) {
               season.getTeamStatsById(season.playoffsChampionTeamId)->wins * 50 + 50 + 75 + 100);
 }
 
+TEST(FootballTitles, TheThirdCupBringsTheLastAwardAndTheCupMoney) {
+    FootballLeague league;
+    FootballSeason& season = *league.season;
+    FootballTeam& coach = *league.coachTeam;
+    SetRecords(season, {{0, {}}, {1, {}}});
+    season.listPlayoffsTeamIds = {coach.id};
+    season.playoffsChampionTeamId = coach.id;
+
+    struct Year {
+        std::vector<int> newAwards;
+        double money;
+    };
+    const int cup = SportsTeam::AWARD_BASEBALL_CUP_CHAMPION;
+    for (const Year& year : {Year{{cup}, 0.5},
+                             {{SportsTeam::AWARD_ULVIK_AWARD, cup}, 0.5},
+                             {{SportsTeam::AWARD_OSTRAND_AWARD, cup}, 1.5},
+                             {{cup}, 0.5}}) {
+        const std::vector<int> before = coach.listTeamTitles;
+        const double money = coach.TeamMoney();
+        season.addTeamTitlesAtSeasonEnd(coach, *league.postman);
+        std::vector<int> added(coach.listTeamTitles.begin() + std::ssize(before), coach.listTeamTitles.end());
+        std::erase(added, SportsTeam::AWARD_CONFERENCE_CHAMPION);
+        EXPECT_EQ(added, year.newAwards);
+        EXPECT_DOUBLE_EQ(coach.TeamMoney() - money, year.money);
+    }
+}
+
 TEST(FootballPlayoffs, CannotBeSeededWithoutFourTeamsInAConference) {
     FootballLeague league;
     std::erase_if(league.season->listTeams, [](const auto& team) { return team->conference == 1; });
