@@ -23,7 +23,7 @@ constexpr char NEWSLETTER_COACH_NAME[] = "coachName";
 constexpr char LINEUP_META[] = "3";
 
 std::string Host() {
-    return AppSettings::Instance().serverAddress + paths::ROOT;
+    return wire::WithClosingSlash(AppSettings::Instance().serverAddress) + paths::ROOT;
 }
 
 Task<std::string> Send(HttpRequest request, std::string path);

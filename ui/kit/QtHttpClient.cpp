@@ -65,8 +65,9 @@ Task<HttpResponse> QtHttpClient::Send(HttpRequest request) {
         address.setRawHeader(QByteArray::fromStdString(name), QByteArray::fromStdString(value));
     }
     address.setTransferTimeout(static_cast<int>(timeout.count()));
-    // The default policy already refuses a redirect from https to http; certificate errors are never ignored.
-    address.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    // A redirect keeps the headers, and with them the ticket, so it may not leave the server. Certificate errors are
+    // never ignored.
+    address.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
 
     // Qt's replies belong to the manager's thread.
     QNetworkAccessManager* const owner = manager.get();

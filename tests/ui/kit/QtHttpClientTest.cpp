@@ -107,6 +107,21 @@ TEST_F(QtHttp, NoAnswerFailsTheTaskWithoutNamingTheAddress) {
     }
 }
 
+TEST_F(QtHttp, ARedirectDoesNotTakeTheTicketToAnotherServer) {
+    QtHttpClient client;
+    CannedServer elsewhere("HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\n{}");
+    const QByteArray location = QByteArray::fromStdString(elsewhere.Address() + "steal");
+    CannedServer redirecting("HTTP/1.1 302 Found\r\nLocation: " + location +
+                             "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+    auto reply = client.Send(Get(redirecting.Address() + "users/me"));
+    try {
+        EXPECT_NE(Await(reply).status, 200);
+    } catch (const HttpError&) {
+        // refused outright, which is as good
+    }
+    EXPECT_TRUE(elsewhere.received.isEmpty());
+}
+
 TEST_F(QtHttp, AnHttpsServerWithoutATrustedCertificateIsSentNothing) {
     QtHttpClient client;
     CannedServer plain("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\n{}");
