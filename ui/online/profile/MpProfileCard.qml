@@ -69,7 +69,7 @@ PopupCard {
     RowLayout {
         spacing: 8
 
-        StatTile { field: root.popup.WinsLabel; key: "mp_profile_record" }
+        StatTile { field: root.popup.WinsLabel; key: "mp_profile_record"; Layout.preferredWidth: 2 }
         StatTile { field: root.popup.ContestTitlesLabel; key: "mp_profile_titles" }
         StatTile { field: root.popup.WorldRankLabel; key: "mp_profile_world"; visible: root.popup.WorldRankContainer.visible }
     }
