@@ -54,7 +54,7 @@ struct TemplateRules {
     bool mayRepeat = false;               // senders do
     bool mayNamePronouns = false;         // for a text about somebody whose gender the writer knows
     bool checksArticles = false;          // "a" or "an" before a token, whose value may begin with any letter
-    std::vector<std::string> takeA = {};  // save these, whose every value begins with a consonant
+    std::vector<std::string> takeA = {};  // but these, whose every value begins with a consonant
 
 private:
     static bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
