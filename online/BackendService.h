@@ -92,6 +92,37 @@ public:
     OrderedMap<std::string, std::string> UserReadOnlyData;
     std::optional<hosted::InventoryResult> LastInventory;
     std::function<void()> EventInventoryLoaded;
+
+private:
+    // Logs a failed hosted call. Nothing is shown or retried.
+    void OnBackendError(const std::exception& error);
+    void RequireSession() const;
+
+    Task<> LoginWith(std::shared_ptr<BackendProfile> profile);
+    Task<> ReadUserData(std::string ticket);
+    Task<bool> ReadTitleData(std::string ticket);
+    Task<std::optional<Catalog>> ReadCatalog(std::string ticket);
+    Task<std::optional<hosted::InventoryResult>> ReadInventory(std::string ticket);
+    Task<bool> Consume(std::string ticket, hosted::ConsumeRequest request);
+    Task<std::optional<std::string>> RunFunction(std::string ticket, hosted::CloudFunctionRequest request,
+                                                 bool isErrorHandled);
+    Task<bool> ReadPlayerItems(std::string ticket);
+    Task<bool> Upload(std::string ticket, hosted::EntityKey entity);
+    Task<bool> PutUpload(std::string ticket, std::string address);
+    void ReadLeaderboard(std::string ticket, int index, std::string statistic, ILeaderboardListener& listener,
+                         std::weak_ptr<const void> lifetime);
+    template <class Request, class Reply>
+    void Fire(hosted::Call<Request, Reply> call, Request request, std::string successLine = {});
+
+    bool hasTriedLogin = false;  // one try a run: a failed login leaves the run offline
+    bool isLoggedIn = false;
+    std::string sessionTicket;
+    std::shared_ptr<BackendProfile> currentProfile;
+    std::optional<hosted::EntityKey> playerEntity;
+    std::optional<OrderedMap<std::string, std::string>> titleData;
+    std::optional<Catalog> listCatalogItems;
+    std::string jsonToUpload;
+    bool isUploading = false;
 };
 
 }  // namespace torvek

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/baseball/awards/BaseballStatsEngine.h"
+#include "engine/baseball/season/BaseballSeason.h"
 #include "engine/core/DataContainer.h"
 #include "engine/core/league/ScheduledSeason.h"
 #include "engine/core/model/GameScore.h"
@@ -60,12 +62,17 @@ struct Timing {
     double max = 0;
 };
 
+// What a sport measures of its league, by name. Baseball's batters and pitchers count the same events twice, once
+// from either side, so the pairs of totals tell whether a game lost any.
+using LeagueFigures = OrderedMap<std::string, double>;
+
 struct Report {
     void Fields(serial::Visitor& field) {
         field("year", year);
         field("champion", champion);
         field("teams", teams);
         field("games", games);
+        field("league", league);
         field("errors", errors);
         field("dayMs", dayMs);
     }
@@ -74,6 +81,7 @@ struct Report {
     std::string champion;
     std::vector<TeamLine> teams;
     std::vector<GameLine> games;
+    LeagueFigures league;
     int errors = 0;
     Timing dayMs;
 };
@@ -99,6 +107,48 @@ std::vector<GameLine> ListGames(ScheduledSeason& season) {
     return lines;
 }
 
+LeagueFigures MeasureBaseball(const BaseballSeason& season) {
+    double atBats = 0, hits = 0, batterRuns = 0, batterHomeruns = 0, batterWalks = 0, batterStrikeouts = 0;
+    for (const auto& batter : season.allListBatters()) {
+        atBats += batter->seasonAtBat;
+        hits += batter->seasonHits;
+        batterRuns += batter->seasonRuns;
+        batterHomeruns += batter->seasonHomeruns;
+        batterWalks += batter->seasonWalks;
+        batterStrikeouts += batter->seasonStrikeouts;
+    }
+    double hitsAllowed = 0, runsAllowed = 0, homerunsAllowed = 0, walksAllowed = 0, strikeouts = 0;
+    for (const auto& pitcher : season.allListPitchers()) {
+        hitsAllowed += pitcher->seasonHits;
+        runsAllowed += pitcher->seasonRuns + pitcher->seasonNotEarnedRuns;
+        homerunsAllowed += pitcher->seasonHomeruns;
+        walksAllowed += pitcher->seasonWalks;
+        strikeouts += pitcher->seasonStrikeouts;
+    }
+    const auto rounded = [](double value) { return std::round(value * 1000) / 1000; };
+    double careerAverages = 0;
+    for (const auto& team : season.ListTeams)
+        careerAverages += BaseballStatsEngine::getTeamCareerBattingAverageAverage(*team);
+    return {{"battingAverage", rounded(atBats > 0 ? hits / atBats : 0)},
+            {"careerAverage", rounded(careerAverages / static_cast<double>(season.ListTeams.size()))},
+            {"balanceLevel", season.shouldBalancePitching},
+            {"hits", hits},
+            {"hitsAllowed", hitsAllowed},
+            {"runs", batterRuns},
+            {"runsAllowed", runsAllowed},
+            {"homeruns", batterHomeruns},
+            {"homerunsAllowed", homerunsAllowed},
+            {"walks", batterWalks},
+            {"walksAllowed", walksAllowed},
+            {"strikeouts", batterStrikeouts},
+            {"strikeoutsPitched", strikeouts}};
+}
+
+LeagueFigures Measure(const Season& season) {
+    const auto* baseball = dynamic_cast<const BaseballSeason*>(&season);
+    return baseball ? MeasureBaseball(*baseball) : LeagueFigures();
+}
+
 Timing Summarise(std::vector<double> milliseconds) {
     if (milliseconds.empty()) return {};
     std::ranges::sort(milliseconds);
@@ -111,7 +161,7 @@ Timing Summarise(std::vector<double> milliseconds) {
 std::string ReportSeason(ScheduledSeason& season, int errors, std::vector<double> dayMilliseconds) {
     const int year = Require(DataContainer::Instance().GetPlayer(), "coach profile").SeasonsCount;
     return JsonConverter::ToJson(Report{year, season.playoffsChampionTeamId, ListTeams(season), ListGames(season),
-                                        errors, Summarise(std::move(dayMilliseconds))});
+                                        Measure(season), errors, Summarise(std::move(dayMilliseconds))});
 }
 
 }  // namespace torvek

@@ -52,6 +52,7 @@ public:
     virtual void StartOffseason() = 0;
     virtual void AdvanceOffseason() = 0;
     virtual void EndOffseason() = 0;
+    virtual void OnNextSeasonStarted() {}  // the last step of the year's turn, once all is saved
 
     // The favourite player, whom a sport may do without.
     virtual void InitPlayerGoals(const PlayerGoalGenericMetadatas&) {}
@@ -64,5 +65,6 @@ public:
 };
 
 std::shared_ptr<SportWiring> MakeBasketballWiring();
+std::shared_ptr<SportWiring> MakeBaseballWiring();
 
 }  // namespace torvek

@@ -34,6 +34,7 @@ struct WiredSport {
 std::shared_ptr<SportWiring> MakeWiring(GameType type) {
     switch (type) {
         case GameType::Basketball: return MakeBasketballWiring();
+        case GameType::Baseball: return MakeBaseballWiring();
         default: throw std::invalid_argument("The engine has no league for this sport");
     }
 }

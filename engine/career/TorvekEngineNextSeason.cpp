@@ -52,6 +52,7 @@ Task<> TorvekEngine::StartNextSeason(std::shared_ptr<Season> season, std::shared
     const Task<> stadiums = StartStadiumNewSeason(coach);
     co_await stadiums;
     data.GetPersonaEngine().createOffseasonMessage();
+    SportWiring::Current().OnNextSeasonStarted();
 }
 
 Task<> TorvekEngine::StartStadiumNewSeason(std::shared_ptr<PlayerProfile> player) {

@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "engine/baseball/roster/BaseballRatingHelper.h"
+#include "engine/baseball/scouting/ScoutingEngine.h"
 #include "engine/baseball/season/BaseballGenerator.h"
 #include "engine/core/model/Rosters.h"
 #include "engine/core/model/Season.h"
 #include "engine/core/util/ListExtensions.h"
+#include "engine/core/util/RandomExtension.h"
 #include "platform/serial/Visitor.h"
 
 namespace torvek {
@@ -18,6 +20,8 @@ constexpr double MIN_RANKING_BLUR = 0.95;
 constexpr double MAX_RANKING_BLUR = 1.05;
 constexpr int JUNIOR_CHANCE = 10;
 constexpr int SKILL_WITHOUT_SCOUT = 40;
+constexpr int LEADERSHIP_DIVISOR = 10;
+constexpr int BATTING_SCOUT_FROM_ROLL = 50;
 constexpr int QUALITY_PER_ROUND = 20;
 
 int GradeOfBat(double promise) {
@@ -72,8 +76,14 @@ void BaseballDraftClass::AddProspectsFromHallOfFame(const Season& season) {
     listRankedPlayers.push_back(junior->id);
 }
 
+// The leader helps with every prospect; the pitching or the batting scout with his half of the class.
 int BaseballDraftClass::ChanceToRevealProspect() const {
-    return SKILL_WITHOUT_SCOUT;
+    const DraftScouts& staff = ScoutingEngine::GetInstance().GetDraftScouts();
+    const int lead = staff.LeaderScout ? staff.LeaderScout->LeaderSkill / LEADERSHIP_DIVISOR : 0;
+    if (RandomExtension::RollD100() < BATTING_SCOUT_FROM_ROLL) {
+        return lead + (staff.PitchingScout ? staff.PitchingScout->PitchingSkill : SKILL_WITHOUT_SCOUT);
+    }
+    return lead + (staff.BattingScout ? staff.BattingScout->BattingSkill : SKILL_WITHOUT_SCOUT);
 }
 
 int BaseballDraftClass::GetDraftRating(const BaseballPlayer& player) {

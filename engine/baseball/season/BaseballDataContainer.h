@@ -31,6 +31,9 @@ public:
     // Shared by every career: copy a player before he joins a team.
     const BaseballBattersByCity& getExistingBatters();
     const BaseballPitchersByCity& getExistingPitchers();
+    // The next call reads the table again: for when one of its players has been handed out.
+    void ResetExistingBatters() { listExistingBatters.reset(); }
+    void ResetExistingPitchers() { listExistingPitchers.reset(); }
 
 private:
     bool Resume(serial::Record& game) override;

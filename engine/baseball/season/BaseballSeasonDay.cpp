@@ -1,7 +1,12 @@
 // The end of a day: its games, what happens around them, and the step to the next day.
+#include <array>
+
 #include "engine/baseball/IBaseballNarrative.h"
+#include "engine/baseball/awards/BaseballStatsEngine.h"
+#include "engine/baseball/market/BaseballTrader.h"
 #include "engine/baseball/match/BaseballGameDay.h"
 #include "engine/baseball/roster/BaseballMinorTeam.h"
+#include "engine/baseball/scouting/ScoutingEngine.h"
 #include "engine/baseball/season/BaseballDataContainer.h"
 #include "engine/baseball/season/BaseballPlayoffsEngine.h"
 #include "engine/baseball/season/BaseballSeason.h"
@@ -22,6 +27,23 @@ namespace {
 
 constexpr int YEAR_PROJECTIONS_DAY = 1;  // of spring training
 constexpr int SPECIAL_PLAYER_CONTRACT_YEARS = 2;
+constexpr int TRADE_OFFERS_INTERVAL = 5;
+constexpr int LAST_TRADE_OFFERS_DAY = 41;  // one round more, a day after the last of the interval
+constexpr int TRADE_BLOCK_INTERVAL = 10;
+constexpr int MAX_OFFERS_TO_COACH = 3;
+
+// The league's batting average against its mean: a level for each band away from it, on either side.
+struct BalanceBand {
+    double above;
+    int level;
+};
+constexpr std::array HIGH_BANDS = {BalanceBand{0.268, 3}, BalanceBand{0.258, 2}, BalanceBand{0.253, 1}};
+constexpr std::array LOW_BANDS = {BalanceBand{0.238, -2}, BalanceBand{0.243, -1}};
+
+bool IsTradeOffersDay(int day) {
+    return day == LAST_TRADE_OFFERS_DAY ||
+           (day >= 1 && day < LAST_TRADE_OFFERS_DAY && day % TRADE_OFFERS_INTERVAL == 0);
+}
 
 template <class Table>
 std::shared_ptr<SportsPlayer> DrawSpecialPlayer(const Table& table) {
@@ -55,7 +77,7 @@ void StartNextPhaseIfDue(BaseballSeason& season, const BaseballTeam& playerTeam,
 
 }  // namespace
 
-void BaseballSeason::finishCurrentGameDay(const IStringProvider& /*context*/, const std::string& playerTeamId,
+void BaseballSeason::finishCurrentGameDay(const IStringProvider& context, const std::string& playerTeamId,
                                           IPersonaEngine& personaEngine, IKelvarEngine& kelvarEngine,
                                           IPostmanEngine& postmanEngine, INeverendingEngine& neverendingEngine,
                                           IAnalyticsSender& analyticsSender) {
@@ -79,13 +101,20 @@ void BaseballSeason::finishCurrentGameDay(const IStringProvider& /*context*/, co
         } else if (currentDay == YEAR_PROJECTIONS_DAY) {
             dynamic_cast<IBaseballPostmanEngine&>(postmanEngine).SendYearProjectionsMessage(*this, playerTeamId);
         }
-        if (!areTradesOpen() || isOffseason || isPreseason) LeagueNews::ExpireTradeOffers();
+        if (areTradesOpen() && !isOffseason && !isPreseason) {
+            generateTradeOffers(playerTeamId, postmanEngine, analyticsSender);
+        } else {
+            LeagueNews::ExpireTradeOffers();
+        }
+        BalancePitching();
     });
     Logger::Log("Gamescores are safe");
 
     MoveToDay(currentDay + 1);
     if (isInPlayoffs()) ++playoffsDay;
     Logger::Guarded([&] { StartNextPhaseIfDue(*this, playerTeam, personaEngine, postmanEngine); });
+    Logger::Guarded([&] { manageAwardsForPlayers(context, personaEngine, kelvarEngine, postmanEngine, playerTeamId); });
+    if (IsInternationalScoutingOpen()) Logger::Guarded([] { ScoutingEngine::GetInstance().GenerateScoutingDay(); });
 }
 
 void BaseballSeason::generateGamesForCurrentDay(IPersonaEngine& personaEngine, IPostmanEngine& postmanEngine,
@@ -124,6 +153,64 @@ void BaseballSeason::giveSpecialPlayer(BaseballTeam& playerTeam, IAnalyticsSende
     player->currentContract = std::make_shared<SportsContract>(SPECIAL_PLAYER_CONTRACT_YEARS, 0, false, false);
     playerTeam.addNewPlayer(player, !isBatter);
     analyticsSender.SendEvent(AnalyticsConstants::EVENT_NEVER_SPECIAL_PLAYER);
+}
+
+// Offers between computer teams are carried out at once; those to the coach wait for him in his list.
+void BaseballSeason::generateTradeOffers(const std::string& playerTeamId, IPostmanEngine& postmanEngine,
+                                         IAnalyticsSender& analyticsSender) try {
+    if (!IsTradeOffersDay(currentDay)) return;
+    Logger::Log("Sending players to the block");
+    if (currentDay % TRADE_BLOCK_INTERVAL == 0)
+        BaseballTrader::addBadPlayersToTeamBlock(*this, ListTeams, playerTeamId);
+
+    Logger::Log("Creating new trade offers");
+    std::vector<TradeOffer> offersToCoach;
+    for (const TradeOffer& offer :
+         BaseballTrader::generateTradeOffersBetweenTeams(ListTeams, tradeBlock, playerTeamId)) {
+        if (offer.secondTeamId == playerTeamId) {
+            offersToCoach.push_back(offer);
+        } else {
+            BaseballTrader::acceptTrade(offer, Require(getTeamById(offer.proposingTeamId), "proposing team"),
+                                        Require(getTeamById(offer.secondTeamId), "second team"));
+        }
+    }
+    if (std::ssize(offersToCoach) > MAX_OFFERS_TO_COACH) {
+        ListExtensions::Shuffle(offersToCoach);
+        offersToCoach.resize(static_cast<std::size_t>(RandomExtension::NextInt(1, MAX_OFFERS_TO_COACH)));
+    }
+    std::erase_if(offersToCoach, [this](const TradeOffer& offer) {
+        return ListExtensions::Contains(listMadeTradeOffers, offer.GetOfferHash());
+    });
+
+    if (!offersToCoach.empty()) {
+        Logger::Log("We have trade offers for the player!");
+        LeagueNews::AnnounceTradeOffers(postmanEngine, Require(getTeamById(playerTeamId), "coach's team"),
+                                        static_cast<int>(offersToCoach.size()));
+    }
+    DataContainer::Instance().saveTradeOffers(offersToCoach);
+} catch (const std::exception& error) {
+    analyticsSender.OnCrash(error);
+}
+
+void BaseballSeason::BalancePitching() {
+    if (ListTeams.empty()) return;
+    double sum = 0;
+    for (const auto& team : ListTeams) sum += BaseballStatsEngine::getTeamCareerBattingAverageAverage(*team);
+    const double mean = sum / static_cast<double>(ListTeams.size());
+
+    shouldBalancePitching = 0;
+    for (const BalanceBand& band : HIGH_BANDS) {
+        if (mean > band.above) {
+            shouldBalancePitching = band.level;
+            return;
+        }
+    }
+    for (const BalanceBand& band : LOW_BANDS) {
+        if (mean < band.above) {
+            shouldBalancePitching = band.level;
+            return;
+        }
+    }
 }
 
 }  // namespace torvek

@@ -8,7 +8,9 @@
 #include "engine/core/narrative/IPostmanEngine.h"
 #include "engine/core/rules/FreeAgentFinder.h"
 #include "engine/core/util/ListExtensions.h"
+#include "engine/core/util/RandomExtension.h"
 #include "engine/core/util/Require.h"
+#include "franchise/scouting/ScoutingMetadata.h"
 #include "platform/Log.h"
 
 namespace torvek {
@@ -17,6 +19,27 @@ namespace {
 constexpr int MAX_BATTERS_TO_SEARCH = 14;
 constexpr int MAX_PITCHERS_TO_SEARCH = 9;
 constexpr int ANNOUNCED_FREE_AGENTS = 5;  // of each kind
+constexpr int INTERNATIONAL_CONTRACT_YEARS = 1;
+constexpr int STARTER_BELOW_ROLL = 66;
+
+std::shared_ptr<BaseballPlayer> DrawInternationalProspect(const ScoutingMetadata& scoutingMetadata) {
+    const auto& continents = scoutingMetadata.ListContinents;
+    std::string name =
+        continents.empty() ? std::string() : ListExtensions::Sample(ListExtensions::Sample(continents).ListNames);
+    if (name.empty()) name = ListExtensions::Sample(DataContainer::Instance().getListLastNames());
+    if (RandomExtension::GetRandomBool()) {
+        return BaseballBatter::generateBatter(std::move(name), ListExtensions::Sample(BaseballBatter::POSITIONS),
+                                              SportsPlayer::PLAYER_LEVEL_ROOKIE, 0);
+    }
+    const bool isStarter = RandomExtension::RollD100() < STARTER_BELOW_ROLL;
+    return BaseballPitcher::generatePitcher(std::move(name), SportsPlayer::PLAYER_LEVEL_ROOKIE, isStarter, 0);
+}
+
+void SignInternationalProspect(BaseballTeam& team, const std::shared_ptr<BaseballPlayer>& prospect, int gender) {
+    prospect->currentContract = std::make_shared<SportsContract>(INTERNATIONAL_CONTRACT_YEARS, 0, false, false);
+    prospect->Gender = gender;
+    team.addNewPlayer(prospect, dynamic_cast<const BaseballPitcher*>(prospect.get()) != nullptr);
+}
 
 template <class List>
 List Headliners(const List& players) {
@@ -127,6 +150,17 @@ void BaseballSeason::endSpringTraining(IPersonaEngine& personaEngine, IPostmanEn
 } catch (const std::exception& error) {
     Logger::LogException(error);
     if (!isRetry) endSpringTraining(personaEngine, postmanEngine, true);
+}
+
+// A continent without names lends its prospect one of the league's.
+void BaseballSeason::OnInternationalPickDone(BaseballTeam& playerTeam, const std::shared_ptr<BaseballPlayer>& prospect,
+                                             const ScoutingMetadata& scoutingMetadata) {
+    if (prospect) SignInternationalProspect(playerTeam, prospect, LeagueGender());
+    for (const auto& team : ListTeams) {
+        if (team->id == playerTeam.id) continue;
+        SignInternationalProspect(*team, DrawInternationalProspect(scoutingMetadata), LeagueGender());
+    }
+    hasPickedInternationalProspect = true;
 }
 
 }  // namespace torvek

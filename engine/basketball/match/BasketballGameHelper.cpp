@@ -22,7 +22,7 @@ public:
     Lottery(const BasketballPlayerList& players, double BasketballPlayer::*rate, const BasketballPlayer* leftOut) {
         Entries unranked;
         for (const auto& player : players) {
-            if (leftOut && player->id == leftOut->id) continue;
+            if (player.get() == leftOut) continue;  // the very player on the floor, not a namesake
             unranked.at(count++) = {&player, std::max(0.0, (*player).*rate)};  // which also turns NaN into 0
         }
         for (int i = 0; i < count; ++i) entries[RankOf(i, unranked)] = unranked[i];

@@ -39,6 +39,14 @@ void SideIndex::RefreshLineup(const BasketballTeam& team, const BasketballPlayer
     for (const auto& player : roster) {
         if (!Rosters::Contains(playersOnFloor, Require(player, "player").id)) bench.push_back(player.get());
     }
+    for (std::size_t slot = 0; slot < floor.size(); ++slot) floorNumbers[slot] = NumberOf(*floor[slot]);
+}
+
+std::size_t SideIndex::NumberOf(const BasketballPlayer& player) const {
+    // Going through the whole roster is faster than stopping at a place that cannot be predicted.
+    std::size_t number = 0;
+    for (std::size_t i = 0; i < roster.size(); ++i) number = std::max(number, (i + 1) * (roster[i].get() == &player));
+    return number;
 }
 
 bool SideIndex::IsSameFloor(const BasketballPlayerList& playersOnFloor) const {
@@ -60,9 +68,12 @@ void SideIndex::RefreshStrategies(const BasketballTeam& team,
 }
 
 BasketGameStats& SideIndex::StatsOf(const BasketballPlayer& player, BoxScores& boxScores, bool isStreetGame) {
-    // Going through the whole roster is faster than stopping at a place that cannot be predicted.
+    // Nearly every question is about one of the five on the floor.
     std::size_t number = 0;  // from 1
-    for (std::size_t i = 0; i < roster.size(); ++i) number = std::max(number, (i + 1) * (roster[i].get() == &player));
+    for (std::size_t slot = 0; slot < floor.size(); ++slot) {
+        number = std::max(number, floorNumbers[slot] * (floor[slot] == &player));
+    }
+    if (number == 0) number = NumberOf(player);
 
     std::size_t unremembered = UNKNOWN_PLACE;
     std::size_t& place = number == 0 ? unremembered : boxScorePlaces[number - 1];

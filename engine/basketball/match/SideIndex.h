@@ -31,10 +31,12 @@ private:
     static constexpr std::size_t UNKNOWN_PLACE = static_cast<std::size_t>(-1);
 
     bool IsSameFloor(const BasketballPlayerList& playersOnFloor) const;
+    std::size_t NumberOf(const BasketballPlayer& player) const;  // 0 when he is not on the roster
 
     BasketballPlayerList roster;
     std::vector<std::size_t> boxScorePlaces;  // one for each player of the roster
     std::array<const BasketballPlayer*, BasketballTeam::STARTERS_COUNT> floor{};
+    std::array<std::size_t, BasketballTeam::STARTERS_COUNT> floorNumbers{};  // their places in the roster, from 1
     std::vector<BasketballPlayer*> bench;
 
     std::shared_ptr<const BasketballGameStrategies> catalogue;

@@ -8,6 +8,7 @@
 #include "engine/career/SeasonEnd.h"
 #include "engine/career/SportWiring.h"
 #include "engine/career/TorvekEngine.h"
+#include "engine/career/autopilot/BaseballAutopilot.h"
 #include "engine/career/autopilot/BasketballAutopilot.h"
 #include "engine/core/DataContainer.h"
 #include "engine/core/league/ScheduledSeason.h"
@@ -65,6 +66,7 @@ std::unique_ptr<Autopilot> Autopilot::Start(GameType type, std::shared_ptr<IData
 std::unique_ptr<Autopilot> Autopilot::TakeOver() {
     switch (DataContainer::Instance().Type) {
         case GameType::Basketball: return std::make_unique<BasketballAutopilot>();
+        case GameType::Baseball: return std::make_unique<BaseballAutopilot>();
         default: throw std::invalid_argument("There is no autopilot for this sport");
     }
 }

@@ -12,7 +12,7 @@ namespace torvek {
 
 // The newspaper's archive, and the articles that the sports write alike. A sport adds its all-star game and its players
 // of the year. An article whose template is missing is logged and skipped.
-class BaseKelvarEngine : public IKelvarEngine {
+class BaseKelvarEngine : public virtual IKelvarEngine {
 public:
     static constexpr char CITY_TOKEN[] = "CITY";
     static constexpr char TEAM_TOKEN[] = "TEAM";

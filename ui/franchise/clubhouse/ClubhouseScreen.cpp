@@ -5,6 +5,7 @@
 #include "engine/core/model/PlayerProfile.h"
 #include "engine/core/narrative/INeverendingEngine.h"
 #include "engine/core/services/AnalyticsConstants.h"
+#include "online/BackendService.h"
 #include "ui/kit/theme/TeamUiUtils.h"
 
 namespace torvek {
@@ -37,6 +38,7 @@ void ClubhouseScreen::OnTradesClick() {
 }
 
 void ClubhouseScreen::OnBlacktopClick() {
+    if (BackendService::Instance().IsCheater()) return ToastWithTranslation("cheat_feature_blocked");
     if (HasGameInProgress()) return ToastWithTranslation("blacktop_game_progress_error");
     LoadScreen("Blacktop/Blacktop");
 }

@@ -52,7 +52,7 @@ ScreenPage {
             ClubhouseCell { objectName: "FarmTeam"; key: "clubhouse_farm_team"; glyph: "agriculture"; tone: Theme.blue; onClicked: page.screen.OnMinorTeamClick() }
             ClubhouseCell { objectName: "Training"; key: "clubhouse_training"; glyph: "fitness_center"; tone: Theme.blue; onClicked: page.screen.NavigateToScreen("Clubhouse/Training") }
             ClubhouseCell { objectName: "Colleges"; key: "clubhouse_colleges"; glyph: "school"; tone: Theme.blue; onClicked: page.screen.NavigateToScreen("Clubhouse/UniversitiesList") }
-            ClubhouseCell { objectName: "Schedule"; key: "clubhouse_schedule"; glyph: "calendar_month"; tone: Theme.blue; onClicked: page.screen.NavigateToScreen("Clubhouse/Schedule") }
+            ClubhouseCell { objectName: "Schedule"; key: "clubhouse_schedule"; glyph: "calendar_month"; tone: Theme.blue; onClicked: page.screen.NavigateToScreen("Clubhouse/ScheduleScreen") }
             ClubhouseCell { objectName: "StreetGames"; key: "clubhouse_street_games"; glyph: "sports_basketball"; tone: Theme.blue; onClicked: page.screen.OnBlacktopClick() }
         }
         Tiles {
@@ -60,8 +60,8 @@ ScreenPage {
 
             ClubhouseCell { objectName: "Awards"; key: "clubhouse_awards"; glyph: "emoji_events"; tone: Theme.gold; onClicked: page.screen.OnAwardsClick() }
             ClubhouseCell { objectName: "HallOfFame"; key: "clubhouse_hall_of_fame"; glyph: "account_balance"; tone: Theme.gold; onClicked: page.screen.OnHallOfFameClick() }
-            ClubhouseCell { objectName: "History"; key: "clubhouse_history"; glyph: "history_edu"; tone: Theme.gold; onClicked: page.screen.NavigateToScreen("Clubhouse/History") }
-            ClubhouseCell { objectName: "Legends"; key: "clubhouse_legends"; glyph: "style"; tone: Theme.gold; onClicked: page.screen.NavigateToScreen("Clubhouse/LegendsCollection") }
+            ClubhouseCell { objectName: "History"; key: "clubhouse_history"; glyph: "history_edu"; tone: Theme.gold; onClicked: page.screen.NavigateToScreen("Clubhouse/HistoryScreen") }
+            ClubhouseCell { objectName: "Legends"; key: "clubhouse_legends"; glyph: "style"; tone: Theme.gold; onClicked: page.screen.NavigateToScreen("Clubhouse/LegendsCollectionScreen") }
             ClubhouseCell { objectName: "Rivalry"; key: "clubhouse_rivalry"; glyph: "local_fire_department"; tone: Theme.gold; onClicked: page.screen.OnRivalryClick() }
             ClubhouseCell { objectName: "DailyBonus"; key: "daily_bonus_title"; glyph: "redeem"; tone: Theme.gold; onClicked: page.screen.OnDailyBonusClick() }
         }

@@ -1,0 +1,156 @@
+// The computer's choice, and the draft as one sitting.
+#include "engine/baseball/market/BaseballDraftEngine.h"
+
+#include <algorithm>
+
+#include "engine/baseball/awards/BaseballStatsEngine.h"
+#include "engine/baseball/market/BaseballDraftClass.h"
+#include "engine/baseball/season/BaseballDataContainer.h"
+#include "engine/baseball/season/BaseballSeason.h"
+#include "engine/core/DataContainer.h"
+#include "engine/core/model/PlayerProfile.h"
+#include "engine/core/narrative/IPostmanEngine.h"
+#include "engine/core/util/ListExtensions.h"
+#include "engine/core/util/Require.h"
+#include "franchise/colleges/UniversityEngine.h"
+#include "platform/Log.h"
+
+namespace torvek {
+namespace {
+
+constexpr int ROOKIE_CONTRACT_YEARS = 1;
+constexpr int DRAFTED_MORALE_BONUS = 50;
+constexpr int POINTS_PER_GRADE = 2;
+constexpr int MAX_GRADE = 80;
+
+struct Pick {
+    std::shared_ptr<BaseballTeam> team;
+    std::shared_ptr<BaseballPlayer> player;  // null for a pass
+    int round = 0;                           // from 0
+};
+
+// The first of the best: equal scores go to the prospect listed first.
+template <class List, class Score>
+auto FirstWithBestScore(const List& prospects, Score score) {
+    typename List::value_type best;
+    int bestScore = 0;
+    for (const auto& prospect : prospects) {
+        const int value = score(*prospect);
+        if (!best || value > bestScore) {
+            best = prospect;
+            bestScore = value;
+        }
+    }
+    return best;
+}
+
+// A class left behind by a draft that was cut short must not hand out players who already play.
+bool CanServe(const BaseballDraftClass& draftClass, const BaseballSeason& season) {
+    const PlayerList prospects = draftClass.Prospects();
+    const auto isSigned = [&season](const auto& prospect) { return season.GetPlayerTeamById(prospect->id) != nullptr; };
+    return std::ssize(prospects) >= season.DraftRoundsNumber() * std::ssize(season.ListTeams) &&
+           std::ranges::none_of(prospects, isSigned);
+}
+
+std::shared_ptr<BaseballDraftClass> LoadOrMakeClass(const BaseballSeason& season) {
+    DataContainer& store = DataContainer::Instance();
+    if (auto stored = store.GetDraftClass<BaseballDraftClass>(); stored && CanServe(*stored, season)) return stored;
+    auto made = DraftClass::GenerateDraftClass<BaseballDraftClass>(store.GetPersonaEngine(), store.GetPostmanEngine(),
+                                                                   season.IsWomenLeague);
+    made->AddProspectsFromHallOfFame(season);
+    UniversityEngine::GetInstance().SaveListUniversities();
+    return made;
+}
+
+void Sign(const Pick& pick) {
+    pick.player->draftRound = pick.round + 1;
+    pick.player->currentContract =
+        std::make_shared<SportsContract>(ROOKIE_CONTRACT_YEARS, 0, /*isExtension=*/false, /*isMinorTeam=*/true);
+    pick.player->addOrRemoveMorale(DRAFTED_MORALE_BONUS);
+    pick.team->addNewPlayer(pick.player, dynamic_cast<const BaseballPitcher*>(pick.player.get()) != nullptr);
+}
+
+// A team that had no pick is not ranked; equal points keep the order of the first picks.
+void SendRankings(const std::vector<Pick>& picks, const DraftClass& draftClass, const std::string& coachTeamId) {
+    BaseballTeamList teams;
+    DraftPicksByTeam drafted;
+    OrderedMap<std::string, int> points;
+    for (const Pick& pick : picks) {
+        if (!drafted.contains(pick.team->id)) teams.push_back(pick.team);
+        RefList<SportsPlayer>& players = drafted[pick.team->id];
+        if (!pick.player) continue;
+        players.push_back(pick.player.get());
+        points[pick.team->id] += draftClass.getDraftPickQuality(*pick.player, pick.round);
+    }
+
+    teams = ListExtensions::OrderByDescending(teams, [&points](const auto& team) { return points[team->id]; });
+    std::vector<int> grades;
+    for (const auto& team : teams) grades.push_back(std::min(MAX_GRADE, points[team->id] / POINTS_PER_GRADE));
+
+    DataContainer& store = DataContainer::Instance();
+    store.GetPostmanEngine().sendPostDraftRankingMessage(store.GetPersonaEngine(), store.GetKelvarEngine(), drafted,
+                                                         teams, grades, coachTeamId);
+}
+
+}  // namespace
+
+std::shared_ptr<SportsPlayer> BaseballDraftEngine::ChoosePlayerToDraft(DraftClass& draftClass, IPersonaEngine&,
+                                                                       const SportsTeam& team) {
+    const auto& prospects = dynamic_cast<const BaseballDraftClass&>(draftClass);
+    const auto& club = dynamic_cast<const BaseballTeam&>(team);
+    const auto advice = BaseballStatsEngine::getAdviceType(club, false);
+    const bool wantsPitcher =
+        advice == BaseballStatsEngine::ADVICE_TYPE_ERA || advice == BaseballStatsEngine::ADVICE_TYPE_BULLPEN;
+
+    if (prospects.listBatters.empty() || (!prospects.listPitchers.empty() && wantsPitcher)) {
+        return FirstWithBestScore(prospects.listPitchers, [&](const BaseballPitcher& pitcher) {
+            return BaseballDraftClass::getPitchersStrategySorter(pitcher, club.draftPitchersStrategy);
+        });
+    }
+    return FirstWithBestScore(prospects.listBatters, [&](const BaseballBatter& batter) {
+        return BaseballDraftClass::getBattersStrategySorter(batter, club.draftBattersStrategy);
+    });
+}
+
+void BaseballDraftEngine::RunDraft(BaseballSeason& season) {
+    if (!season.isDraftOpen()) return;
+    DataContainer& store = DataContainer::Instance();
+    const std::string coachTeamId = store.getPlayerTeamId();
+    const auto draftClass = LoadOrMakeClass(season);
+    const BaseballTeamList order = GetSortedTeamsForDraft(season, season.ListTeams);
+
+    BaseballDraftEngine engine;
+    std::vector<Pick> picks;
+    for (int round = 0; round < season.DraftRoundsNumber(); ++round) {
+        for (const auto& team : order) {
+            std::shared_ptr<BaseballPlayer> prospect;
+            try {
+                prospect = As<BaseballPlayer>(engine.ChoosePlayerToDraft(*draftClass, store.GetPersonaEngine(), *team));
+            } catch (const std::exception& error) {
+                Logger::LogException(error);  // a pass, so that the draft is not stuck on this pick
+            }
+            if (prospect) draftClass->RemovePlayerFromList(*prospect);
+            Logger::Log(prospect ? prospect->name + " is drafted by " + team->city : team->city + " passes");
+            picks.push_back({team, prospect, round});
+        }
+    }
+
+    for (const Pick& pick : picks) {
+        if (!pick.player) continue;
+        Sign(pick);
+        if (pick.team->id == coachTeamId) AddUniversityDraftedPlayer(*pick.player);
+    }
+    season.setHasDraftedPlayers(true);
+
+    // This one write holds every signing. Killed before it, the draft is held again; after it, the class is gone.
+    BaseballDataContainer::Instance().SaveSeason(false);
+    store.SaveDraftClass(nullptr);
+
+    UniversityEngine::GetInstance().OnDraftEnded();
+    UniversityEngine::GetInstance().SaveListUniversities();
+    Require(store.GetPlayer(), "coach profile").OnDraftEnd();
+    store.SavePlayer();
+    SendRankings(picks, *draftClass, coachTeamId);
+}
+
+}  // namespace torvek

@@ -1,0 +1,237 @@
+#include "online/DovrinApi.h"
+
+#include <string_view>
+#include <utility>
+
+#include "engine/core/persistence/JsonConverter.h"
+#include "online/wire/WireText.h"
+#include "platform/AppSettings.h"
+#include "platform/Log.h"
+#include "platform/os/HttpClient.h"
+#include "platform/os/OsServices.h"
+#include "platform/serial/Serial.h"
+
+namespace torvek::DovrinApi {
+namespace {
+
+using wire::Form;
+namespace paths = multiplayer;
+
+constexpr char NEWSLETTER_EMAIL[] = "email";
+constexpr char NEWSLETTER_GAMER_TAG[] = "gamerTag";
+constexpr char NEWSLETTER_COACH_NAME[] = "coachName";
+constexpr char LINEUP_META[] = "3";
+
+std::string Host() {
+    return AppSettings::Instance().serverAddress + paths::ROOT;
+}
+
+Task<std::string> Send(HttpRequest request, std::string path);
+
+Task<std::string> Get(std::string path, std::string sessionId) {
+    if constexpr (Logger::canLog) Logger::Log("Calling " + std::string(wire::WithoutQuery(path)));
+    HttpRequest request;
+    request.method = HttpRequest::Method::Get;
+    request.url = Host() + path;
+    request.headers.emplace_back(paths::SESSION_ID, std::move(sessionId));
+    return Send(std::move(request), std::move(path));
+}
+
+Task<std::string> Post(std::string path, Form form) {
+    HttpRequest request;
+    request.method = HttpRequest::Method::Post;
+    request.url = Host() + path;
+    request.headers.emplace_back("Content-Type", "application/x-www-form-urlencoded");
+    request.body = wire::EncodeForm(form);
+    return Send(std::move(request), std::move(path));
+}
+
+bool IsNull(std::string_view body) {
+    constexpr std::string_view SPACE = " \t\r";
+    const auto first = body.find_first_not_of(SPACE);
+    if (first == std::string_view::npos) return false;  // an empty body is no JSON at all
+    const auto last = body.find_last_not_of(SPACE);
+    return body.substr(first, last - first + 1) == "null";
+}
+
+template <class T>
+std::shared_ptr<T> ReadRecord(std::string_view body) {
+    if (IsNull(body)) return nullptr;
+    auto record = std::make_shared<T>();
+    serial::ReadJson(body, serial::Value::Of(*record));
+    return record;
+}
+
+// What a refusal says, when the body is one.
+std::string RefusalText(std::string_view body, std::string_view fallback) {
+    try {
+        const auto response = ReadRecord<MpApiResponse>(body);
+        if (response && response->IsError()) {
+            return response->message.empty() ? *response->error : response->message;
+        }
+    } catch (const serial::FormatError&) {
+        // not even that: say what was expected
+    }
+    return std::string(fallback);
+}
+
+// The reply's body once it has come with a 2xx status; any other ending throws.
+Task<std::string> Send(HttpRequest request, std::string path) {
+    if (AppSettings::Instance().serverAddress.empty()) throw HttpError("No multiplayer server is set");
+    auto reply = OsServices::Instance().http->Send(std::move(request));
+    const HttpResponse response = co_await reply;
+    if (!response.IsSuccess()) {
+        const std::string said = RefusalText(JsonConverter::WithoutLineBreaks(response.body), {});
+        throw HttpError("The multiplayer server answered " + std::to_string(response.status) + " to " +
+                        std::string(wire::WithoutQuery(path)) + (said.empty() ? "" : ": " + said));
+    }
+    co_return JsonConverter::WithoutLineBreaks(response.body);
+}
+
+// A user without a gamer tag is no user: most likely a refusal that came with status 200.
+std::shared_ptr<DovrinUser> ReadUser(std::string_view body) {
+    auto user = ReadRecord<DovrinUser>(body);
+    if (user && user->gamerTag.empty()) {
+        throw serial::FormatError(RefusalText(body, "The multiplayer server sent a user without a gamer tag"));
+    }
+    return user;
+}
+
+std::shared_ptr<MpTournament> ReadTournament(std::string_view body) {
+    auto tournament = ReadRecord<MpTournament>(body);
+    if (tournament && tournament->IsRefusal()) {
+        throw serial::FormatError(tournament->message.empty() ? tournament->error.value_or("The tournament is refused")
+                                                              : tournament->message);
+    }
+    return tournament;
+}
+
+UserTask AwaitUser(Task<std::string> request) {
+    const std::string body = co_await request;
+    co_return ReadUser(body);
+}
+
+ResponseTask AwaitResponse(Task<std::string> request) {
+    const std::string body = co_await request;
+    co_return ReadRecord<MpApiResponse>(body);
+}
+
+TournamentTask AwaitTournament(Task<std::string> request) {
+    const std::string body = co_await request;
+    co_return ReadTournament(body);
+}
+
+LeaderboardTask AwaitLeaderboard(Task<std::string> request) {
+    const std::string body = co_await request;
+    if (IsNull(body)) co_return std::nullopt;
+    co_return serial::FromJson<std::vector<DovrinUser>>(body);
+}
+
+Task<> AwaitNothing(Task<std::string> request) {
+    co_await request;
+}
+
+Form WithSession(std::string sessionId, Form fields = {}) {
+    fields.insert(fields.begin(), {paths::SESSION_ID, std::move(sessionId)});
+    return fields;
+}
+
+Form Result(std::string sessionId, const std::string& opponent, int homeScore, int visitorScore) {
+    return WithSession(
+        std::move(sessionId),
+        {{"opponent", opponent}, {"d", wire::Reciprocal(homeScore)}, {"v", wire::Reciprocal(visitorScore)}});
+}
+
+}  // namespace
+
+UserTask Login(const std::string& sessionId, const std::string& gamerTag) {
+    return AwaitUser(Post(paths::LOGIN, WithSession(sessionId, {{"gamerTag", gamerTag}})));
+}
+
+UserTask GetUserAccount(const std::string& sessionId) {
+    return AwaitUser(Get(paths::ME, sessionId));
+}
+
+ResponseTask SaveTeam(const std::string& sessionId, const std::string& teamAsJson) {
+    return AwaitResponse(Post(paths::LINEUP, WithSession(sessionId, {{"team", teamAsJson}, {"meta", LINEUP_META}})));
+}
+
+LeaderboardTask GetLeaderboardData(const std::string& sessionId, const std::string& leaderboard) {
+    const std::string path = std::string(paths::LEADERBOARDS) + "?" + paths::SESSION_ID + "=" +
+                             wire::EncodeComponent(sessionId) + "&leaderboard=" + wire::EncodeComponent(leaderboard);
+    return AwaitLeaderboard(Get(path, sessionId));
+}
+
+ResponseTask RegisterToNewsletter(const std::string&, const std::string& email, const std::string& gamertag,
+                                  const std::string& coachName) {
+    const std::string path = std::string(paths::NEWSLETTER) + "?" + NEWSLETTER_EMAIL + "=" +
+                             wire::EncodeComponent(email) + "&" + NEWSLETTER_GAMER_TAG + "=" +
+                             wire::EncodeComponent(gamertag) + "&" + NEWSLETTER_COACH_NAME + "=" +
+                             wire::EncodeComponent(coachName);
+    return AwaitResponse(Get(path, {}));
+}
+
+UserTask PlayFriendlyGame(const std::string& sessionId, const std::string& gamerTag) {
+    return AwaitUser(
+        Post(paths::PLAY_FRIENDLY + wire::EncodeComponent(gamerTag), WithSession(sessionId, {{"isRanked", "False"}})));
+}
+
+UserTask PlayRankedGame(const std::string& sessionId) {
+    return AwaitUser(Post(paths::PLAY_RANKED, WithSession(sessionId)));
+}
+
+UserTask PlayContestGame(const std::string& sessionId) {
+    return AwaitUser(Post(paths::PLAY_RANKED, WithSession(sessionId, {{"isContest", "true"}})));
+}
+
+UserTask PlayLiveEventGame(const std::string& sessionId) {
+    return AwaitUser(Post(paths::PLAY_LIVE_EVENT, WithSession(sessionId)));
+}
+
+ResponseTask OnRankedGamePlayed(const std::string& sessionId, const std::string& opponentGamerTag, int homeScore,
+                                int visitorScore) {
+    return AwaitResponse(Post(paths::RANKED_PLAYED, Result(sessionId, opponentGamerTag, homeScore, visitorScore)));
+}
+
+ResponseTask OnContestGamePlayed(const std::string& sessionId, const std::string& opponentGamerTag, int homeScore,
+                                 int visitorScore) {
+    return AwaitResponse(Post(paths::CONTEST_PLAYED, Result(sessionId, opponentGamerTag, homeScore, visitorScore)));
+}
+
+Task<> OnFriendlyGamePlayed(const std::string& sessionId, const std::string& opponentGamerTag, int homeScore,
+                            int visitorScore) {
+    return AwaitNothing(Post(paths::FRIENDLY_PLAYED, Result(sessionId, opponentGamerTag, homeScore, visitorScore)));
+}
+
+ResponseTask OnLiveEventGameEnded(const std::string& sessionId, int homeScore, int visitorScore) {
+    return AwaitResponse(
+        Post(paths::LIVE_EVENT_PLAYED, WithSession(sessionId, {{"homeScore", std::to_string(homeScore)},
+                                                               {"visitorScore", std::to_string(visitorScore)}})));
+}
+
+ResponseTask OnEnergyItemBought(const std::string& sessionId, const std::string& productId) {
+    return AwaitResponse(Post(paths::SHOP, WithSession(sessionId, {{"productId", productId}})));
+}
+
+ResponseTask PlaySagaGame(const std::string& sessionId) {
+    return AwaitResponse(Post(paths::PLAY_SAGA, WithSession(sessionId)));
+}
+
+TournamentTask GetTournamentInfo(const std::string& sessionId) {
+    return AwaitTournament(Get(paths::ACTIVE_TOURNAMENT, sessionId));
+}
+
+TournamentTask JoinTournament(const std::string& sessionId) {
+    return AwaitTournament(Post(paths::JOIN_TOURNAMENT, WithSession(sessionId)));
+}
+
+ResponseTask JoinFranchise(const std::string& sessionId, int franchiseId) {
+    return AwaitResponse(
+        Post(paths::JOIN_FRANCHISE, WithSession(sessionId, {{"franchiseId", std::to_string(franchiseId)}})));
+}
+
+ResponseTask LeaveFranchise(const std::string& sessionId) {
+    return AwaitResponse(Post(paths::LEAVE_FRANCHISE, WithSession(sessionId)));
+}
+
+}  // namespace torvek::DovrinApi
