@@ -1,0 +1,250 @@
+#include "ui/online/tournament/MpTournamentScreen.h"
+
+#include "engine/basketball/roster/BasketballTeam.h"
+#include "engine/core/services/AnalyticsConstants.h"
+#include "engine/core/util/Strings.h"
+#include "franchise/challenges/ChallengesEngine.h"
+#include "online/BackendService.h"
+#include "online/DovrinApi.h"
+#include "online/DovrinService.h"
+#include "online/models/DovrinUser.h"
+#include "online/models/MpFranchises.h"
+#include "online/models/MpTournament.h"
+#include "platform/Clock.h"
+#include "platform/Log.h"
+#include "platform/os/OsServices.h"
+#include "ui/online/base/MpArgs.h"
+#include "ui/online/base/MpMatch.h"
+
+namespace torvek {
+
+REGISTER_SCREEN(MpTournamentScreen, "MP/MpTournamentScreen");
+
+namespace {
+
+constexpr char CONTEST_AD_PRODUCT[] = "contestAd";
+constexpr int CLOSE_DELAY_MS = 32;
+
+}  // namespace
+
+std::string_view MpTournamentScreen::GetScreenNameForAnalytics() const {
+    return "SCREEN_MP_TOURNAMENT";
+}
+
+void MpTournamentScreen::OnNavigateTo(INavigationArgs args, bool fromBack) {
+    AbstractMpScreen::OnNavigateTo(args, fromBack);
+    if (!currentMpFranchise) {
+        ToastWithTranslation("mp_franchise_required");
+        return FinishSoon(CLOSE_DELAY_MS);
+    }
+    Show(fromBack);
+}
+
+void MpTournamentScreen::OnRemoved() {
+    if (isListeningToAds) OsServices::Instance().ads->RemoveListener(*this);
+    isListeningToAds = false;
+}
+
+void MpTournamentScreen::Show(bool fromBack) {
+    if (!fromBack) currentTournament = DovrinService::GetTournamentInfo();
+    LoadTournamentInfo();
+    LoadTournamentRanking();
+    UpdateUi();
+    if (!isListeningToAds) OsServices::Instance().ads->AddListener(*this);
+    isListeningToAds = true;
+    CountDown();
+
+    try {
+        auto refresh = LoadUserInfo();
+        co_await refresh;
+    } catch (const std::exception& error) {
+        Logger::LogException(error);
+        co_return;
+    }
+    UpdateUi();
+}
+
+void MpTournamentScreen::CountDown() {
+    const auto pass = countingDown.TryEnter();
+    while (pass) {
+        co_await Delay(std::chrono::seconds(1));
+        if (currentTournament) UpdateContestEndLabel();
+    }
+}
+
+void MpTournamentScreen::UpdateContestEndLabel() {
+    const std::int64_t left = currentTournament->endDate - Clock::Now().count();
+    EndLabel.SetText(GetString("tournament_end_label_formatter", FormatRemaining(left)));
+}
+
+void MpTournamentScreen::UpdateUi() {
+    if (currentTournament) {
+        UpdateContestEndLabel();
+    } else {
+        EndLabel.SetText("");
+        SpecialModeLabel.SetText("");
+    }
+    const DovrinUser* account = currentMpProfile.get();
+    EnergyLabel.SetText(
+        GetString("tournament_rank_formatter", account ? account->ContestEnergy : 0, TOURNAMENT_MAX_ENERGY));
+    AdButton.SetVisible(account && account->CanWatchTournamentAd);
+
+    // Redrawn on every update, so that a tournament that arrives late, or a franchise that has changed, shows.
+    FranchiseBlock.SetVisible(currentTournament && currentMpFranchise);
+    if (!FranchiseBlock.IsVisible()) return;
+    const auto own = currentTournament->GetRankingOf(currentMpFranchise->Id);
+    OwnFranchise.SetFranchise(*currentMpFranchise, true, own.ranking, own.points);
+    DisplayFranchises();
+}
+
+void MpTournamentScreen::DisplayFranchises() {
+    Franchises.Clear();
+    for (const MpFranchise& franchise : mpFranchises.ListFranchises) {
+        if (franchise.Id == currentMpFranchise->Id) continue;
+        const auto ranking = currentTournament->GetRankingOf(franchise.Id);
+        auto& cell = Franchises.Add<FranchiseCell>();
+        cell.SetFranchise(franchise, true, ranking.ranking, ranking.points);
+        cell.onClick = [this, id = franchise.Id] { OpenFranchise(id); };
+    }
+}
+
+void MpTournamentScreen::LoadTournamentInfo() {
+    try {
+        auto request = DovrinApi::GetTournamentInfo(GetSessionId());
+        const auto tournament = co_await request;
+        if (!tournament) co_return ToastWithTranslation("tournament_load_error");
+        currentTournament = tournament;
+        DovrinService::SaveTournamentInfo(*tournament);
+        UpdateUi();
+    } catch (const std::exception& error) {
+        Logger::LogException(error);
+        ToastWithTranslation("tournament_load_error");
+    }
+}
+
+void MpTournamentScreen::LoadTournamentRanking() {
+    try {
+        auto request = DovrinApi::GetLeaderboardData(GetSessionId(), TOURNAMENT_LEADERBOARD_ID);
+        const auto users = co_await request;
+        if (!users || !currentMpProfile) co_return;
+        for (const DovrinUser& user : *users) {
+            if (user.gamerTag == currentMpProfile->gamerTag)
+                co_return RankLabel.SetText(Strings::getOrdinalFor(user.Rank));
+        }
+    } catch (const std::exception& error) {
+        Logger::LogException(error);
+    }
+}
+
+void MpTournamentScreen::OnPlayGameClick() {
+    if (!currentMpProfile || currentMpProfile->ContestEnergy <= 0) co_return ToastWithTranslation("mp_energy_error");
+    const auto pass = busy.TryEnter();
+    if (!pass) co_return;
+    StartLoading(GetString("mp_play_loading", coachTeam->name));
+    try {
+        auto request = DovrinApi::PlayContestGame(GetSessionId());
+        const auto opponent = co_await request;
+        if (!opponent) throw std::runtime_error("Null result");
+        auto playing = DisplayMpResultAfterTravel(opponent);
+        co_await playing;
+        SendAnalyticsEvent("EVENT_MP_PLAY_GAME_CONTEST");
+    } catch (const std::exception& error) {
+        Logger::LogException(error);
+        HideLoading();
+        ToastWithTranslation("mp_play_game_error");
+    }
+}
+
+Task<> MpTournamentScreen::DisplayMpResultAfterTravel(std::shared_ptr<DovrinUser> opponent) {
+    auto reading = MpMatch::ReadOpponentTeam(opponent->TeamAsJson, coachTeam->id);
+    const auto opponentTeam = co_await reading;
+    if (!opponentTeam) {
+        HideLoading();
+        co_return;
+    }
+    const MpMatch::Result result = MpMatch::Play(*coachTeam, opponentTeam);
+    auto report =
+        DovrinApi::OnContestGamePlayed(GetSessionId(), opponent->gamerTag, result.homeScore, result.visitorScore);
+    const auto reply = co_await report;
+    if (!reply) throw std::runtime_error("Null result");
+
+    if (reply->Points > 0) {
+        EarnedPoints.SetText(reply->Points);
+        PointsLayout.SetVisible(true);
+    }
+    if (result.HasHomeTeamWon()) {
+        ChallengesEngine::GetInstance().AddProgressToChallengesOfType(ChallengeModel::ChallengeType::PLAY_CONTEST_GAMES,
+                                                                      1, false);
+    }
+    LoadScreen("GameScore", result.ToGameScoreArgs());
+    HideLoading();
+}
+
+void MpTournamentScreen::OnFranchiseClick() {
+    if (currentMpFranchise) OpenFranchise(currentMpFranchise->Id);
+}
+
+void MpTournamentScreen::OpenFranchise(int franchiseId) {
+    LoadScreen("MP/MpFranchise", MpFranchiseArgs{franchiseId});
+}
+
+void MpTournamentScreen::OnLeaderboardClick() {
+    LoadScreen("MP/MpBackendLeaderboard", MpLeaderboardArgs{TOURNAMENT_LEADERBOARD_ID});
+}
+
+void MpTournamentScreen::OnAdWatchClick() {
+    SendEvent(AnalyticsConstants::EVENT_AD_WATCH);
+    OsServices::Instance().ads->Show(RewardedAds::REWARDED_VIDEO);
+}
+
+void MpTournamentScreen::OnAdError(std::string_view) {
+    ToastWithTranslation("daily_bonus_ad_error");
+}
+
+void MpTournamentScreen::OnAdStarted(std::string_view) {
+    OsServices::Instance().standardEvents->RewardedAdStart();
+}
+
+void MpTournamentScreen::OnAdFinished(std::string_view, AdResult result) {
+    switch (result) {
+        case AdResult::Failed: return ToastWithTranslation("daily_bonus_ad_error");
+        case AdResult::Skipped: return OsServices::Instance().standardEvents->RewardedAdSkip();
+        case AdResult::Finished: return GrantAdReward();
+    }
+}
+
+void MpTournamentScreen::GrantAdReward() {
+    StartLoading({});
+    try {
+        auto buying = DovrinApi::OnEnergyItemBought(GetSessionId(), CONTEST_AD_PRODUCT);
+        const auto reply = co_await buying;
+        if (!reply || reply->IsRefusal()) throw std::runtime_error("The ad's energy was refused");
+        auto refresh = LoadUserInfo();
+        co_await refresh;
+    } catch (const std::exception& error) {
+        Logger::LogException(error);
+        HideLoading();
+        co_return ToastWithTranslation("daily_bonus_ad_error");
+    }
+    currentMpProfile->CanWatchTournamentAd = false;
+    DovrinService::SaveUserAccount(*currentMpProfile);
+    currentMpProfile = DovrinService::GetUserAccount();
+    UpdateUi();
+    ToastWithTranslation("mp_ad_contest_success");
+    HideLoading();
+    OsServices::Instance().standardEvents->RewardedAdComplete();
+    SendEvent(AnalyticsConstants::EVENT_AD_WATCHED);
+}
+
+void MpTournamentScreen::StartLoading(const std::string& message) {
+    LoadingLayout.ShowWith(message);
+}
+
+void MpTournamentScreen::HideLoading() {
+    co_await Delay(std::chrono::milliseconds(LOADING_HIDE_DELAY_MS));
+    LoadingLayout.Hide();
+}
+
+}  // namespace torvek
+
+#include "moc_MpTournamentScreen.cpp"
