@@ -1,3 +1,5 @@
+#include <QString>
+
 #include "engine/basketball/roster/BasketballTeam.h"
 #include "engine/basketball/season/BasketballDataContainer.h"
 #include "engine/basketball/season/BasketballSeason.h"
@@ -28,7 +30,7 @@ TEST_F(MpDashboard, ShowsTheAccountAsTheServerHasItNow) {
     EXPECT_THAT(game.TextOf("RankedEnergy"), testing::StartsWith("4 "));
     EXPECT_TRUE(game.Shows("1337 pts"));
     EXPECT_TRUE(game.Shows("Elite · Division 3"));
-    EXPECT_EQ(server.storedAccount->Elo, 1337);
+    EXPECT_EQ(DovrinService::GetUserAccount()->Elo, 1337);
     EXPECT_TRUE(game.CanTap("FranchiseCard"));
     EXPECT_FALSE(game.CanTap("TournamentCard"));
     EXPECT_FALSE(game.CanTap("LiveEventCard"));
@@ -116,7 +118,7 @@ TEST_F(MpDashboard, WithTheServerDownEveryActionEndsInAToastWithTheCoverGone) {
     Press("PlayFriendly");
     EXPECT_TRUE(game.CanTap("PlayFriendly"));
     EXPECT_TRUE(HasLoggedAFailure());
-    EXPECT_TRUE(server.friends.empty());
+    EXPECT_TRUE(DovrinService::GetFriendsHistory().empty());
 }
 
 TEST_F(MpDashboard, TheCoverKeepsTapsAndTheBackKeyUntilTheServerHasAnswered) {
@@ -141,7 +143,7 @@ TEST_F(MpDashboard, AFriendlyGameChecksTheTagSendsItInCapitalsAndRemembersTheFri
     EXPECT_FALSE(game.Shows("Played before"));
     const std::vector<std::pair<std::string, std::string>> refused{
         {"short", "A gamer tag has at least 7 characters."},
-        {"cora4821", "That is your own gamer tag."},
+        {QString::fromStdString(server.gamerTag).toLower().toStdString(), "That is your own gamer tag."},
     };
     for (const auto& [tag, toast] : refused) {
         game.Type("FriendTag", tag);
@@ -156,8 +158,8 @@ TEST_F(MpDashboard, AFriendlyGameChecksTheTagSendsItInCapitalsAndRemembersTheFri
     ASSERT_EQ(server.reports.size(), 1u);
     EXPECT_EQ(server.reports[0].opponentTag, "PAL12345");
     game.Back();
-    ASSERT_EQ(server.friends.size(), 1u);
-    EXPECT_EQ(server.friends[0].GamerTag, "PAL12345");
+    ASSERT_EQ(DovrinService::GetFriendsHistory().size(), 1u);
+    EXPECT_EQ(DovrinService::GetFriendsHistory()[0].GamerTag, "PAL12345");
     EXPECT_TRUE(game.Shows("Played before"));
 
     Press("Friend0");
@@ -178,14 +180,14 @@ TEST_F(MpDashboard, ARefusedTournamentKeepsTheCacheAndAJoinOpensTheTournamentOnl
     OpenHub();
     EXPECT_TRUE(game.Shows("Cached Classic"));
     EXPECT_TRUE(game.Shows("The tournament could not be loaded"));
-    EXPECT_EQ(server.storedTournament->title, "Cached Classic");
+    EXPECT_EQ(DovrinService::GetTournamentInfo()->title, "Cached Classic");
     EXPECT_TRUE(HasLoggedAFailure());
 
     server.Set("JoinTournament", Answer::Refusal);
     Press("TournamentCard");
     EXPECT_TRUE(game.Shows("You could not join the tournament"));
-    EXPECT_EQ(server.storedTournament->title, "Cached Classic");
-    EXPECT_FALSE(server.storedAccount->isRegisteredForTournament);
+    EXPECT_EQ(DovrinService::GetTournamentInfo()->title, "Cached Classic");
+    EXPECT_FALSE(DovrinService::GetUserAccount()->isRegisteredForTournament);
     EXPECT_TRUE(game.CanTap("TournamentCard"));
     EXPECT_TRUE(HasLoggedAFailure());
 
@@ -193,8 +195,8 @@ TEST_F(MpDashboard, ARefusedTournamentKeepsTheCacheAndAJoinOpensTheTournamentOnl
     server.Set("GetTournamentInfo", Answer::Normally);
     Press("TournamentCard");
     EXPECT_EQ(game.Screen(), "MP/MpTournamentScreen");
-    EXPECT_EQ(server.storedTournament->title, "Autumn Classic");
-    EXPECT_TRUE(server.storedAccount->isRegisteredForTournament);
+    EXPECT_EQ(DovrinService::GetTournamentInfo()->title, "Autumn Classic");
+    EXPECT_TRUE(DovrinService::GetUserAccount()->isRegisteredForTournament);
     EXPECT_EQ(server.CountOf("JoinTournament"), 2);
 }
 
@@ -205,7 +207,7 @@ TEST_F(MpDashboard, AWatchedAdAsksForEnergyOnceAndARefusalSaysSo) {
     game.Wait(300);
     EXPECT_TRUE(game.Shows("Your energy has been topped up"));
     EXPECT_THAT(game.TextOf("RankedEnergy"), testing::StartsWith("6 "));
-    EXPECT_FALSE(server.storedAccount->CanWatchRankedAd);
+    EXPECT_FALSE(DovrinService::GetUserAccount()->CanWatchRankedAd);
     EXPECT_EQ(server.CountOf("OnEnergyItemBought"), 1);
 
     server.account.CanWatchRankedAd = true;

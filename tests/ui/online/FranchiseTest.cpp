@@ -51,8 +51,8 @@ TEST_F(MpFranchise, BrowsingGoesRoundTheListAndTheSecondPressJoins) {
     Press("JoinFranchise");
     EXPECT_NE(game.Screen(), "MP/MpJoinFranchiseScreen");
     EXPECT_TRUE(game.Shows("Welcome to your new franchise!"));
-    ASSERT_TRUE(server.storedAccount);
-    EXPECT_EQ(MpFranchises::Instance().GetFranchiseById(server.storedAccount->FranchiseId)->Name, joined);
+    ASSERT_TRUE(DovrinService::HasAccount());
+    EXPECT_EQ(MpFranchises::Instance().GetFranchiseById(DovrinService::GetUserAccount()->FranchiseId)->Name, joined);
 
     // The hub reads the stored account again, and now offers the tournament in place of the franchise card.
     EXPECT_EQ(game.Screen(), "MP/MpDashboardScreen");
@@ -72,11 +72,12 @@ TEST_F(MpFranchise, ARefusedOrFailedJoinLeavesThePlayerBrowsing) {
         EXPECT_TRUE(game.CanTap("JoinFranchise"));
         EXPECT_TRUE(HasLoggedAFailure());
     }
-    EXPECT_EQ(server.storedAccount->FranchiseId, DovrinUser::NO_FRANCHISE);
+    EXPECT_EQ(DovrinService::GetUserAccount()->FranchiseId, DovrinUser::NO_FRANCHISE);
 }
 
 TEST_F(MpFranchise, APrivateFranchiseWantsItsCodeForItselfOnly) {
     server.titleData["mp_franchise_code_founders"] = "GOLD-KEY";
+    Reload();
     OpenJoinScreen();
     game.Tap("JoinFranchise");
     GoToPrivateFranchise();
@@ -93,11 +94,12 @@ TEST_F(MpFranchise, APrivateFranchiseWantsItsCodeForItselfOnly) {
     game.Tap("ValidateCode");
     game.Wait(300);
     EXPECT_EQ(server.CountOf("JoinFranchise"), 1);
-    EXPECT_EQ(server.storedAccount->FranchiseId, PRIVATE_FRANCHISE);
+    EXPECT_EQ(DovrinService::GetUserAccount()->FranchiseId, PRIVATE_FRANCHISE);
 }
 
 TEST_F(MpFranchise, AnAcceptedCodeIsForgottenOnceAnotherFranchiseIsShown) {
     server.titleData["mp_franchise_code_founders"] = "GOLD-KEY";
+    Reload();
     server.Set("JoinFranchise", Answer::Refusal);
     OpenJoinScreen();
     game.Tap("JoinFranchise");
@@ -144,7 +146,7 @@ TEST_F(MpFranchise, AMemberWithFewPointsMayLeaveAndTheMenuIsTheirsOnly) {
     game.Tap("FranchiseMenu");
     Press("LeaveConfirm");
     EXPECT_EQ(game.Screen(), "MP/MpDashboardScreen");
-    EXPECT_EQ(server.storedAccount->FranchiseId, DovrinUser::NO_FRANCHISE);
+    EXPECT_EQ(DovrinService::GetUserAccount()->FranchiseId, DovrinUser::NO_FRANCHISE);
     EXPECT_TRUE(game.CanTap("FranchiseCard"));
 }
 

@@ -25,6 +25,7 @@ protected:
         event.MaxEnergy = 4;
         event.IsEnabled = true;
         EndIn(25h);
+        Reload();
         DrawOpponent();
     }
 
@@ -94,14 +95,22 @@ TEST_F(MpLiveEvent, WithoutEnergyOrWhenRefusedNoResultIsShown) {
     EXPECT_TRUE(game.CanTap("PlayEvent"));
     EXPECT_TRUE(HasLoggedAFailure());
 
+    // The balance is the one of the last inventory, read again whenever the screen shows.
+    server.isDown = false;
     server.liveEventEnergy = 0;
+    game.Tap("EventLeaderboard");
+    game.Back();
+    EXPECT_THAT(game.TextOf("EventEnergy"), testing::StartsWith("0/4"));
     const int asked = server.CountOf("PlayLiveEventGame");
     game.Tap("PlayEvent");
+    EXPECT_TRUE(game.Shows("You are out of energy"));
     EXPECT_EQ(server.CountOf("PlayLiveEventGame"), asked);
+    TakeLoggedErrors();
 }
 
 TEST_F(MpLiveEvent, AFinishedEventShowsNoCardAndItsScreenClosesAtOnce) {
     EndIn(-1s);
+    Reload();
     OpenHub();
     EXPECT_FALSE(game.CanTap("LiveEventCard"));
     game.Screens().LoadScreen("MP/MpLiveEvent", false);

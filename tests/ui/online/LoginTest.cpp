@@ -1,3 +1,4 @@
+#include "online/DovrinService.h"
 #include "tests/ui/online/support/OnlineTest.h"
 
 namespace torvek::test {
@@ -13,8 +14,8 @@ TEST_F(MpLogin, CreatesTheAccountUploadsTheTeamAndLeavesNoWayBackToItself) {
     game.Tap("Join");
 
     EXPECT_EQ(game.Screen(), "MP/MpDashboardScreen");
-    ASSERT_TRUE(server.storedAccount);
-    EXPECT_EQ(server.storedAccount->gamerTag, server.gamerTag);
+    ASSERT_TRUE(DovrinService::HasAccount());
+    EXPECT_EQ(DovrinService::GetUserAccount()->gamerTag, server.gamerTag);
     ASSERT_EQ(server.uploadedTeams.size(), 1u);
     EXPECT_THAT(server.uploadedTeams[0], testing::HasSubstr(CoachTeamId()));
     EXPECT_TRUE(game.Shows("Welcome online, coach!"));
@@ -35,7 +36,7 @@ TEST_F(MpLogin, ARefusedOrFailedLoginStoresNothingAndGivesTheButtonBack) {
         EXPECT_EQ(game.Screen(), "MP/MpLoginScreen");
         EXPECT_TRUE(game.Shows("Your account could not be created"));
         EXPECT_TRUE(game.CanTap("Join"));
-        EXPECT_FALSE(server.storedAccount);
+        EXPECT_FALSE(DovrinService::HasAccount());
         EXPECT_TRUE(server.uploadedTeams.empty());
         EXPECT_EQ(HasLoggedAFailure(), answer != Answer::Null);
         game.Back();
@@ -48,7 +49,7 @@ TEST_F(MpLogin, AFailedUploadAfterTheLoginStillKeepsTheAccountAndOpensTheHub) {
     game.Tap("Join");
     EXPECT_TRUE(game.Shows("Your account could not be created"));
     EXPECT_EQ(game.Screen(), "MP/MpDashboardScreen");
-    EXPECT_TRUE(server.storedAccount);
+    EXPECT_TRUE(DovrinService::HasAccount());
     EXPECT_TRUE(HasLoggedAFailure());
 }
 

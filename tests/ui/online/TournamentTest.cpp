@@ -101,7 +101,7 @@ TEST_F(MpTournamentTest, WithoutAFranchiseTheScreenClosesAndARefusedReadKeepsThe
     game.Back();
     EXPECT_TRUE(game.Shows("The tournament could not be loaded"));
     EXPECT_TRUE(HasLoggedAFailure());
-    EXPECT_EQ(server.storedTournament->title, "Harvest Cup");
+    EXPECT_EQ(DovrinService::GetTournamentInfo()->title, "Harvest Cup");
     EXPECT_TRUE(game.Shows("3rd · 40 pts"));
 }
 
@@ -113,7 +113,7 @@ TEST_F(MpTournamentTest, AnAdOnTheTournamentPaysContestEnergyAndTheHubBelowIgnor
     game.Wait(300);
     EXPECT_EQ(server.CountOf("OnEnergyItemBought"), 1);
     EXPECT_THAT(game.TextOf("Energy"), testing::StartsWith("3/2"));
-    EXPECT_FALSE(server.storedAccount->CanWatchTournamentAd);
+    EXPECT_FALSE(DovrinService::GetUserAccount()->CanWatchTournamentAd);
     EXPECT_TRUE(game.CanTap("PlayContest"));
 }
 

@@ -1,6 +1,7 @@
 #include "tests/ui/online/support/FakeOnline.h"
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 #include <utility>
 
@@ -8,15 +9,265 @@
 #include "engine/basketball/season/BasketballDataContainer.h"
 #include "engine/basketball/season/BasketballSeason.h"
 #include "engine/core/persistence/JsonConverter.h"
-#include "online/BackendService.h"
-#include "online/DovrinApi.h"
-#include "online/DovrinService.h"
+#include "online/wire/MultiplayerPaths.h"
+#include "online/wire/WireText.h"
+#include "platform/AppSettings.h"
 #include "platform/os/HttpClient.h"
+#include "platform/os/OsServices.h"
 
-// The clients of the two servers, answered from FakeOnline. They stand in for the real ones until those are linked.
-namespace torvek {
+namespace torvek::test {
 
-namespace test {
+namespace {
+
+namespace paths = multiplayer;
+using Answer = FakeOnline::Answer;
+
+FakeOnline& Fake() {
+    return FakeOnline::Get();
+}
+
+// A request as the route sees it: its path below the server's root, and its form or query fields.
+struct Asked {
+    std::string path;
+    std::vector<std::pair<std::string, std::string>> fields;
+    std::string body;
+
+    std::string Field(std::string_view name) const {
+        const auto found = std::ranges::find(fields, name, &std::pair<std::string, std::string>::first);
+        return found != fields.end() ? found->second : std::string();
+    }
+};
+
+std::vector<std::pair<std::string, std::string>> Decode(std::string_view encoded) {
+    std::vector<std::pair<std::string, std::string>> fields;
+    while (!encoded.empty()) {
+        const auto end = encoded.find('&');
+        const std::string_view pair = encoded.substr(0, end);
+        const auto equals = pair.find('=');
+        fields.emplace_back(wire::DecodeComponent(pair.substr(0, equals)),
+                            equals == pair.npos ? std::string() : wire::DecodeComponent(pair.substr(equals + 1)));
+        if (end == encoded.npos) break;
+        encoded.remove_prefix(end + 1);
+    }
+    return fields;
+}
+
+std::string Json(const auto& record) {
+    return JsonConverter::ToJson(record);
+}
+
+// A reply with no record of its own.
+std::string Success(int points = 0) {
+    return R"({"success":true,"message":"","Points":)" + std::to_string(points) + "}";
+}
+
+constexpr char REFUSAL[] = R"({"success":false,"error":"refused","message":"Refused by the test"})";
+
+// The calls that a refusal answers with `success` false and status 200; the others are refused with status 400.
+bool RefusesWithSuccessFalse(const std::string& call) {
+    static const std::vector<std::string> calls{"SaveTeam", "OnLiveEventGameEnded", "JoinFranchise", "LeaveFranchise"};
+    return std::ranges::find(calls, call) != calls.end();
+}
+
+struct Route {
+    std::string call;
+    std::function<std::string(const Asked&)> answer;
+};
+
+void Reported(const Asked& asked, const std::string& call) {
+    FakeOnline::Report report{call, asked.Field("opponent"), wire::ScoreOfReciprocal(asked.Field("d")),
+                              wire::ScoreOfReciprocal(asked.Field("v"))};
+    if (call == "OnLiveEventGameEnded") {
+        report.homeScore = std::stoi(asked.Field("homeScore"));
+        report.visitorScore = std::stoi(asked.Field("visitorScore"));
+    }
+    Fake().reports.push_back(report);
+}
+
+// The multiplayer server's paths, by what follows its root.
+Route MultiplayerRoute(const Asked& asked) {
+    const std::string& path = asked.path;
+    const auto opponent = [](const Asked&) { return Json(Fake().opponent); };
+    const auto report = [](std::string call) {
+        return [call](const Asked& request) {
+            Reported(request, call);
+            return Success(call == "OnRankedGamePlayed" ? 0 : Fake().pointsEarned);
+        };
+    };
+    if (path == paths::LOGIN) {
+        return {"Login", [](const Asked& request) {
+                    Fake().account.gamerTag = request.Field("gamerTag");
+                    return Json(Fake().account);
+                }};
+    }
+    if (path == paths::ME) return {"GetUserAccount", [](const Asked&) { return Json(Fake().account); }};
+    if (path.starts_with(paths::LEADERBOARDS)) {
+        return {"GetLeaderboardData",
+                [](const Asked& request) { return Json(Fake().leaderboards[request.Field("leaderboard")]); }};
+    }
+    if (path == paths::LINEUP) {
+        return {"SaveTeam", [](const Asked& request) {
+                    Fake().uploadedTeams.push_back(request.Field("team"));
+                    return Success();
+                }};
+    }
+    if (path == paths::PLAY_RANKED)
+        return {asked.Field("isContest") == "true" ? "PlayContestGame" : "PlayRankedGame", opponent};
+    if (path == paths::PLAY_LIVE_EVENT) return {"PlayLiveEventGame", opponent};
+    if (path == paths::RANKED_PLAYED) return {"OnRankedGamePlayed", report("OnRankedGamePlayed")};
+    if (path == paths::CONTEST_PLAYED) return {"OnContestGamePlayed", report("OnContestGamePlayed")};
+    if (path == paths::FRIENDLY_PLAYED) return {"OnFriendlyGamePlayed", report("OnFriendlyGamePlayed")};
+    if (path == paths::LIVE_EVENT_PLAYED) return {"OnLiveEventGameEnded", report("OnLiveEventGameEnded")};
+    if (path.starts_with(paths::PLAY_FRIENDLY)) {
+        return {"PlayFriendlyGame", [](const Asked& request) {
+                    Fake().opponent.gamerTag =
+                        wire::DecodeComponent(request.path.substr(std::strlen(paths::PLAY_FRIENDLY)));
+                    return Json(Fake().opponent);
+                }};
+    }
+    if (path == paths::SHOP) {
+        return {"OnEnergyItemBought", [](const Asked& request) {
+                    const std::string product = request.Field("productId");
+                    if (product == paths::PRODUCT_RANKED_AD) ++Fake().account.Energy;
+                    if (product == paths::PRODUCT_CONTEST_AD) ++Fake().account.ContestEnergy;
+                    return Success();
+                }};
+    }
+    if (path == paths::ACTIVE_TOURNAMENT || path == paths::JOIN_TOURNAMENT) {
+        const bool isJoin = path == paths::JOIN_TOURNAMENT;
+        return {isJoin ? "JoinTournament" : "GetTournamentInfo", [isJoin](const Asked&) {
+                    if (isJoin) Fake().account.isRegisteredForTournament = true;
+                    MpTournament tournament = Fake().tournament;
+                    tournament.success = true;
+                    tournament.error.reset();
+                    return Json(tournament);
+                }};
+    }
+    if (path == paths::JOIN_FRANCHISE) {
+        return {"JoinFranchise", [](const Asked& request) {
+                    Fake().account.FranchiseId = std::stoi(request.Field("franchiseId"));
+                    return Success();
+                }};
+    }
+    if (path == paths::LEAVE_FRANCHISE) {
+        return {"LeaveFranchise", [](const Asked&) {
+                    Fake().account.FranchiseId = DovrinUser::NO_FRANCHISE;
+                    return Success();
+                }};
+    }
+    return {"Unknown", [](const Asked&) -> std::string { throw std::logic_error("No such path"); }};
+}
+
+// The hosted back end's paths.
+Route HostedRoute(const Asked& asked) {
+    const std::string& path = asked.path;
+    const auto nothing = [](const Asked&) { return std::string("{}"); };
+    if (path == hosted::LOGIN.path) {
+        return {"HostedLogin", [](const Asked&) {
+                    hosted::LoginResult result;
+                    result.sessionTicket = Fake().sessionId;
+                    result.newlyCreated = true;
+                    result.entity = {"entity-1", hosted::PLAYER_ENTITY_TYPE};
+                    return Json(result);
+                }};
+    }
+    if (path == hosted::GET_TITLE_DATA.path) {
+        return {"LoadTitleData", [](const Asked&) {
+                    hosted::DataValues values;
+                    for (const auto& [key, value] : Fake().titleData) values.data[key] = value;
+                    return Json(values);
+                }};
+    }
+    if (path == hosted::GET_INVENTORY.path) {
+        return {"LoadItems", [](const Asked&) {
+                    hosted::InventoryResult result;
+                    result.inventory = Fake().inventory;
+                    result.virtualCurrency["LE"] = Fake().liveEventEnergy;
+                    return Json(result);
+                }};
+    }
+    if (path == hosted::GET_CATALOG.path) {
+        return {"LoadItemDefinitions", [](const Asked&) { return Json(hosted::CatalogResult{Fake().catalog}); }};
+    }
+    if (path == hosted::CONSUME_ITEM.path) {
+        return {"ConsumeItem", [](const Asked& request) {
+                    const auto consumed = JsonConverter::FromJson<hosted::ConsumeRequest>(request.body);
+                    auto& inventory = Fake().inventory;
+                    const auto found =
+                        std::ranges::find(inventory, consumed.itemInstanceId, &hosted::ItemInstance::itemInstanceId);
+                    if (found == inventory.end()) throw std::invalid_argument("No such item");
+                    inventory.erase(found);
+                    return Json(hosted::ConsumeResult{consumed.itemInstanceId, 0});
+                }};
+    }
+    if (path == hosted::GET_LEADERBOARD_AROUND_USER.path) {
+        return {"LoadLeaderboard",
+                [](const Asked&) { return Json(hosted::LeaderboardResult{Fake().careerLeaderboard}); }};
+    }
+    if (path == hosted::WRITE_EVENT.path) {
+        return {"SendEvent", [](const Asked& request) {
+                    Fake().hostedEvents.push_back(JsonConverter::FromJson<hosted::PlayerEvent>(request.body).eventName);
+                    return std::string("{}");
+                }};
+    }
+    if (path == hosted::GET_USER_DATA.path || path == hosted::GET_READ_ONLY_DATA.path) {
+        return {"GetUserData", [](const Asked&) { return Json(hosted::DataValues{}); }};
+    }
+    return {"Hosted", nothing};
+}
+
+// Answers from the main loop, never before Send has returned.
+class FakeServers final : public IHttpClient {
+public:
+    Task<HttpResponse> Send(HttpRequest request) override {
+        const TaskSource<HttpResponse> source;
+        Task<HttpResponse> task = source.GetTask();
+
+        Asked asked;
+        std::string address = request.url.substr(std::strlen(FakeOnline::ADDRESS));
+        const auto query = address.find('?');
+        if (query != address.npos) {
+            asked.fields = Decode(std::string_view(address).substr(query + 1));
+            address.resize(query);
+        }
+        if (request.method == HttpRequest::Method::Post && address.starts_with(paths::ROOT)) {
+            asked.fields = Decode(request.body);
+        }
+        asked.body = request.body;
+        const bool isMultiplayer = address.starts_with(paths::ROOT);
+        asked.path = isMultiplayer ? address.substr(std::strlen(paths::ROOT)) : address;
+        const Route route = isMultiplayer ? MultiplayerRoute(asked) : HostedRoute(asked);
+        Fake().calls.push_back(route.call);
+
+        const Answer answer = Fake().AnswerOf(route.call);
+        const auto respond = [source, route, asked](Answer given) {
+            source.CompleteWith([&] { return Respond(route, asked, given); });
+        };
+        if (answer == Answer::Failure) {
+            source.Fail(std::make_exception_ptr(HttpError("No answer from the server")));
+        } else if (answer == Answer::Later) {
+            Fake().waiting.emplace_back([respond] { respond(Answer::Normally); });
+        } else {
+            respond(answer);
+        }
+        return task;
+    }
+
+private:
+    static HttpResponse Respond(const Route& route, const Asked& asked, Answer answer) {
+        if (answer == Answer::Null) return {200, "null"};
+        if (answer == Answer::Refusal) {
+            return RefusesWithSuccessFalse(route.call) ? HttpResponse{200, REFUSAL} : HttpResponse{400, REFUSAL};
+        }
+        try {
+            return {200, route.answer(asked)};
+        } catch (const std::exception& error) {
+            return {400, std::string(R"({"error":"bad_request","message":")") + error.what() + "\"}"};
+        }
+    }
+};
+
+}  // namespace
 
 FakeOnline& FakeOnline::Get() {
     static FakeOnline fake;
@@ -31,6 +282,11 @@ void FakeOnline::Reset() {
     account.ContestEnergy = 2;
     account.Elo = 1200;
     account.SagaEnergy = 10;
+}
+
+void FakeOnline::Install() {
+    OsServices::Instance().http = std::make_shared<FakeServers>();
+    AppSettings::Instance().serverAddress = ADDRESS;
 }
 
 FakeOnline::Answer FakeOnline::AnswerOf(const std::string& call) const {
@@ -64,299 +320,4 @@ DovrinUser MakeOpponent(const std::string& gamerTag, const std::string& ownTeamI
     return opponent;
 }
 
-}  // namespace test
-
-namespace {
-
-using test::FakeOnline;
-using Answer = FakeOnline::Answer;
-
-FakeOnline& Fake() {
-    return FakeOnline::Get();
-}
-
-// Answers later, from the main loop, as a server does.
-template <class T, class Make>
-Task<T> Reply(const char* call, Make make) {
-    Fake().calls.emplace_back(call);
-    const TaskSource<T> source;
-    Task<T> task = source.GetTask();
-    const Answer answer = Fake().AnswerOf(call);
-    if (answer == Answer::Failure) {
-        source.Fail(std::make_exception_ptr(HttpError("No answer from the server")));
-    } else if (answer == Answer::Later) {
-        Fake().waiting.emplace_back([source, make] { source.CompleteWith([&] { return make(Answer::Normally); }); });
-    } else {
-        source.CompleteWith([&] { return make(answer); });
-    }
-    return task;
-}
-
-DovrinApi::UserTask ReplyUser(const char* call, const DovrinUser& user) {
-    return Reply<std::shared_ptr<DovrinUser>>(call, [=](Answer answer) -> std::shared_ptr<DovrinUser> {
-        if (answer == Answer::Refusal) throw std::runtime_error("A user without a gamer tag");
-        if (answer == Answer::Null) return nullptr;
-        return std::make_shared<DovrinUser>(user);
-    });
-}
-
-std::shared_ptr<MpApiResponse> Response(Answer answer, int points = 0) {
-    if (answer == Answer::Null) return nullptr;
-    auto response = std::make_shared<MpApiResponse>();
-    response->success = answer == Answer::Normally;
-    if (!response->success) response->error = "refused";
-    response->Points = points;
-    return response;
-}
-
-DovrinApi::ResponseTask ReplyReport(const char* call, const std::string& tag, int home, int visitor) {
-    return Reply<std::shared_ptr<MpApiResponse>>(call, [=](Answer answer) {
-        if (answer == Answer::Normally) Fake().reports.push_back({call, tag, home, visitor});
-        return Response(answer, Fake().pointsEarned);
-    });
-}
-
-DovrinApi::TournamentTask ReplyTournament(const char* call) {
-    return Reply<std::shared_ptr<MpTournament>>(call, [call](Answer answer) -> std::shared_ptr<MpTournament> {
-        if (answer == Answer::Refusal) throw std::runtime_error("A refused tournament");
-        if (answer == Answer::Null) return nullptr;
-        if (std::string_view(call) == "JoinTournament") Fake().account.isRegisteredForTournament = true;
-        auto tournament = std::make_shared<MpTournament>(Fake().tournament);
-        tournament->success = true;
-        return tournament;
-    });
-}
-
-}  // namespace
-
-// The multiplayer server.
-namespace DovrinApi {
-
-UserTask Login(const std::string&, const std::string& gamerTag) {
-    Fake().account.gamerTag = gamerTag;
-    return ReplyUser("Login", Fake().account);
-}
-
-UserTask GetUserAccount(const std::string&) {
-    return ReplyUser("GetUserAccount", Fake().account);
-}
-
-ResponseTask SaveTeam(const std::string&, const std::string& teamAsJson) {
-    return Reply<std::shared_ptr<MpApiResponse>>("SaveTeam", [=](Answer answer) {
-        if (answer == Answer::Normally) Fake().uploadedTeams.push_back(teamAsJson);
-        return Response(answer);
-    });
-}
-
-LeaderboardTask GetLeaderboardData(const std::string&, const std::string& leaderboard) {
-    return Reply<std::optional<std::vector<DovrinUser>>>("GetLeaderboardData",
-                                                         [=](Answer answer) -> std::optional<std::vector<DovrinUser>> {
-                                                             if (answer != Answer::Normally) return std::nullopt;
-                                                             return Fake().leaderboards[leaderboard];
-                                                         });
-}
-
-UserTask PlayFriendlyGame(const std::string&, const std::string& gamerTag) {
-    Fake().opponent.gamerTag = gamerTag;
-    return ReplyUser("PlayFriendlyGame", Fake().opponent);
-}
-
-UserTask PlayRankedGame(const std::string&) {
-    return ReplyUser("PlayRankedGame", Fake().opponent);
-}
-
-UserTask PlayContestGame(const std::string&) {
-    return ReplyUser("PlayContestGame", Fake().opponent);
-}
-
-UserTask PlayLiveEventGame(const std::string&) {
-    return ReplyUser("PlayLiveEventGame", Fake().opponent);
-}
-
-ResponseTask OnRankedGamePlayed(const std::string&, const std::string& tag, int homeScore, int visitorScore) {
-    return ReplyReport("OnRankedGamePlayed", tag, homeScore, visitorScore);
-}
-
-ResponseTask OnContestGamePlayed(const std::string&, const std::string& tag, int homeScore, int visitorScore) {
-    return ReplyReport("OnContestGamePlayed", tag, homeScore, visitorScore);
-}
-
-Task<> OnFriendlyGamePlayed(const std::string&, const std::string& tag, int homeScore, int visitorScore) {
-    return Reply<void>("OnFriendlyGamePlayed", [=](Answer answer) {
-        if (answer == Answer::Normally)
-            Fake().reports.push_back({"OnFriendlyGamePlayed", tag, homeScore, visitorScore});
-    });
-}
-
-ResponseTask OnLiveEventGameEnded(const std::string&, int homeScore, int visitorScore) {
-    return ReplyReport("OnLiveEventGameEnded", "", homeScore, visitorScore);
-}
-
-ResponseTask OnEnergyItemBought(const std::string&, const std::string& productId) {
-    return Reply<std::shared_ptr<MpApiResponse>>("OnEnergyItemBought", [=](Answer answer) {
-        if (answer == Answer::Normally && productId == "ad") Fake().account.Energy += 1;
-        if (answer == Answer::Normally && productId == "contestAd") Fake().account.ContestEnergy += 1;
-        return Response(answer);
-    });
-}
-
-TournamentTask GetTournamentInfo(const std::string&) {
-    return ReplyTournament("GetTournamentInfo");
-}
-
-TournamentTask JoinTournament(const std::string&) {
-    return ReplyTournament("JoinTournament");
-}
-
-ResponseTask JoinFranchise(const std::string&, int franchiseId) {
-    return Reply<std::shared_ptr<MpApiResponse>>("JoinFranchise", [=](Answer answer) {
-        if (answer == Answer::Normally) Fake().account.FranchiseId = franchiseId;
-        return Response(answer);
-    });
-}
-
-ResponseTask LeaveFranchise(const std::string&) {
-    return Reply<std::shared_ptr<MpApiResponse>>("LeaveFranchise", [](Answer answer) {
-        if (answer == Answer::Normally) Fake().account.FranchiseId = DovrinUser::NO_FRANCHISE;
-        return Response(answer);
-    });
-}
-
-}  // namespace DovrinApi
-
-// The device's cache.
-namespace DovrinService {
-
-void SaveUserAccount(const DovrinUser& user) {
-    Fake().storedAccount = std::make_shared<DovrinUser>(user);
-}
-
-std::shared_ptr<DovrinUser> GetUserAccount() {
-    return Fake().storedAccount ? std::make_shared<DovrinUser>(*Fake().storedAccount) : nullptr;
-}
-
-bool HasAccount() {
-    return Fake().storedAccount != nullptr;
-}
-
-std::vector<MpDovrinUserHistory> GetFriendsHistory() {
-    return Fake().friends;
-}
-
-void SaveFriendInHistory(const DovrinUser& user, const std::string& gamerTag) {
-    auto& friends = Fake().friends;
-    if (std::ranges::find(friends, gamerTag, &MpDovrinUserHistory::GamerTag) != friends.end()) return;
-    MpDovrinUserHistory entry;
-    entry.CopyFromDovrinUser(user, gamerTag);
-    friends.push_back(entry);
-}
-
-void SaveTournamentInfo(const MpTournament& tournament) {
-    Fake().storedTournament = std::make_shared<MpTournament>(tournament);
-}
-
-std::shared_ptr<MpTournament> GetTournamentInfo() {
-    return Fake().storedTournament ? std::make_shared<MpTournament>(*Fake().storedTournament) : nullptr;
-}
-
-std::optional<LiveEvent> GetCurrentLiveEvent() {
-    const auto text = BackendService::Instance().GetTitleDataValue(BackendService::TITLE_DATA_MP_LIVE_EVENT);
-    if (!text) return std::nullopt;
-    return JsonConverter::FromJson<LiveEvent>(*text);
-}
-
-}  // namespace DovrinService
-
-// The hosted back end, as far as the screens ask it.
-BackendService& BackendService::Instance() {
-    static BackendService service;
-    return service;
-}
-
-std::string BackendService::GetSessionId() const {
-    return Fake().sessionId;
-}
-
-std::string BackendService::GetGamerTag() const {
-    return Fake().gamerTag;
-}
-
-bool BackendService::IsCheater() const {
-    return false;
-}
-
-std::optional<std::string> BackendService::GetTitleDataValue(std::string_view key) const {
-    const auto found = Fake().titleData.find(key);
-    if (found == Fake().titleData.end()) return std::nullopt;
-    return found->second;
-}
-
-int BackendService::GetCurrency(std::string_view code) const {
-    return code == CURRENCY_LIVE_EVENT ? Fake().liveEventEnergy : 0;
-}
-
-std::optional<hosted::CatalogItem> BackendService::GetItemById(std::string_view itemId) const {
-    const auto found = std::ranges::find(Fake().catalog, itemId, &hosted::CatalogItem::itemId);
-    if (found == Fake().catalog.end()) return std::nullopt;
-    return *found;
-}
-
-Task<bool> BackendService::LoadTitleData() {
-    return Reply<bool>("LoadTitleData", [](Answer answer) { return answer == Answer::Normally; });
-}
-
-Task<bool> BackendService::LoadPlayerItems() {
-    return Reply<bool>("LoadPlayerItems", [](Answer answer) { return answer == Answer::Normally; });
-}
-
-Task<std::optional<BackendService::Catalog>> BackendService::LoadItemDefinitions() {
-    return Reply<std::optional<Catalog>>("LoadItemDefinitions", [](Answer answer) -> std::optional<Catalog> {
-        if (answer != Answer::Normally) return std::nullopt;
-        return Fake().catalog;
-    });
-}
-
-Task<std::optional<hosted::InventoryResult>> BackendService::LoadItems() {
-    return Reply<std::optional<hosted::InventoryResult>>("LoadItems",
-                                                         [](Answer answer) -> std::optional<hosted::InventoryResult> {
-                                                             if (answer != Answer::Normally) return std::nullopt;
-                                                             hosted::InventoryResult result;
-                                                             result.inventory = Fake().inventory;
-                                                             return result;
-                                                         });
-}
-
-Task<bool> BackendService::ConsumeItem(const hosted::ItemInstance& item) {
-    return Reply<bool>("ConsumeItem", [=](Answer answer) {
-        if (answer != Answer::Normally) return false;
-        auto& inventory = Fake().inventory;
-        const auto found = std::ranges::find(inventory, item.itemInstanceId, &hosted::ItemInstance::itemInstanceId);
-        if (found == inventory.end()) return false;
-        inventory.erase(found);
-        return true;
-    });
-}
-
-void BackendService::LoadLeaderboard(int leaderboardIndex, ILeaderboardListener& listener,
-                                     std::weak_ptr<const void> lifetime) {
-    Fake().calls.emplace_back("LoadLeaderboard");
-    std::optional<hosted::LeaderboardResult> result;
-    if (Fake().AnswerOf("LoadLeaderboard") == Answer::Normally)
-        result = hosted::LeaderboardResult{Fake().careerLeaderboard};
-    MainLoop::Post([result, leaderboardIndex, &listener, lifetime] {
-        if (lifetime.expired()) return;
-        if (result) return listener.OnLeaderboardLoaded(leaderboardIndex, *result);
-        listener.OnLeaderboardLoadingError(leaderboardIndex);
-    });
-}
-
-void BackendService::SendEvent(std::string_view eventName, const AnalyticsArgs&) {
-    Fake().hostedEvents.emplace_back(eventName);
-}
-
-void BackendService::OnSeasonEnded() {}
-void BackendService::OnLevelComplete(const AnalyticsArgs&) {}
-void BackendService::PostGameStatsOnLeaderboard(const SportsTeam&, int, int, int, int) {}
-void BackendService::PostSeasonScoreOnLeaderboard(int, const std::string&) {}
-
-}  // namespace torvek
+}  // namespace torvek::test

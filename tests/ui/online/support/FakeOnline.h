@@ -16,14 +16,19 @@
 
 namespace torvek::test {
 
-// Both servers and the device's cache of them, held in memory, for the online screens' tests. Every reply arrives from
-// the main loop after the call has returned, as the real clients' do.
+// Both servers, held in memory and spoken to over the game's HTTP client, for the online screens' tests. The game's
+// clients and the device's cache are the real ones.
 struct FakeOnline {
     // How a named call answers: "Login", "GetUserAccount", "SaveTeam", "PlayRankedGame", "OnRankedGamePlayed", …
     enum class Answer { Normally, Null, Refusal, Failure, Later };  // Later: normally, once asked to
 
+    static constexpr char ADDRESS[] = "http://servers.test/";
+
     static FakeOnline& Get();
     void Reset();
+
+    // Becomes the game's HTTP client and server address; needed again after each restart of the game.
+    void Install();
 
     Answer AnswerOf(const std::string& call) const;
     void Set(const std::string& call, Answer answer) { answers[call] = answer; }
@@ -31,7 +36,7 @@ struct FakeOnline {
     int CountOf(const std::string& call) const;
     void AnswerWaitingCalls();
 
-    // The hosted back end.
+    // The hosted back end. An empty ticket refuses the login.
     std::string sessionId = "ticket-7f3a";
     std::string gamerTag = "CORA4821";
     std::map<std::string, std::string, std::less<>> titleData;
@@ -55,11 +60,6 @@ struct FakeOnline {
         int visitorScore = 0;
     };
     std::vector<Report> reports;
-
-    // The device.
-    std::shared_ptr<DovrinUser> storedAccount;
-    std::vector<MpDovrinUserHistory> friends;
-    std::shared_ptr<MpTournament> storedTournament;
 
     std::map<std::string, Answer> answers;
     std::vector<std::string> calls;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/core/DataContainer.h"
+#include "online/BackendService.h"
+#include "online/DovrinService.h"
 #include "tests/support/drive/ScreenTest.h"
 #include "tests/ui/online/support/FakeOnline.h"
 #include "ui/online/base/AbstractMpScreen.h"
@@ -13,12 +15,22 @@ protected:
     OnlineTest() {
         server.Reset();
         game.Autoplay("day 0");
+        Reload();
+        server.gamerTag = BackendService::Instance().GetGamerTag();
+        server.account.gamerTag = server.gamerTag;
+    }
+
+    // A new run of the game, which logs in again and reads the title data as the servers have it now.
+    void Reload() {
+        game.Restart();
+        server.Install();
+        game.Tap("Continue");
     }
     ~OnlineTest() override { server.Reset(); }
 
     // Through the tab bar, with an account stored already.
     void OpenHub() {
-        server.storedAccount = std::make_shared<DovrinUser>(server.account);
+        DovrinService::SaveUserAccount(server.account);
         game.Tap("OnlineTab");
     }
 
