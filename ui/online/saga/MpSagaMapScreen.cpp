@@ -91,15 +91,18 @@ void MpSagaMapScreen::UpdateLevelsUi() {
     StarsLabel.SetText(GetString("mp_energy_label_complete", TotalStars(*sagaProgression, currentMap->Id), maximum));
     const std::vector<int> stars = StarsOf(*sagaProgression, currentMap->Id);
     if (Levels.Count() == 0) {
-        for (const MpSagaMapLevel& level : currentMap->ListLevels) {
-            auto& cell = Levels.Add<MpSagaLevelCell>();
-            cell.onClick = [this, &level] { OnShowLevelPreview(level); };
-        }
+        for (const MpSagaMapLevel& level : currentMap->ListLevels) AddLevelCell(level, stars);
     }
     for (int i = 0; i < Levels.Count(); ++i) {
         const MpSagaMapLevel& level = currentMap->ListLevels.at(static_cast<std::size_t>(i));
         Levels.At<MpSagaLevelCell>(i).SetLevel(*coachTeam, *globalPlayerProfile, *currentMap, level, i, stars);
     }
+}
+
+void MpSagaMapScreen::AddLevelCell(const MpSagaMapLevel& level, const std::vector<int>& listStars) {
+    auto& cell = Levels.Add<MpSagaLevelCell>();
+    cell.SetLevel(*coachTeam, *globalPlayerProfile, *currentMap, level, Levels.Count() - 1, listStars);
+    cell.onClick = [this, &level] { OnShowLevelPreview(level); };
 }
 
 void MpSagaMapScreen::OnShowLevelPreview(const MpSagaMapLevel& level) {
@@ -122,12 +125,8 @@ void MpSagaMapScreen::PlaySagaLevel() {
         if (currentMpProfile) currentMpProfile->SagaEnergy = reply->Points;
 
         const SagaRun::Game game = SagaRun::Play(*coachTeam, level, hasUsedEasyModeItem, hasUsedLegendItem);
-        const SagaRun::Outcome outcome = SagaRun::CountGame(*sagaProgression, *currentMap, level, game.isWin);
-        OnSagaGameProcessed(level, outcome);
-
-        LoadScreen(
-            "GameScore",
-            GameScoreArgs{.MpGameScore = game.gameScore, .MpTeam = game.visitorTeam, .MpHomeTeam = game.homeTeam});
+        ProcessSagaGameResult(game, level);
+        DisplayGameResult(game);
         auto refresh = LoadUserInfo();
         co_await refresh;
         UpdateUi();
@@ -136,6 +135,15 @@ void MpSagaMapScreen::PlaySagaLevel() {
         HideLoading();
         ToastWithTranslation("mp_play_game_error");
     }
+}
+
+void MpSagaMapScreen::ProcessSagaGameResult(const SagaRun::Game& game, const MpSagaMapLevel& level) {
+    OnSagaGameProcessed(level, SagaRun::CountGame(*sagaProgression, *currentMap, level, game.isWin));
+}
+
+void MpSagaMapScreen::DisplayGameResult(const SagaRun::Game& game) {
+    LoadScreen("GameScore",
+               GameScoreArgs{.MpGameScore = game.gameScore, .MpTeam = game.visitorTeam, .MpHomeTeam = game.homeTeam});
 }
 
 void MpSagaMapScreen::OnSagaGameProcessed([[maybe_unused]] const MpSagaMapLevel& level,

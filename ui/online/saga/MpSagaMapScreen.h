@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ui/kit/Gate.h"
 #include "ui/online/base/AbstractMpScreen.h"
@@ -16,8 +17,9 @@ struct MpSagaMap;
 struct MpSagaMapLevel;
 struct MpSagaMaps;
 namespace SagaRun {
+struct Game;
 struct Outcome;
-}
+}  // namespace SagaRun
 
 // One saga map on its way: its levels, the sheet of a level with the saga items, its games, and the panel of a
 // finished series.
@@ -67,6 +69,9 @@ public:
 
 private:
     const MpSagaMapLevel* LevelBeingPlayed() const;
+    void AddLevelCell(const MpSagaMapLevel& level, const std::vector<int>& listStars);
+    void ProcessSagaGameResult(const SagaRun::Game& game, const MpSagaMapLevel& level);
+    void DisplayGameResult(const SagaRun::Game& game);
     void OnSagaGameProcessed(const MpSagaMapLevel& level, const SagaRun::Outcome& outcome);
     void DisplayReward(int seriesDifference, int currencyReward, const std::optional<std::string>& droppedItemId);
     void AnimateReward(int currencyReward);
