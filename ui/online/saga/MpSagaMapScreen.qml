@@ -44,7 +44,8 @@ ScreenPage {
                     RowLayout {
                         spacing: 6
                         Art { sprite: "gfx/saga/token"; size: 18 }
-                        Body { objectName: "SagaMapTokens"; field: page.screen.TokenLabel }
+                        Body { objectName: "SagaMapTokens"; field: page.screen.TokenLabel; Layout.fillWidth: false }
+                        Caption { key: "saga_tokens" }
                     }
                 }
             }
