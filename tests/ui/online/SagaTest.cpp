@@ -135,6 +135,30 @@ TEST_F(MpSaga, AGameSpendsEnergyUsesTheItemsSetForItAndLeavesTheCareerAlone) {
     EXPECT_FALSE(game.Shows("Set for the next game"));
 }
 
+TEST_F(MpSaga, ALostSeriesEndsTheRunAndTheMapCanBeStartedAgain) {
+    // The strongest club of the last map, one game from winning its best of seven.
+    Saga().CurrentSagaMapProgression = 2;
+    Saga().StartMap(2);
+    Saga().CurrentSagaMapLevelId = 6;
+    Saga().CurrentSeriesLoses = 3;
+    game.Tap("SagaMaps");
+    game.Tap("JoinMap");
+    game.Tap("Level6");
+    game.Tap("PlayLevel");
+    game.Wait(500);
+    game.Back();
+    ASSERT_EQ(game.TextOf("ResultTitle"), "Series lost");
+    EXPECT_EQ(ShownStars(), 0);
+    EXPECT_FALSE(game.Shows("+"));
+    EXPECT_EQ(Wallet().GetCurrencyAmount("ST"), 0);
+
+    game.Tap("CloseResult");
+    EXPECT_EQ(game.Screen(), "MP/MpSagaMapsScreen");
+    EXPECT_EQ(game.TextOf("MapName"), "Harbor Circuit");  // no map runs: the first is shown
+    game.Tap("PreviousMap");
+    EXPECT_EQ(game.TextOf("JoinMap"), "Start this map");
+}
+
 TEST_F(MpSaga, AGameThatCannotBePlayedCountsNothing) {
     OpenMapAt(0);
     server.Set("PlaySagaGame", Answer::Refusal);
