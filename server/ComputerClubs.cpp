@@ -5,12 +5,13 @@
 #include <SQLiteCpp/Transaction.h>
 
 #include "engine/basketball/roster/BasketballTeam.h"
-#include "engine/core/DataContainer.h"
 #include "engine/core/model/TeamData.h"
 #include "engine/core/persistence/JsonConverter.h"
 #include "engine/core/util/ListExtensions.h"
 #include "online/wire/HostedProtocol.h"
 #include "platform/Entropy.h"
+#include "platform/Files.h"
+#include "platform/Resources.h"
 #include "platform/SecureRandom.h"
 #include "server/Content.h"
 #include "server/Service.h"
@@ -35,10 +36,12 @@ struct Club {
 
 // Club i is made stronger than club i - 1: its players' levels centre on its tier, and its rating follows.
 std::vector<Club> MakeClubs(std::uint64_t seed) {
+    // The shared catalogues, read here rather than through the game's own caches, which a game in the same process
+    // fills for its sport.
     const Entropy::Lent dice(seed);
-    DataContainer& data = DataContainer::Instance();
-    const TeamData& teams = data.getTeamData();
-    const std::vector<std::string>& lastNames = data.getListLastNames();
+    const auto teams = JsonConverter::FromJson<TeamData>(Files::Read(Resources::Root() / "Data/teams.json"));
+    const auto lastNames =
+        JsonConverter::FromJson<std::vector<std::string>>(Files::Read(Resources::Root() / "Data/lastnames.json"));
     if (teams.listCities.empty() || teams.listTeamNames.empty()) throw std::runtime_error("No cities or team names");
 
     std::vector<Club> clubs;
@@ -71,7 +74,7 @@ std::vector<Club> MakeClubs(std::uint64_t seed) {
 }  // namespace
 
 void Service::AddComputerClubs() {
-    auto count = Prepare("SELECT COUNT(*) FROM players WHERE is_computer = 1");
+    auto& count = Prepare("SELECT COUNT(*) FROM players WHERE is_computer = 1");
     count.executeStep();
     if (count.getColumn(0).getInt() >= CLUB_COUNT) return;
 
@@ -95,7 +98,7 @@ void Service::PayLeaderboardRewards() {
     const std::vector<std::string> legends = Content::LegendItemIds();
     std::vector<std::int64_t> paid;
     for (const auto name : hosted::STATISTIC_NAMES) {
-        auto best =
+        auto& best =
             Prepare("SELECT account FROM statistics WHERE name = ? AND value > 0 ORDER BY value DESC, account LIMIT ?",
                     std::string(name), REWARDED_PLACES);
         for (int place = 0; best.executeStep(); ++place) {

@@ -59,13 +59,13 @@ bool IsStatistic(const std::string& name) {
 }  // namespace
 
 std::string Service::HostedEntityId(std::int64_t account) {
-    auto query = Prepare("SELECT entity_id FROM accounts WHERE id = ?", account);
+    auto& query = Prepare("SELECT entity_id FROM accounts WHERE id = ?", account);
     query.executeStep();
     return query.getColumn(0).getString();
 }
 
 Rules::Energy Service::LiveEnergy(std::int64_t account, Rules::Millis now) {
-    auto query = Prepare("SELECT le_energy, le_since FROM accounts WHERE id = ?", account);
+    auto& query = Prepare("SELECT le_energy, le_since FROM accounts WHERE id = ?", account);
     query.executeStep();
     const Rules::Energy stored{query.getColumn(0).getInt(), query.getColumn(1).getInt64()};
     return Rules::Regain(options.settings.liveEventEnergy, stored, now);
@@ -81,7 +81,7 @@ std::string Service::Login(Call& call) {
     const std::string idHash = Secrets::Hash(request.customId);
 
     hosted::LoginResult result;
-    auto known = Prepare("SELECT id, entity_id FROM accounts WHERE custom_id_hash = ?", idHash);
+    auto& known = Prepare("SELECT id, entity_id FROM accounts WHERE custom_id_hash = ?", idHash);
     std::int64_t account = 0;
     if (known.executeStep()) {
         account = known.getColumn(0).getInt64();
@@ -103,7 +103,7 @@ std::string Service::Login(Call& call) {
 
 std::string Service::GetUserData(Call& call) {
     hosted::DataValues values;
-    auto query =
+    auto& query =
         Prepare("SELECT key, value FROM user_data WHERE account = ? AND read_only = 0 ORDER BY key", call.account);
     while (query.executeStep()) values.data[query.getColumn(0).getString()] = query.getColumn(1).getString();
     return serial::ToJson(values);
@@ -121,7 +121,7 @@ std::string Service::UpdateUserData(Call& call) {
             call.account, key, value)
             .exec();
     }
-    auto count = Prepare("SELECT COUNT(*) FROM user_data WHERE account = ? AND read_only = 0", call.account);
+    auto& count = Prepare("SELECT COUNT(*) FROM user_data WHERE account = ? AND read_only = 0", call.account);
     count.executeStep();
     if (count.getColumn(0).getInt() > MAX_KEYS_AN_ACCOUNT) throw Refused(400, "too_many_keys", "Too many keys kept");
     return Empty();
@@ -129,7 +129,7 @@ std::string Service::UpdateUserData(Call& call) {
 
 std::string Service::GetReadOnlyData(Call& call) {
     hosted::DataValues values;
-    auto query =
+    auto& query =
         Prepare("SELECT key, value FROM user_data WHERE account = ? AND read_only = 1 ORDER BY key", call.account);
     while (query.executeStep()) values.data[query.getColumn(0).getString()] = query.getColumn(1).getString();
     return serial::ToJson(values);
@@ -204,10 +204,10 @@ std::string Service::GetLeaderboardAroundUser(Call& call) {
 
     // The user's place, ties going to the older account; a user with no value sees the top of the board.
     int start = 0;
-    auto own =
+    auto& own =
         Prepare("SELECT value FROM statistics WHERE account = ? AND name = ?", call.account, request.statisticName);
     if (own.executeStep()) {
-        auto above =
+        auto& above =
             Prepare("SELECT COUNT(*) FROM statistics WHERE name = ? AND (value > ? OR (value = ? AND account < ?))",
                     request.statisticName, own.getColumn(0).getInt(), own.getColumn(0).getInt(), call.account);
         above.executeStep();
@@ -215,7 +215,7 @@ std::string Service::GetLeaderboardAroundUser(Call& call) {
     }
 
     hosted::LeaderboardResult result;
-    auto rows = Prepare(
+    auto& rows = Prepare(
         "SELECT s.value, a.display_name, a.avatar_url FROM statistics s JOIN accounts a ON a.id = s.account "
         "WHERE s.name = ? ORDER BY s.value DESC, s.account LIMIT ? OFFSET ?",
         request.statisticName, size, start);
@@ -232,7 +232,7 @@ std::string Service::GetCatalog(Call&) {
 
 std::string Service::GetInventory(Call& call) {
     hosted::InventoryResult result;
-    auto query = Prepare(
+    auto& query = Prepare(
         "SELECT instance_id, item_id, item_class FROM inventory WHERE account = ? ORDER BY added, rowid", call.account);
     while (query.executeStep()) {
         result.inventory.push_back(
@@ -246,8 +246,8 @@ std::string Service::GetInventory(Call& call) {
 
 std::string Service::ConsumeItem(Call& call) {
     const auto request = Read<hosted::ConsumeRequest>(call);
-    auto query = Prepare("SELECT uses FROM inventory WHERE instance_id = ? AND account = ?", request.itemInstanceId,
-                         call.account);
+    auto& query = Prepare("SELECT uses FROM inventory WHERE instance_id = ? AND account = ?", request.itemInstanceId,
+                          call.account);
     if (!query.executeStep()) throw Refused(404, "unknown_item", "The caller holds no such item");
     const int uses = query.getColumn(0).getInt();
     if (request.consumeCount <= 0 || request.consumeCount > uses) {
@@ -288,7 +288,7 @@ std::string Service::InitiateUpload(Call& call) {
 std::string Service::PutUpload(Call& call) {
     const auto token = call.FindField("token");
     if (!token || token->empty()) throw Refused(404, "unknown_upload", "No such upload");
-    auto query =
+    auto& query =
         Prepare("SELECT name FROM files WHERE account = ? AND token_hash = ?", call.account, Secrets::Hash(*token));
     if (!query.executeStep()) throw Refused(404, "unknown_upload", "No such upload");
     SQLite::Statement store(db, "UPDATE files SET pending = ? WHERE account = ? AND token_hash = ?");
@@ -315,7 +315,7 @@ std::string Service::FinalizeUpload(Call& call) {
 }
 
 std::string Service::ExecuteCloudFunction(Call& call) {
-    const auto request = Read<hosted::CloudFunctionRequest>(call);
+    Read<hosted::CloudFunctionRequest>(call);  // a malformed body is refused as such
     throw Refused(404, "unknown_function", "No cloud function of this name");
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/persistence/JsonConverter.h"
 #include "online/models/MpFranchises.h"
 #include "online/wire/MultiplayerPaths.h"
+#include "platform/serial/ForEachField.h"
 #include "platform/serial/Serial.h"
 #include "server/Content.h"
 #include "server/Replies.h"
@@ -57,6 +58,39 @@ int IntegerField(const Call& call, const char* name, int minimum, int maximum) {
     return value;
 }
 
+// Every real number below `value`, in its JSON fields, is finite: the reader takes "NaN" and "Infinity".
+bool IsFinite(serial::Value value) {
+    using Kind = serial::Shape::Kind;
+    if (!value.address) return true;
+    switch (value.shape.kind) {
+        case Kind::Float: return std::isfinite(value.As<float>());
+        case Kind::Double: return std::isfinite(value.As<double>());
+        case Kind::Pointer: return IsFinite(value.shape.As<serial::PointerShape>().Target(value.address));
+        case Kind::Optional: return IsFinite(value.shape.As<serial::OptionalShape>().Content(value.address));
+        case Kind::Pair: {
+            const auto& pair = value.shape.As<serial::PairShape>();
+            return IsFinite(pair.first(value.address)) && IsFinite(pair.second(value.address));
+        }
+        case Kind::Struct: {
+            bool isFinite = true;
+            serial::ForEachField(value, [&](const serial::Field& field) {
+                isFinite = isFinite && (field.jsonName.empty() || IsFinite(serial::ValueOf(field)));
+            });
+            return isFinite;
+        }
+        case Kind::Map:
+        case Kind::List:
+        case Kind::Array: {
+            const auto& sequence = value.shape.As<serial::SequenceShape>();
+            for (std::size_t i = 0, count = sequence.size(value.address); i < count; ++i) {
+                if (!IsFinite(sequence.Item(value.address, i))) return false;
+            }
+            return true;
+        }
+        default: return true;
+    }
+}
+
 // What another player will have to play against: a real team, that the match engine can take as it is.
 std::shared_ptr<BasketballTeam> CheckedTeam(const std::string& json) {
     std::shared_ptr<BasketballTeam> team;
@@ -80,6 +114,7 @@ std::shared_ptr<BasketballTeam> CheckedTeam(const std::string& json) {
         !isStrategy(team->SecondaryDefenseStrategy, BasketballTeam::DEFENSE_STRATEGY_COUNT)) {
         throw Unsuccessful("The team plays a strategy that does not exist");
     }
+    if (!IsFinite(serial::Value::Of(*team))) throw Unsuccessful("The team holds a number that is not finite");
     for (const std::string* text : {&team->city, &team->name, &team->color, &team->logo}) {
         if (text->size() > MAX_TEAM_TEXT) throw Unsuccessful("A name of the team is too long");
     }
@@ -99,7 +134,7 @@ std::string Service::MpLogin(Call& call) {
 std::string Service::MpMe(Call& call) {
     if (!PlayerOfAccount(call.account)) {
         // A lost account comes back under the name that the hosted side knows.
-        auto name = Prepare(
+        auto& name = Prepare(
             "SELECT value FROM user_data WHERE account = ? AND read_only = 0 AND key = 'Gamertag' "
             "UNION ALL SELECT display_name FROM accounts WHERE id = ?",
             call.account, call.account);
@@ -185,9 +220,7 @@ std::string Service::MpLineup(Call& call) {
     player.teamName = team->name;
     player.teamColor = team->color;
     player.teamLogo = team->logo;
-    player.teamJson = json;
-    player.hasTeam = true;
-    Save(player);
+    SaveTeam(player, json);
     return Success();
 }
 
@@ -202,7 +235,8 @@ std::string Service::MpPlayRanked(Call& call) {
     const Player opponent = DrawOpponent(player);
     Remember(player, isContest ? KIND_CONTEST : KIND_RANKED, opponent.gamerTag);
     Save(player);
-    return serial::ToJson(ToUser(opponent, true, call.now));
+    call.user = ToUser(opponent, true, call.now);
+    return {};
 }
 
 std::string Service::MpPlayFriendly(Call& call) {
@@ -213,7 +247,8 @@ std::string Service::MpPlayFriendly(Call& call) {
         throw Refused(404, "unknown_gamer_tag", "No team plays under this tag");
     if (friendPlayer->row == player.row) throw Refused(409, "own_gamer_tag", "A player cannot play against himself");
     Remember(player, KIND_FRIENDLY, friendPlayer->gamerTag);
-    return serial::ToJson(ToUser(*friendPlayer, true, call.now));
+    call.user = ToUser(*friendPlayer, true, call.now);
+    return {};
 }
 
 std::string Service::MpPlayLiveEvent(Call& call) {
@@ -223,7 +258,8 @@ std::string Service::MpPlayLiveEvent(Call& call) {
     SaveLiveEnergy(call.account, *spent);
     const Player opponent = DrawOpponent(player);
     Remember(player, KIND_LIVE_EVENT, opponent.gamerTag);
-    return serial::ToJson(ToUser(opponent, true, call.now));
+    call.user = ToUser(opponent, true, call.now);
+    return {};
 }
 
 std::string Service::MpRankedPlayed(Call& call) {
@@ -323,13 +359,13 @@ std::string Service::TournamentReply(Rules::Millis now) {
     reply.week = week;
     reply.endDate = Rules::WeekEnd(week);
     reply.BattlePassMessage = Content::BattlePassMessage(week);
-    auto winner = Prepare("SELECT value FROM meta WHERE key = 'last_winner'");
+    auto& winner = Prepare("SELECT value FROM meta WHERE key = 'last_winner'");
     if (winner.executeStep()) reply.lastFranchiseWinner = winner.getColumn(0).getInt();
 
     for (const MpFranchise& franchise : MpFranchises::Instance().ListFranchises) {
         MpTournamentFranchiseRanking ranking;
         ranking.id = franchise.Id;
-        auto row = Prepare("SELECT points, wins FROM franchise_week WHERE franchise = ?", franchise.Id);
+        auto& row = Prepare("SELECT points, wins FROM franchise_week WHERE franchise = ?", franchise.Id);
         if (row.executeStep()) {
             ranking.points = row.getColumn(0).getInt();
             ranking.wins = row.getColumn(1).getInt();

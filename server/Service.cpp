@@ -19,7 +19,7 @@ namespace torvek::standin {
 namespace {
 
 constexpr char PLAYER_COLUMNS[] =
-    "row, account, public_id, gamer_tag, is_computer, team_city, team_name, team_color, team_logo, team_json, "
+    "row, account, public_id, gamer_tag, is_computer, team_city, team_name, team_color, team_logo, "
     "has_team, elo, energy, energy_since, contest_energy, contest_since, saga_energy, saga_since, contest_points, "
     "live_points, franchise_id, registered, wins, loses, games, contest_titles, pass_xp, ranked_ad_day, "
     "contest_ad_day, is_king";
@@ -38,7 +38,6 @@ Player ReadPlayer(SQLite::Statement& row) {
     player.teamName = next().getString();
     player.teamColor = next().getString();
     player.teamLogo = next().getString();
-    player.teamJson = next().getString();
     player.hasTeam = next().getInt() != 0;
     player.elo = next().getInt();
     for (Rules::Energy* energy : {&player.ranked, &player.contest, &player.saga}) {
@@ -83,6 +82,7 @@ Service::Service(Options options)
     db.exec("PRAGMA journal_mode=WAL");
     db.exec("PRAGMA synchronous=NORMAL");
     db.exec("PRAGMA foreign_keys=ON");
+    db.exec("PRAGMA temp_store=MEMORY");
     db.setBusyTimeout(5000);
     CreateTables();
     AddComputerClubs();
@@ -169,18 +169,32 @@ CREATE TABLE IF NOT EXISTS newsletter (
 )");
 }
 
+SQLite::Statement& Service::Prepared(const std::string& sql) {
+    auto& statement = statements[sql];
+    if (!statement) statement = std::make_unique<SQLite::Statement>(db, sql);
+    statement->reset();
+    statement->clearBindings();
+    return *statement;
+}
+
 std::string Service::Run(Handler handler, Call& call, bool ticketed) {
+    std::string reply = Locked(handler, call, ticketed);
+    return call.user ? serial::ToJson(*call.user) : reply;
+}
+
+std::string Service::Locked(Handler handler, Call& call, bool ticketed) {
     const std::lock_guard guard(lock);
     call.now = options.clock();
     SQLite::Transaction transaction(db);
     CurrentWeek(call.now);
     if (ticketed) {
         if (call.ticket.empty()) throw Refused(401, "not_logged_in", "No session ticket");
-        auto query = Prepare("SELECT account FROM tickets WHERE hash = ?", Secrets::Hash(call.ticket));
+        auto& query = Prepare("SELECT account FROM tickets WHERE hash = ?", Secrets::Hash(call.ticket));
         if (!query.executeStep()) throw Refused(401, "not_logged_in", "Unknown session ticket");
         call.account = query.getColumn(0).getInt64();
     }
     std::string reply = (this->*handler)(call);
+    for (auto& [sql, statement] : statements) statement->reset();
     transaction.commit();
     return reply;
 }
@@ -205,7 +219,7 @@ std::string Service::HostedRefusalReply(const Refused& refusal) {
 
 int Service::CurrentWeek(Rules::Millis now) {
     const int week = Rules::WeekOf(now);
-    auto query = Prepare("SELECT value FROM meta WHERE key = 'week'");
+    auto& query = Prepare("SELECT value FROM meta WHERE key = 'week'");
     if (!query.executeStep()) {
         Prepare("INSERT INTO meta (key, value) VALUES ('week', ?)", week).exec();
         return week;
@@ -218,7 +232,7 @@ int Service::CurrentWeek(Rules::Millis now) {
 void Service::TurnWeek(int fromWeek, int toWeek) {
     // The franchise with the most points wins the week; its registered members get a title each.
     int winner = DovrinUser::NO_FRANCHISE;
-    auto best =
+    auto& best =
         Prepare("SELECT franchise FROM franchise_week WHERE points > 0 ORDER BY points DESC, franchise LIMIT 1");
     if (best.executeStep()) winner = best.getColumn(0).getInt();
     if (winner >= 0) {
@@ -248,9 +262,7 @@ void Service::TurnWeek(int fromWeek, int toWeek) {
 // Players.
 
 std::optional<Player> Service::FindPlayer(const char* where, const std::string& key) {
-    const std::string sql = std::string("SELECT ") + PLAYER_COLUMNS + " FROM players WHERE " + where;
-    SQLite::Statement query(db, sql);
-    query.bind(1, key);
+    auto& query = Prepare(std::string("SELECT ") + PLAYER_COLUMNS + " FROM players WHERE " + where, key);
     if (!query.executeStep()) return std::nullopt;
     return ReadPlayer(query);
 }
@@ -284,19 +296,30 @@ Player Service::CreatePlayer(std::int64_t account, const std::string& gamerTag, 
     return *PlayerOfAccount(account);
 }
 
+void Service::SaveTeam(const Player& player, const std::string& teamJson) {
+    Prepare(
+        "UPDATE players SET team_city = ?, team_name = ?, team_color = ?, team_logo = ?, team_json = ?, has_team = 1 "
+        "WHERE row = ?",
+        player.teamCity, player.teamName, player.teamColor, player.teamLogo, teamJson, player.row)
+        .exec();
+}
+
+std::string Service::TeamJson(const Player& player) {
+    auto& query = Prepare("SELECT team_json FROM players WHERE row = ?", player.row);
+    return query.executeStep() ? query.getColumn(0).getString() : std::string();
+}
+
 void Service::Save(const Player& player) {
     Prepare(
-        "UPDATE players SET team_city = ?, team_name = ?, team_color = ?, team_logo = ?, team_json = ?, has_team = ?, "
-        "elo = ?, energy = ?, energy_since = ?, contest_energy = ?, contest_since = ?, saga_energy = ?, "
+        "UPDATE players SET elo = ?, energy = ?, energy_since = ?, contest_energy = ?, contest_since = ?, saga_energy "
+        "= ?, "
         "saga_since = ?, contest_points = ?, live_points = ?, franchise_id = ?, registered = ?, wins = ?, loses = ?, "
         "games = ?, contest_titles = ?, pass_xp = ?, ranked_ad_day = ?, contest_ad_day = ?, is_king = ? "
         "WHERE row = ?",
-        player.teamCity, player.teamName, player.teamColor, player.teamLogo, player.teamJson,
-        static_cast<int>(player.hasTeam), player.elo, player.ranked.value, player.ranked.since, player.contest.value,
-        player.contest.since, player.saga.value, player.saga.since, player.contestPoints, player.livePoints,
-        player.franchiseId, static_cast<int>(player.registered), player.wins, player.loses, player.games,
-        player.contestTitles, player.passXp, player.rankedAdDay, player.contestAdDay, static_cast<int>(player.isKing),
-        player.row)
+        player.elo, player.ranked.value, player.ranked.since, player.contest.value, player.contest.since,
+        player.saga.value, player.saga.since, player.contestPoints, player.livePoints, player.franchiseId,
+        static_cast<int>(player.registered), player.wins, player.loses, player.games, player.contestTitles,
+        player.passXp, player.rankedAdDay, player.contestAdDay, static_cast<int>(player.isKing), player.row)
         .exec();
 }
 
@@ -311,7 +334,7 @@ DovrinUser Service::ToUser(const Player& player, bool withTeam, Rules::Millis no
     user.TeamName = player.teamName;
     user.TeamColor = player.teamColor;
     user.TeamLogo = player.teamLogo;
-    if (withTeam) user.TeamAsJson = player.teamJson;
+    if (withTeam) user.TeamAsJson = TeamJson(player);
     user.Energy = player.ranked.value;
     user.Elo = player.elo;
     const Rules::Standing standing = Rules::StandingOf(player.elo, rules);
@@ -325,7 +348,7 @@ DovrinUser Service::ToUser(const Player& player, bool withTeam, Rules::Millis no
     user.MpTotalGamesPlayed = player.games;
     user.ContestTitles = player.contestTitles;
     if (player.games > 0) {
-        auto above = Prepare("SELECT COUNT(*) FROM players WHERE elo > ? AND games > 0", player.elo);
+        auto& above = Prepare("SELECT COUNT(*) FROM players WHERE elo > ? AND games > 0", player.elo);
         above.executeStep();
         user.WorldwideRank = above.getColumn(0).getInt() + 1;
     }
@@ -345,24 +368,25 @@ std::string Service::UserReply(const Player& player, Rules::Millis now) {
 }
 
 Player Service::DrawOpponent(const Player& player) {
-    // The nearest ratings above and below, then the closest of them; the draw is among those.
+    // The nearest ratings above and below, then the closest of them; the draw is among those. Only the one drawn
+    // is read whole: a team is large.
     const int count = options.settings.nearestOpponents;
-    const std::string sql = std::string("SELECT ") + PLAYER_COLUMNS +
-                            " FROM players WHERE has_team = 1 AND row != ? AND elo >= ? ORDER BY elo LIMIT ?";
-    const std::string sqlBelow = std::string("SELECT ") + PLAYER_COLUMNS +
-                                 " FROM players WHERE has_team = 1 AND row != ? AND elo < ? ORDER BY elo DESC LIMIT ?";
-    std::vector<Player> near;
-    for (const std::string* text : {&sql, &sqlBelow}) {
-        SQLite::Statement query(db, *text);
-        query.bind(1, player.row);
-        query.bind(2, player.elo);
-        query.bind(3, count);
-        while (query.executeStep()) near.push_back(ReadPlayer(query));
+    struct Candidate {
+        std::int64_t row;
+        int elo;
+    };
+    std::vector<Candidate> near;
+    for (const char* sql :
+         {"SELECT row, elo FROM players WHERE has_team = 1 AND row != ? AND elo >= ? ORDER BY elo LIMIT ?",
+          "SELECT row, elo FROM players WHERE has_team = 1 AND row != ? AND elo < ? ORDER BY elo DESC LIMIT ?"}) {
+        auto& query = Prepare(sql, player.row, player.elo, count);
+        while (query.executeStep()) near.push_back({query.getColumn(0).getInt64(), query.getColumn(1).getInt()});
     }
     if (near.empty()) throw Refused(404, "no_opponent", "No opponent can be found");
-    std::ranges::stable_sort(near, {}, [&](const Player& other) { return std::abs(other.elo - player.elo); });
+    std::ranges::stable_sort(near, {}, [&](const Candidate& other) { return std::abs(other.elo - player.elo); });
     near.resize(std::min<std::size_t>(near.size(), count));
-    return near[std::uniform_int_distribution<std::size_t>(0, near.size() - 1)(draws)];
+    const Candidate& drawn = near[std::uniform_int_distribution<std::size_t>(0, near.size() - 1)(draws)];
+    return *FindPlayer("row = ?", std::to_string(drawn.row));
 }
 
 void Service::Remember(const Player& player, const std::string& kind, const std::string& opponentTag) {
@@ -374,7 +398,7 @@ void Service::Remember(const Player& player, const std::string& kind, const std:
 }
 
 std::string Service::TakePending(const Player& player, const std::string& kind) {
-    auto query = Prepare("SELECT opponent FROM pending WHERE player = ? AND kind = ?", player.row, kind);
+    auto& query = Prepare("SELECT opponent FROM pending WHERE player = ? AND kind = ?", player.row, kind);
     if (!query.executeStep()) throw Refused(409, "no_pending_game", "No game was drawn, or its result is in");
     std::string opponent = query.getColumn(0).getString();
     Prepare("DELETE FROM pending WHERE player = ? AND kind = ?", player.row, kind).exec();

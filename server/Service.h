@@ -48,7 +48,8 @@ struct Call {
     std::vector<std::string> matches;  // the path's captured parts
     std::string ticket;                // as the caller sent it
     Rules::Millis now = 0;
-    std::int64_t account = 0;  // set once the ticket is checked
+    std::int64_t account = 0;        // set once the ticket is checked
+    std::optional<DovrinUser> user;  // a reply that is written after the lock is let go: it may carry a whole team
 
     // The first value of that field. Refused when it is missing.
     const std::string& Field(const std::string& name) const;
@@ -62,7 +63,7 @@ struct Player {
     std::string publicId;
     std::string gamerTag;
     bool isComputer = false;
-    std::string teamCity, teamName, teamColor, teamLogo, teamJson;
+    std::string teamCity, teamName, teamColor, teamLogo;  // the team itself is read only when it is sent
     bool hasTeam = false;
     int elo = 0;
     Rules::Energy ranked, contest, saga;
@@ -139,14 +140,18 @@ public:
     static std::string HostedRefusalReply(const Refused& refusal);
 
 private:
+    // A statement of this text, prepared once and kept, with these values bound. The same text must not be used
+    // again while its rows are still being read.
     template <class... Args>
-    SQLite::Statement Prepare(const char* sql, const Args&... args) {
-        SQLite::Statement statement(db, sql);
+    SQLite::Statement& Prepare(const std::string& sql, const Args&... args) {
+        SQLite::Statement& statement = Prepared(sql);
         int index = 0;
         (statement.bind(++index, args), ...);
         return statement;
     }
+    SQLite::Statement& Prepared(const std::string& sql);
 
+    std::string Locked(Handler handler, Call& call, bool ticketed);
     void CreateTables();
     void AddComputerClubs();
 
@@ -162,7 +167,9 @@ private:
     std::optional<Player> PlayerByTag(const std::string& gamerTag);
     Player RequirePlayer(const Call& call);
     Player CreatePlayer(std::int64_t account, const std::string& gamerTag, Rules::Millis now);
-    void Save(const Player& player);
+    void Save(const Player& player);  // all but the team
+    void SaveTeam(const Player& player, const std::string& teamJson);
+    std::string TeamJson(const Player& player);
     DovrinUser ToUser(const Player& player, bool withTeam, Rules::Millis now);
     std::string UserReply(const Player& player, Rules::Millis now);
     Player DrawOpponent(const Player& player);
@@ -180,6 +187,7 @@ private:
 
     Options options;
     SQLite::Database db;
+    std::map<std::string, std::unique_ptr<SQLite::Statement>> statements;
     std::mutex lock;  // of the database and of the draws
     pcg32 draws;
 };

@@ -1,12 +1,13 @@
 #include "server/StandInServer.h"
 
-#include <condition_variable>
+#include <atomic>
 #include <random>
 #include <stdexcept>
 #include <thread>
 #include <utility>
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include "online/wire/HostedProtocol.h"
 #include "online/wire/MultiplayerPaths.h"
@@ -47,6 +48,7 @@ struct StandInServer::Running {
     std::unique_ptr<Service> service;
     httplib::Server http;
     std::thread listener;
+    std::atomic<bool> hasEnded = false;  // the listener's loop has returned
     int port = 0;
 
     explicit Running(Options given) : options(std::move(given)) {
@@ -58,8 +60,13 @@ struct StandInServer::Running {
         }
         const std::uint64_t seed = options.seed ? *options.seed : std::random_device()();
         const auto clock = options.clock;
-        service = std::make_unique<Service>(Service::Options{
-            database, options.settings, seed, [clock] { return static_cast<Rules::Millis>(clock().count()); }});
+        try {
+            service = std::make_unique<Service>(Service::Options{
+                database, options.settings, seed, [clock] { return static_cast<Rules::Millis>(clock().count()); }});
+        } catch (const std::exception& error) {
+            // The file is left as it is, for its owner to look at.
+            throw std::runtime_error("The stand-in server cannot open " + database + ": " + error.what());
+        }
         Route();
         Start();
     }
@@ -200,13 +207,28 @@ struct StandInServer::Running {
             response.set_content(R"({"error":"refused","message":"This call is refused"})", "application/json");
         });
 
+        // The library listens with a queue of five waiting connections, too few for many devices arriving at once.
+        int listening = -1;
+        http.set_socket_options([&listening](int socket) {
+            const int yes = 1;
+            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+            listening = socket;
+        });
         port = options.port == 0 ? http.bind_to_any_port(options.host) : options.port;
         if (port < 0 || (options.port != 0 && !http.bind_to_port(options.host, options.port))) {
             throw std::runtime_error("The stand-in server cannot listen on " + options.host + ":" +
                                      std::to_string(options.port));
         }
-        listener = std::thread([this] { http.listen_after_bind(); });
-        while (!http.is_running()) std::this_thread::yield();
+        if (listening >= 0) ::listen(listening, SOMAXCONN);
+        listener = std::thread([this] {
+            http.listen_after_bind();
+            hasEnded = true;
+        });
+        while (!http.is_running() && !hasEnded) std::this_thread::yield();
+        if (!http.is_running()) {
+            listener.join();
+            throw std::runtime_error("The stand-in server stopped as it started");
+        }
     }
 };
 

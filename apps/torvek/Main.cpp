@@ -13,7 +13,6 @@
 #include "server/StandInServer.h"
 #include "ui/kit/AppVersion.h"
 #include "ui/kit/MainLoopBridge.h"
-#include "ui/kit/QtHttpClient.h"
 #include "ui/shell/Game.h"
 
 namespace {
@@ -47,7 +46,6 @@ int Play(int argc, char** argv) {
         const std::unique_ptr<torvek::StandInServer> server =
             StartLocalServer();  // goes before the reset: it reads the clock
         const torvek::MainLoopBridge bridge;
-        torvek::InstallQtHttpClient();
         const torvek::Game game;
         status = QGuiApplication::exec();
         torvek::MainLoop::Settle();  // a day that is being finished still gets saved

@@ -32,6 +32,8 @@ TEST(WireText, AFormIsEncodedPairByPair) {
     EXPECT_EQ(EncodeForm({{"sessionId", "A-1"}, {"gamerTag", "B&C"}}), "sessionId=A-1&gamerTag=B%26C");
     EXPECT_EQ(EncodeForm({}), "");
     EXPECT_EQ(WithoutQuery("users/leaderboards?sessionId=secret"), "users/leaderboards");
+    EXPECT_EQ(WithClosingSlash("http://h:1"), "http://h:1/");
+    EXPECT_EQ(WithClosingSlash("http://h:1/"), "http://h:1/");
 }
 
 }  // namespace

@@ -29,6 +29,20 @@ TEST_F(ServerTest, AnAccountIsMadeOnceAndEachLoginGetsATicketOfItsOwn) {
     EXPECT_EQ(serial::FromJson<hosted::Refusal>(refused->body).error, "unknown_account");
 }
 
+TEST_F(ServerTest, AMultiplayerAccountThatIsMissingComesBackUnderTheHostedGamerTag) {
+    Start();
+    Peer peer(server->Port(), "lost");
+    EXPECT_EQ(peer.Get(multiplayer::ME)->status, 404) << "nothing to go by yet";
+
+    hosted::DataValues tag;
+    tag.data["Gamertag"] = "B0A7F1E";
+    ASSERT_EQ(peer.Hosted(hosted::UPDATE_USER_DATA.path, serial::ToJson(tag))->status, 200);
+    const DovrinUser user = peer.Me();
+    EXPECT_EQ(user.gamerTag, "B0A7F1E");
+    EXPECT_EQ(user.Elo, 1200);
+    EXPECT_EQ(peer.Me().Id, user.Id);
+}
+
 TEST_F(ServerTest, MissingAndForgedTicketsAreRefusedOnBothSides) {
     Start();
     Peer peer(server->Port(), "owner");

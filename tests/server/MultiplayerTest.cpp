@@ -148,9 +148,20 @@ TEST_F(ServerTest, TwoPlayersPlayAFriendlyAgainstEachOthersUploadedTeam) {
 
     // An engine-made team, as a club plays it.
     const std::string team = Peer::Read<DovrinUser>(host.Post(PLAY_RANKED)).TeamAsJson;
-    for (const std::string& bad : {std::string("{}"), std::string("not json"), std::string(R"({"ListPlayers":[]})")}) {
-        EXPECT_FALSE(Peer::Read<MpApiResponse>(host.Post(LINEUP, {{"team", bad}, {"meta", "3"}})).success) << bad;
+    std::string notFinite = team;
+    const auto number = notFinite.find("\"BasePointsPerGame\":") + std::string("\"BasePointsPerGame\":").size();
+    notFinite.replace(number, notFinite.find(',', number) - number, "\"NaN\"");
+    std::string unknownStrategy = team;
+    const auto strategy =
+        unknownStrategy.find("\"MainOffenseStrategy\":") + std::string("\"MainOffenseStrategy\":").size();
+    unknownStrategy.replace(strategy, unknownStrategy.find(',', strategy) - strategy, "99");
+    for (const std::string& bad : {std::string("{}"), std::string("not json"), std::string(R"({"ListPlayers":[]})"),
+                                   notFinite, unknownStrategy}) {
+        EXPECT_FALSE(Peer::Read<MpApiResponse>(host.Post(LINEUP, {{"team", bad}, {"meta", "3"}})).success)
+            << bad.substr(0, 40);
     }
+    EXPECT_EQ(Peer::Read<MpApiResponse>(host.Post(LINEUP, {{"team", notFinite}, {"meta", "3"}})).message,
+              "The team holds a number that is not finite");
     EXPECT_TRUE(Peer::Read<MpApiResponse>(host.Post(LINEUP, {{"team", team}, {"meta", "3"}})).success);
     EXPECT_TRUE(host.Me().HasTeam);
 

@@ -65,19 +65,23 @@ Task<HttpResponse> QtHttpClient::Send(HttpRequest request) {
         address.setRawHeader(QByteArray::fromStdString(name), QByteArray::fromStdString(value));
     }
     address.setTransferTimeout(static_cast<int>(timeout.count()));
-    // The default policy already refuses a redirect from https to http; certificate errors are never ignored.
-    address.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    // A redirect keeps the headers, and with them the ticket, so it may not leave the server. Certificate errors are
+    // never ignored.
+    address.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
 
     // Qt's replies belong to the manager's thread.
     QNetworkAccessManager* const owner = manager.get();
-    const auto start = [owner, request = std::move(request), address, source] {
+    int* const counter = &inFlight;
+    const auto start = [owner, counter, request = std::move(request), address, source] {
         QNetworkReply* const reply = Start(*owner, request, address);
+        ++*counter;
         QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
             if (received <= LARGEST_REPLY) return;
             reply->setProperty("torvekTooLarge", true);
             reply->abort();
         });
-        QObject::connect(reply, &QNetworkReply::finished, reply, [reply, source] {
+        QObject::connect(reply, &QNetworkReply::finished, reply, [reply, counter, source] {
+            --*counter;
             reply->deleteLater();
             Finish(*reply, source);
         });
@@ -88,6 +92,11 @@ Task<HttpResponse> QtHttpClient::Send(HttpRequest request) {
         QMetaObject::invokeMethod(owner, start, Qt::QueuedConnection);
     }
     return task;
+}
+
+int QtHttpClient::RequestsInFlight() {
+    const auto* client = dynamic_cast<const QtHttpClient*>(OsServices::Instance().http.get());
+    return client ? client->inFlight : 0;
 }
 
 void InstallQtHttpClient() {

@@ -21,8 +21,13 @@ public:
 
     Task<HttpResponse> Send(HttpRequest request) override;
 
+    // The requests of the game's client that have not ended yet, so that a driver can wait for them. Their replies
+    // come through Qt's event loop, not the main loop's work.
+    static int RequestsInFlight();
+
 private:
     const std::chrono::milliseconds timeout;
+    int inFlight = 0;
     std::unique_ptr<QNetworkAccessManager> manager;
 };
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/baseball/market/BaseballTrader.h"
+#include "engine/baseball/prodigy/ProdigyEngine.h"
 #include "engine/baseball/roster/BaseballMinorTeam.h"
 #include "engine/baseball/roster/BaseballPlayerGoalMetadata.h"
 #include "engine/baseball/scouting/ScoutingEngine.h"
@@ -11,13 +12,17 @@
 #include "engine/career/NewCareer.h"
 #include "engine/career/SeasonHistory.h"
 #include "engine/career/SportWiring.h"
-#include "engine/career/baseball/QuietNarrative.h"
 #include "engine/core/DataContainer.h"
 #include "engine/core/model/TeamData.h"
 #include "engine/core/persistence/JsonConverter.h"
+#include "engine/core/text/ProceduralTextMetadata.h"
 #include "engine/core/util/ListExtensions.h"
 #include "engine/core/util/RandomExtension.h"
 #include "engine/core/util/Require.h"
+#include "engine/narrative/articles/BaseballKelvarEngine.h"
+#include "engine/narrative/feed/BaseballPersonaEngine.h"
+#include "engine/narrative/inbox/BaseballPostmanEngine.h"
+#include "engine/narrative/story/BaseballNeverendingEngine.h"
 #include "franchise/colleges/UniversityEngine.h"
 #include "franchise/goals/PlayerGoalsEngine.h"
 
@@ -56,17 +61,21 @@ public:
     std::string ResourceFolder() const override { return "baseball"; }
 
     void Wire(CareerWiring& wiring) override {
-        wiring.makePostmanEngine = [] { return std::make_shared<quiet::BaseballPostman>(); };
-        wiring.makePersonaEngine = [] { return std::make_shared<quiet::BaseballPersona>(); };
-        wiring.makeKelvarEngine = [] { return std::make_shared<quiet::BaseballKelvar>(); };
-        wiring.makeNeverendingEngine = [] { return std::make_shared<quiet::Neverending>(); };
+        wiring.makePostmanEngine = [] { return std::make_shared<BaseballPostmanEngine>(); };
+        wiring.makePersonaEngine = [] { return std::make_shared<BaseballPersonaEngine>(); };
+        wiring.makeKelvarEngine = [] { return std::make_shared<BaseballKelvarEngine>(); };
+        wiring.makeNeverendingEngine = [] { return std::make_shared<BaseballNeverendingEngine>(); };
         wiring.scoutingListener = &ScoutingEngine::GetInstance();
         wiring.restartSteps.emplace_back([] { ScoutingEngine::GetInstance().RestartGame(); });
+        wiring.restartSteps.emplace_back([] { ProdigyEngine::GetInstance().RestartGame(); });
     }
 
     void LoadAssets() override {
         ScoutingEngine::GetInstance().InitMetadata(
             JsonConverter::FromResFile<ScoutingMetadata>(ScoutingMetadata::RESOURCE));
+        ProdigyEngine::GetInstance().InitMetadata(
+            JsonConverter::FromResFile<ProdigyMetadata>(ProdigyMetadata::RESOURCE),
+            JsonConverter::FromResFile<ProceduralTextMetadata>(ProceduralTextMetadata::RESOURCE));
         // The real players come with the engine, as the first career will draw its rosters from them.
         Store().getExistingBatters();
         Store().getExistingPitchers();

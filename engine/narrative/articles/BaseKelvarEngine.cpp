@@ -112,7 +112,8 @@ std::string BaseKelvarEngine::WriteArticle(const PersonaCommentator& journalist,
                                            const Templates& bodies, const Tokens& tokens, Teaser teaser) {
     const auto* title = DrawTemplate(titles, "headline");
     const auto* body = DrawTemplate(bodies, "article body");
-    return title && body ? Publish(journalist, title->message, {body->message, tokens}, teaser) : "";
+    // A headline may name what its article names, such as the host city.
+    return title && body ? Publish(journalist, tokens.Fill(title->message), {body->message, tokens}, teaser) : "";
 }
 
 // Here the nickname follows the name without a blank, on purpose.

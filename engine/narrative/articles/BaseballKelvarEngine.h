@@ -19,6 +19,17 @@ public:
     static constexpr int GAME_TYPE_CLOSE = 4;
     static constexpr int GAME_TYPE_EXTRA_INNING = 5;
 
+    // The tokens of the recap's sentences.
+    static constexpr char GAME_TOKEN[] = "GAME";
+    static constexpr char COACH_TOKEN[] = "COACH";
+    static constexpr char BATTER_TOKEN[] = "BATTER";
+    static constexpr char BATTER_DESC_TOKEN[] = "BATTERD";
+    static constexpr char PITCHER_TOKEN[] = "PITCHER";
+    static constexpr char PITCHER_DESC_TOKEN[] = "PITCHERD";
+    static constexpr char RUN_TOKEN[] = "RUN";
+    static constexpr char THE[] = "the ";
+    static constexpr char SPACE[] = " ";
+
     void Init() override;
 
     // Baseball's all-star game has two squads: see CreateArticleAboutAllStarGame. This one writes nothing.

@@ -80,7 +80,8 @@ std::string HitVerb(int result) {
 // "no hits", "one hit", "12 Ks".
 std::string CountWithNo(int count, const std::string& noun) {
     if (count == 0) return "no " + noun + "s";
-    return StringExtensions::Trim(Strings::numberToWords(count)) + " " + Strings::pluralize(noun, count);
+    return StringExtensions::Trim(Strings::numberToWords(count)) + BaseballKelvarEngine::SPACE +
+           Strings::pluralize(noun, count);
 }
 
 std::string RunWord(int runs) {
@@ -269,10 +270,10 @@ private:
 
         Tokens PlayTokens(const BaseballBatter& batter) const {
             Tokens tokens;
-            tokens.Add("PITCHERD", writer.PitcherDescription(pitcher))
-                .Add("PITCHER", bold(pitcher.name))
-                .Add("BATTERD", writer.BatterDescription(batter))
-                .Add("BATTER", bold(batter.name))
+            tokens.Add(PITCHER_DESC_TOKEN, writer.PitcherDescription(pitcher))
+                .Add(PITCHER_TOKEN, bold(pitcher.name))
+                .Add(BATTER_DESC_TOKEN, writer.BatterDescription(batter))
+                .Add(BATTER_TOKEN, bold(batter.name))
                 .Add("POSITION", batter.preferedPosition)
                 .Add("PITCH", Pitch())
                 .Add("SPEED", Speed())
@@ -283,7 +284,7 @@ private:
         std::string Pitch() const { return Word(writer.paper.pitchLabels, "pitch"); }
 
         std::string Joined(const std::string& sentence) const {
-            return ", " + Word(writer.paper.linkLabels, "then") + " " + sentence;
+            return ", " + Word(writer.paper.linkLabels, "then") + SPACE + sentence;
         }
 
         std::string OutSentence(const BaseballBatter& batter) const {
@@ -305,7 +306,7 @@ private:
             const auto* sample = DrawTemplate(Texts().walkLabels, "walk sentence");
             if (!sample) return {};
             Tokens tokens;
-            tokens.Add("PITCHER", bold(pitcher.name)).Add("BATTER", bold(batter.name)).Add("PITCH", Pitch());
+            tokens.Add(PITCHER_TOKEN, bold(pitcher.name)).Add(BATTER_TOKEN, bold(batter.name)).Add("PITCH", Pitch());
             return tokens.AddGenderWords(batter).Expand(sample->text, ARTICLE);
         }
 
@@ -354,8 +355,8 @@ private:
                                               [&](const KelvarHitSample& hit) { return Fits(hit.hitsCount, hits); });
             if (!sample) return {};
             Tokens tokens;
-            tokens.Add("BATTER", bold(batter.name))
-                .Add("PITCHER", bold(pitcher.name))
+            tokens.Add(BATTER_TOKEN, bold(batter.name))
+                .Add(PITCHER_TOKEN, bold(pitcher.name))
                 .Add("PITCH", Pitch())
                 .Add("SPEED", Speed())
                 .Add("HITVERB", HitVerb(result));
@@ -376,7 +377,7 @@ private:
             }
             if (const auto* label = DrawTemplate(Texts().runsLabels, "runs sentence",
                                                  [&](const KelvarSample& sample) { return sample.type == type; })) {
-                text += Tokens().Add("RUN", RunWord(runs)).Expand(label->text, ARTICLE);
+                text += Tokens().Add(RUN_TOKEN, RunWord(runs)).Expand(label->text, ARTICLE);
             }
             return text + LINE_BREAK + Quote(result, type, runs, batter);
         }
@@ -388,12 +389,12 @@ private:
                              [&](const KelvarInterviewSample& quote) { return quote.type == quoteType; });
             if (!sample) return {};
             Tokens tokens;
-            tokens.Add("PITCHERD", writer.PitcherDescription(pitcher))
-                .Add("PITCHER", bold(pitcher.name))
-                .Add("BATTERD", writer.BatterDescription(batter))
-                .Add("BATTER", bold(batter.name))
-                .Add("RUN", RunWord(runs))
-                .Add("COACH", batting.coachName)
+            tokens.Add(PITCHER_DESC_TOKEN, writer.PitcherDescription(pitcher))
+                .Add(PITCHER_TOKEN, bold(pitcher.name))
+                .Add(BATTER_DESC_TOKEN, writer.BatterDescription(batter))
+                .Add(BATTER_TOKEN, bold(batter.name))
+                .Add(RUN_TOKEN, RunWord(runs))
+                .Add(COACH_TOKEN, batting.coachName)
                 .AddGenderWords(batter);
             const std::string quote = tokens.Expand(sample->text, ARTICLE);
             if (sample->CanBeUsedForPersona && writer.feed && RandomExtension::RollD100() < QUOTE_ON_FEED_CHANCE) {
@@ -407,7 +408,7 @@ private:
             std::string text;
             const auto teamTokens = [&] {
                 Tokens tokens;
-                tokens.Add("BATTINGTEAM", "the " + batting.name).Add("PITCHINGTEAM", "the " + fielding.name);
+                tokens.Add("BATTINGTEAM", THE + batting.name).Add("PITCHINGTEAM", THE + fielding.name);
                 return tokens;
             };
             const int runsOfHalf = static_cast<int>(std::ranges::count(plays, GameHit::RUN, &GameHit::result));
@@ -542,8 +543,8 @@ private:
         if (!performance || !expectation) return {};
 
         Tokens tokens;
-        tokens.Add("PITCHERD", PitcherDescription(*pitcher))
-            .Add("PITCHER", bold(pitcher->name))
+        tokens.Add(PITCHER_DESC_TOKEN, PitcherDescription(*pitcher))
+            .Add(PITCHER_TOKEN, bold(pitcher->name))
             .Add("GHITS", CountWithNo(hits, "hit"))
             .Add("GRUNS", CountWithNo(runs, "run"))
             .Add("GIP", CountWithNo(innings, "inning"))
@@ -552,7 +553,7 @@ private:
             .Add("WINRECORD", StringExtensions::format("{0}-{1}", pitcher->seasonWins, pitcher->seasonLoses))
             .Add("TEAM", team.name)
             .Add("CITY", team.city)
-            .Add("COACH", team.coachName)
+            .Add(COACH_TOKEN, team.coachName)
             .AddGenderWords(*pitcher);
         return ReplaceAll(tokens.Expand(performance->text + expectation->text, ARTICLE), ". the ", ". The ");
     }
@@ -566,7 +567,7 @@ private:
         const int behind = (isWinnerFirst ? standings.loserStats : standings.winnerStats).gb;
         Tokens tokens;
         tokens.Add("GB", behind)
-            .Add("GAME", GameWord(behind))
+            .Add(GAME_TOKEN, GameWord(behind))
             .Add("FIRSTTEAM", bold(first.getTeamCompleteName(true)))
             .Add("SECONDTEAM", bold(second.getTeamCompleteName(true)));
         return CapitalizedThe(tokens.Expand(sample->text, ARTICLE));
@@ -579,9 +580,9 @@ private:
         if (!sample) return {};
         Tokens tokens;
         if (isLeader) {
-            tokens.Add("LEAD", stats.lead).Add("GAME", GameWord(stats.lead));
+            tokens.Add("LEAD", stats.lead).Add(GAME_TOKEN, GameWord(stats.lead));
         } else {
-            tokens.Add("GB", stats.gb).Add("GAME", GameWord(stats.gb));
+            tokens.Add("GB", stats.gb).Add(GAME_TOKEN, GameWord(stats.gb));
             tokens.Add("FIRSTTEAM",
                        stats.firstRankedTeam ? bold(stats.firstRankedTeam->getTeamCompleteName(true)) : "");
         }

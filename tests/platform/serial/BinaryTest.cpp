@@ -180,7 +180,7 @@ TEST(Binary, EveryTruncationIsRefused) {
 }
 
 TEST(Binary, MutatedSavesLoadOrAreRefused) {
-    constexpr int ROUNDS = 100'000;
+    const int ROUNDS = FuzzRounds(100'000);
     const std::string bytes = ToBinary(SamplePark());
     int refused = 0;
     for (int seed = 1; seed <= ROUNDS; ++seed) {

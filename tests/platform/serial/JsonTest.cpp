@@ -93,7 +93,7 @@ TEST(Json, BrokenTextIsWrittenAsValidJson) {
 TEST(Json, MutatedTextIsReadOrRefused) {
     const std::string json = ToJson(SamplePark());
     int refused = 0;
-    constexpr int ROUNDS = 5000;
+    const int ROUNDS = FuzzRounds(5000);
     for (int seed = 1; seed <= ROUNDS; ++seed) {
         try {
             FromJson<Park>(Mutated(json, seed));

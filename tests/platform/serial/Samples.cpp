@@ -1,5 +1,6 @@
 #include "tests/platform/serial/Samples.h"
 
+#include <cstdlib>
 #include <random>
 
 #include <gtest/gtest.h>
@@ -131,6 +132,11 @@ std::string Mutated(std::string text, std::uint32_t seed) {
         }
     }
     return text;
+}
+
+int FuzzRounds(int usual) {
+    const char* asked = std::getenv("TORVEK_FUZZ_ROUNDS");
+    return asked && std::atoi(asked) > 0 ? std::atoi(asked) : usual;
 }
 
 }  // namespace torvek::test

@@ -76,4 +76,7 @@ void ExpectSameSharingAsSample(const Park& park);
 // The text with a few seeded changes: bytes overwritten, and spans removed or repeated.
 std::string Mutated(std::string text, std::uint32_t seed);
 
+// How many mutations a test tries: `usual`, unless TORVEK_FUZZ_ROUNDS asks for a longer run.
+int FuzzRounds(int usual);
+
 }  // namespace torvek::test

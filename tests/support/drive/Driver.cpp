@@ -19,6 +19,7 @@
 #include "platform/MainLoop.h"
 #include "platform/ProcessWide.h"
 #include "tests/support/drive/Scene.h"
+#include "ui/kit/QtHttpClient.h"
 #include "ui/kit/navigation/AbstractScreen.h"
 #include "ui/kit/overlays/Overlay.h"
 #include "ui/shell/Game.h"
@@ -49,6 +50,14 @@ void ProcessEvents() {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
+}
+
+// A server's reply comes through Qt's own loop, in real time.
+bool WaitForReplies() {
+    if (QtHttpClient::RequestsInFlight() == 0) return false;
+    constexpr int MOST_MILLISECONDS = 20;
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, MOST_MILLISECONDS);
+    return true;
 }
 
 QQuickItem* TappableAround(QQuickItem* item) {
@@ -135,7 +144,7 @@ void Driver::Settle() {
         animations->RunOut();
         ProcessEvents();
         animations->RunOut();
-    } while (!MainLoop::IsIdle());
+    } while (!MainLoop::IsIdle() || WaitForReplies());
     Draw();
 }
 

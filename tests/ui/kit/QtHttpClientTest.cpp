@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "platform/MainLoop.h"
+#include "platform/os/OsServices.h"
 #include "tests/support/drive/ScreenTest.h"
 #include "ui/kit/QtHttpClient.h"
 
@@ -57,13 +58,16 @@ HttpRequest Get(std::string url) {
 using QtHttp = test::ScreenTest;
 
 TEST_F(QtHttp, AnAnswerOfAnyStatusCompletesTheTaskAfterTheCallHasReturned) {
-    QtHttpClient client;
+    InstallQtHttpClient();  // the window's own
+    IHttpClient& client = *OsServices::Instance().http;
     CannedServer found("HTTP/1.1 200 OK\r\nContent-Length: 7\r\nConnection: close\r\n\r\n{\"a\":1}");
     CannedServer missing("HTTP/1.1 404 Not Found\r\nContent-Length: 2\r\nConnection: close\r\n\r\nno");
 
     auto reply = client.Send(Get(found.Address() + "users/me?x=1"));
     EXPECT_FALSE(reply.IsDone());
+    EXPECT_EQ(QtHttpClient::RequestsInFlight(), 1);
     const HttpResponse response = Await(reply);
+    EXPECT_EQ(QtHttpClient::RequestsInFlight(), 0);
     EXPECT_EQ(response.status, 200);
     EXPECT_EQ(response.body, "{\"a\":1}");
     EXPECT_TRUE(found.received.startsWith("GET /users/me?x=1 HTTP/1.1\r\n"));
@@ -101,6 +105,21 @@ TEST_F(QtHttp, NoAnswerFailsTheTaskWithoutNamingTheAddress) {
             EXPECT_THAT(error.what(), Not(HasSubstr("T-secret")));
         }
     }
+}
+
+TEST_F(QtHttp, ARedirectDoesNotTakeTheTicketToAnotherServer) {
+    QtHttpClient client;
+    CannedServer elsewhere("HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\n{}");
+    const QByteArray location = QByteArray::fromStdString(elsewhere.Address() + "steal");
+    CannedServer redirecting("HTTP/1.1 302 Found\r\nLocation: " + location +
+                             "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+    auto reply = client.Send(Get(redirecting.Address() + "users/me"));
+    try {
+        EXPECT_NE(Await(reply).status, 200);
+    } catch (const HttpError&) {
+        // refused outright, which is as good
+    }
+    EXPECT_TRUE(elsewhere.received.isEmpty());
 }
 
 TEST_F(QtHttp, AnHttpsServerWithoutATrustedCertificateIsSentNothing) {

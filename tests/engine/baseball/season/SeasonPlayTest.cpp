@@ -29,8 +29,26 @@ struct Diary : test::SilentBaseballPostman {
     void SendUniversitiesNudgeMessage() override { Note("colleges"); }
     void sendPlayoffsMessage() override { Note("playoffs"); }
     void sendMinorTeamReportMessage(const SportsTeam&, const MinorTeam&) override { Note("affiliate"); }
+    void SendAllStarPreview(std::vector<TeamAndPlayer>& batters, std::vector<TeamAndPlayer>& pitchers) override {
+        if (!batters.empty() && !pitchers.empty()) Note("preview");
+    }
+    void sendLegendsContestMessage(const std::string&) override { Note("all-stars"); }
 
     std::map<std::string, Days> days;
+};
+
+// And on which days the feed hears of the votes.
+struct VoteDiary : test::SilentBaseballPersona {
+    void AddPlayersOfTheWeekMessage(const IStringProvider&, const TeamAndPlayer&, const TeamAndPlayer&,
+                                    IPostmanEngine&) override {
+        diary->Note("week");
+    }
+    void AddPlayersOfTheMonthMessage(const IStringProvider&, const TeamAndPlayer&, const TeamAndPlayer&,
+                                     IPostmanEngine&) override {
+        diary->Note("month");
+    }
+
+    std::shared_ptr<Diary> diary;
 };
 
 struct WatchedStory : test::SilentNeverending {
@@ -81,9 +99,17 @@ TEST(NewBaseballLeague, HasThreeConferencesOfTenWhoseDaysComeInPairs) {
 
 TEST(BaseballYear, SendsItsMailsOnTimeAndEndsWithAChampionOfFourRounds) {
     const auto diary = std::make_shared<Diary>();
-    BaseballLeague league({.postman = diary});
+    const auto votes = std::make_shared<VoteDiary>();
+    votes->diary = diary;
+    BaseballLeague league({.postman = diary, .persona = votes});
     BaseballSeason& season = *league.season;
     league.PlayDays(82);
+
+    // The votes are held on the day that begins; the all-star day has no weekly one.
+    EXPECT_EQ(diary->days["week"], (Days{5, 10, 15, 25, 30, 35, 45, 50, 55, 65, 70, 75}));
+    EXPECT_EQ(diary->days["month"], (Days{20, 60}));
+    EXPECT_EQ(diary->days["all-stars"], Days{40});
+    EXPECT_EQ(diary->days["preview"], Days{30});
 
     EXPECT_EQ(diary->days["rankings"], (Days{7, 14, 21, 28, 35, 42, 49, 56, 63, 70, 77}));
     EXPECT_EQ(diary->days["draft"], Days{20});

@@ -88,16 +88,22 @@ Words Column(const PostmanData::Templates& list, std::string PostmanMessage::*te
     return column;
 }
 
-PostmanData LoadBasketballMails() {
-    Resources::SetSport("basketball");
+PostmanData LoadMails(const char* sport) {
+    Resources::SetSport(sport);
     return JsonConverter::FromResFile<PostmanData>(PostmanData::RESOURCE);
 }
 
-TEST(PostmanTemplates, BasketballKeepsTheRules) {
+PostmanData LoadBasketballMails() {
+    return LoadMails("basketball");
+}
+
+// `fewest` caps the number of templates that a list needs.
+void CheckMails(const PostmanData& mails, std::size_t fewest) {
     int row = 0;
-    for (const Kind& kind : KindsOf(LoadBasketballMails())) {
+    for (const Kind& kind : KindsOf(mails)) {
         SCOPED_TRACE("row " + std::to_string(++row));
-        const TemplateRules body{.tokens = kind.body, .minimum = kind.minimum, .hasGenderTokens = kind.hasGenderTokens};
+        const TemplateRules body{
+            .tokens = kind.body, .minimum = std::min(kind.minimum, fewest), .hasGenderTokens = kind.hasGenderTokens};
         EXPECT_TRUE(body.Check(Column(kind.list, &PostmanMessage::body)));
 
         for (const auto& [tokens, text] :
@@ -106,6 +112,34 @@ TEST(PostmanTemplates, BasketballKeepsTheRules) {
             const TemplateRules heading{.tokens = *tokens, .groups = TemplateRules::Groups::Never, .mayRepeat = true};
             EXPECT_TRUE(heading.Check(Column(kind.list, text)));
         }
+    }
+}
+
+TEST(PostmanTemplates, BasketballKeepsTheRules) {
+    CheckMails(LoadBasketballMails(), READ_EVERY_GAME);
+}
+
+// Football tells the trade deadline under the template's own sender, so that sender may not name a city.
+TEST(PostmanTemplates, FootballKeepsTheRules) {
+    const PostmanData mails = LoadMails("football");
+    CheckMails(mails, READ_RARELY);
+    for (const PostmanMessage& mail : mails.listTradeDeadlineMessages)
+        EXPECT_EQ(mail.sender.find("CITY"), std::string::npos);
+}
+
+// Baseball's own lists are short; two templates a list are enough.
+TEST(PostmanTemplates, BaseballKeepsTheRules) {
+    Resources::SetSport("baseball");
+    const auto data = JsonConverter::FromResFile<PostmanData>(PostmanData::RESOURCE);
+    std::vector<Kind> kinds = KindsOf(data);
+    kinds.push_back({data.listDefenderYearMessages});
+    kinds.push_back({data.ListMpMessages, {"COACH", "TEAM"}});
+    kinds.push_back({data.ListAllStarPreviewMessages});
+    int row = 0;
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE("row " + std::to_string(++row));
+        const TemplateRules body{.tokens = kind.body, .hasGenderTokens = kind.hasGenderTokens};
+        EXPECT_TRUE(body.Check(Column(kind.list, &PostmanMessage::body)));
     }
 }
 
