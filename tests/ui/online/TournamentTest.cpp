@@ -115,6 +115,17 @@ TEST_F(MpTournamentTest, AnAdOnTheTournamentPaysContestEnergyAndTheHubBelowIgnor
     EXPECT_THAT(game.TextOf("Energy"), testing::StartsWith("3/2"));
     EXPECT_FALSE(DovrinService::GetUserAccount()->CanWatchTournamentAd);
     EXPECT_TRUE(game.CanTap("PlayContest"));
+
+    // A refused reward says so, and takes its cover off.
+    server.account.CanWatchTournamentAd = true;
+    game.Tap("ContestLeaderboard");
+    game.Back();
+    server.Set("OnEnergyItemBought", Answer::Refusal);
+    game.Run("tap WatchAd \n wait 5000");
+    game.Wait(300);
+    EXPECT_TRUE(game.Shows("The ad could not be played"));
+    EXPECT_TRUE(game.CanTap("PlayContest"));
+    EXPECT_TRUE(HasLoggedAFailure());
 }
 
 }  // namespace

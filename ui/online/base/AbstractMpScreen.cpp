@@ -1,6 +1,7 @@
 #include "ui/online/base/AbstractMpScreen.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include <fmt/format.h>
 
@@ -10,6 +11,8 @@
 #include "online/DovrinService.h"
 #include "online/models/DovrinUser.h"
 #include "online/models/MpFranchises.h"
+#include "online/models/MpTournament.h"
+#include "platform/Log.h"
 #include "ui/kit/theme/ColorUtils.h"
 
 namespace torvek {
@@ -87,6 +90,31 @@ Task<> AbstractMpScreen::LoadUserInfo() {
     DovrinService::SaveUserAccount(*user);
     currentMpProfile = user;
     RefreshFranchise();
+}
+
+Task<std::shared_ptr<MpTournament>> AbstractMpScreen::ReadTournament() {
+    std::shared_ptr<MpTournament> tournament;
+    try {
+        auto request = DovrinApi::GetTournamentInfo(GetSessionId());
+        tournament = co_await request;
+    } catch (const std::exception& error) {
+        Logger::LogException(error);
+    }
+    if (tournament) {
+        DovrinService::SaveTournamentInfo(*tournament);
+    } else {
+        ToastWithTranslation("tournament_load_error");
+    }
+    co_return tournament;
+}
+
+void AbstractMpScreen::StartLoading(const std::string& message) {
+    LoadingLayout.ShowWith(message);
+}
+
+void AbstractMpScreen::HideLoading() {
+    co_await Delay(std::chrono::milliseconds(LOADING_HIDE_DELAY_MS));
+    LoadingLayout.Hide();
 }
 
 int AbstractMpScreen::GetSagaEnergy() const {

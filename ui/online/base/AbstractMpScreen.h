@@ -13,6 +13,7 @@ namespace torvek {
 
 class DovrinUser;
 class GlobalPlayerProfile;
+class MpTournament;
 struct MpFranchise;
 struct MpFranchises;
 
@@ -35,6 +36,9 @@ public:
     static constexpr char CURRENCY_SAGA_TOKENS[] = "ST";
     static constexpr int LOADING_HIDE_DELAY_MS = 200;
 
+    // Up while the screen waits for the servers, so that nothing is tapped twice and back does not leave half-way.
+    VIEW(MpLoadingCover, LoadingLayout);
+
     void OnNavigateTo(INavigationArgs args, bool fromBack) override;
 
     // "03:04:05" under a day, "2d 03:04:05" from one; never below zero.
@@ -54,6 +58,10 @@ public:
     // Asks the server for the account and holds and stores what it answers; a failure throws and changes nothing.
     Task<> LoadUserInfo();
 
+    // The week's tournament from the server, kept in the cache; null after the toast "tournament_load_error", with the
+    // cache as it was: a refusal is no tournament to keep.
+    Task<std::shared_ptr<MpTournament>> ReadTournament();
+
     int GetSagaEnergy() const;
 
     const torvek::MpFranchises& mpFranchises;  // the catalogue that ships
@@ -63,6 +71,9 @@ public:
 
 protected:
     AbstractMpScreen();
+
+    void StartLoading(const std::string& message);
+    void HideLoading();  // LOADING_HIDE_DELAY_MS after the work has ended
 
     // The franchise of the held account, or null.
     void RefreshFranchise();

@@ -35,4 +35,12 @@ Result Play(const BasketballTeam& coachTeam, std::shared_ptr<BasketballTeam> opp
     return result;
 }
 
+Task<std::optional<Result>> PlayAgainst(std::shared_ptr<const BasketballTeam> coachTeam, std::string opponentTeamAsJson,
+                                        bool isMpMode) {
+    auto reading = ReadOpponentTeam(std::move(opponentTeamAsJson), coachTeam->id);
+    const auto opponentTeam = co_await reading;
+    if (!opponentTeam) co_return std::nullopt;
+    co_return Play(*coachTeam, opponentTeam, isMpMode);
+}
+
 }  // namespace torvek::MpMatch

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/Task.h"
@@ -35,6 +36,10 @@ Task<std::shared_ptr<BasketballTeam>> ReadOpponentTeam(std::string teamAsJson, s
 
 // `isMpMode` is false only for the live event's games, which are told whose team is the coach's.
 Result Play(const BasketballTeam& coachTeam, std::shared_ptr<BasketballTeam> opponent, bool isMpMode = true);
+
+// Both steps: nothing when the opponent has uploaded no team, a failure when theirs cannot be played.
+Task<std::optional<Result>> PlayAgainst(std::shared_ptr<const BasketballTeam> coachTeam, std::string opponentTeamAsJson,
+                                        bool isMpMode = true);
 
 }  // namespace MpMatch
 }  // namespace torvek

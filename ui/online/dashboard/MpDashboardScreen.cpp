@@ -3,7 +3,6 @@
 #include <QString>
 
 #include "engine/basketball/roster/BasketballTeam.h"
-#include "engine/core/services/AnalyticsConstants.h"
 #include "franchise/challenges/ChallengesEngine.h"
 #include "online/BackendService.h"
 #include "online/DovrinApi.h"
@@ -24,8 +23,6 @@ REGISTER_SCREEN(MpDashboardScreen, "MP/MpDashboardScreen");
 
 namespace {
 
-constexpr char RANKED_AD_PRODUCT[] = "ad";
-
 struct NullResult : std::runtime_error {
     NullResult() : std::runtime_error("Null result") {}
 };
@@ -43,11 +40,6 @@ std::string_view MpDashboardScreen::GetScreenNameForAnalytics() const {
 void MpDashboardScreen::OnNavigateTo(INavigationArgs args, bool fromBack) {
     AbstractMpScreen::OnNavigateTo(args, fromBack);
     Show(fromBack);
-}
-
-void MpDashboardScreen::OnRemoved() {
-    if (isListeningToAds) OsServices::Instance().ads->RemoveListener(*this);
-    isListeningToAds = false;
 }
 
 void MpDashboardScreen::Show(bool fromBack) {
@@ -71,8 +63,7 @@ void MpDashboardScreen::Show(bool fromBack) {
     }
     LoadTournamentInfo();
     UpdateUi();
-    if (!isListeningToAds) OsServices::Instance().ads->AddListener(*this);
-    isListeningToAds = true;
+    ListenToAds();
 }
 
 void MpDashboardScreen::UpdateUi() {
@@ -138,7 +129,7 @@ void MpDashboardScreen::DisplayFriends() {
     for (const auto& entry : history) {
         auto& cell = Friends.Add<FriendCell>();
         cell.SetUser(entry);
-        cell.onClick = [this, tag = entry.GamerTag] { PlayMatch(GameKind::Friendly, tag); };
+        cell.onClick = [this, tag = entry.GamerTag] { StartFriendlyGame(tag); };
     }
     // Set on every redraw, so that a list that has just filled gets its title back.
     FriendsTitle.SetVisible(!history.empty());
@@ -160,7 +151,11 @@ void MpDashboardScreen::OnPlayFriendlyGameClick() {
     if (currentMpProfile && Upper(typed) == Upper(currentMpProfile->gamerTag)) {
         return ToastWithTranslation("mp_gamer_tag_error_same");
     }
-    PlayMatch(GameKind::Friendly, typed);
+    StartFriendlyGame(typed);
+}
+
+void MpDashboardScreen::StartFriendlyGame(std::string gamerTag) {
+    PlayMatch(GameKind::Friendly, std::move(gamerTag));
 }
 
 void MpDashboardScreen::PlayMatch(GameKind kind, std::string friendTag) {
@@ -192,13 +187,13 @@ void MpDashboardScreen::PlayMatch(GameKind kind, std::string friendTag) {
 }
 
 Task<> MpDashboardScreen::DisplayMpResultAfterTravel(std::shared_ptr<DovrinUser> opponent, GameKind kind) {
-    auto reading = MpMatch::ReadOpponentTeam(opponent->TeamAsJson, coachTeam->id);
-    const auto opponentTeam = co_await reading;
-    if (!opponentTeam) {
+    auto playing = MpMatch::PlayAgainst(coachTeam, opponent->TeamAsJson);
+    const auto played = co_await playing;
+    if (!played) {
         HideLoading();
         co_return;
     }
-    const MpMatch::Result result = MpMatch::Play(*coachTeam, opponentTeam);
+    const MpMatch::Result& result = *played;
 
     const std::string sessionId = GetSessionId();
     const std::string opponentTag = opponent->gamerTag;
@@ -244,18 +239,11 @@ void MpDashboardScreen::OnSaveLineupClick() {
 }
 
 void MpDashboardScreen::LoadTournamentInfo() {
-    try {
-        auto request = DovrinApi::GetTournamentInfo(GetSessionId());
-        const auto tournament = co_await request;
-        if (!tournament) co_return ToastWithTranslation("tournament_load_error");
-        currentTournament = tournament;
-        DovrinService::SaveTournamentInfo(*tournament);
-        UpdateTournamentUi();
-    } catch (const std::exception& error) {
-        // A refusal keeps the tournament that is cached.
-        Logger::LogException(error);
-        ToastWithTranslation("tournament_load_error");
-    }
+    auto reading = ReadTournament();
+    const auto tournament = co_await reading;
+    if (!tournament) co_return;
+    currentTournament = tournament;
+    UpdateTournamentUi();
 }
 
 void MpDashboardScreen::OnTournamentClick() {
@@ -325,58 +313,16 @@ void MpDashboardScreen::OnGamerTagClick() {
     OsServices::Instance().clipboard->SetText(currentMpProfile->gamerTag);
 }
 
-void MpDashboardScreen::OnAdWatchClick() {
-    SendEvent(AnalyticsConstants::EVENT_AD_WATCH);
-    OsServices::Instance().ads->Show(RewardedAds::REWARDED_VIDEO);
-}
-
-void MpDashboardScreen::OnAdError(std::string_view) {
-    ToastWithTranslation("daily_bonus_ad_error");
-}
-
-void MpDashboardScreen::OnAdStarted(std::string_view) {
-    OsServices::Instance().standardEvents->RewardedAdStart();
-}
-
-void MpDashboardScreen::OnAdFinished(std::string_view, AdResult result) {
+bool MpDashboardScreen::HearsFinishedAds() {
     // The tournament screen above hears of its own ads.
-    if (Manager().CurrentScreen() != this) return;
-    switch (result) {
-        case AdResult::Failed: return ToastWithTranslation("daily_bonus_ad_error");
-        case AdResult::Skipped: return OsServices::Instance().standardEvents->RewardedAdSkip();
-        case AdResult::Finished: return GrantAdReward();
-    }
+    return Manager().CurrentScreen() == this;
 }
 
-void MpDashboardScreen::GrantAdReward() {
-    StartLoading({});
-    try {
-        auto buying = DovrinApi::OnEnergyItemBought(GetSessionId(), RANKED_AD_PRODUCT);
-        const auto reply = co_await buying;
-        if (!reply || reply->IsRefusal()) throw std::runtime_error("The ad's energy was refused");
-        auto refresh = LoadUserInfo();
-        co_await refresh;
-    } catch (const std::exception& error) {
-        Logger::LogException(error);
-        HideLoading();
-        co_return ToastWithTranslation("daily_bonus_ad_error");
-    }
+void MpDashboardScreen::OnAdEnergyGranted() {
     currentMpProfile->CanWatchRankedAd = false;
     DovrinService::SaveUserAccount(*currentMpProfile);
     ToastWithTranslation("mp_ad_success");
-    HideLoading();
-    OsServices::Instance().standardEvents->RewardedAdComplete();
-    SendEvent(AnalyticsConstants::EVENT_AD_WATCHED);
     UpdateUi();
-}
-
-void MpDashboardScreen::StartLoading(const std::string& message) {
-    LoadingLayout.ShowWith(message);
-}
-
-void MpDashboardScreen::HideLoading() {
-    co_await Delay(std::chrono::milliseconds(LOADING_HIDE_DELAY_MS));
-    LoadingLayout.Hide();
 }
 
 }  // namespace torvek

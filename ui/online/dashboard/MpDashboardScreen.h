@@ -4,9 +4,8 @@
 #include <optional>
 
 #include "online/models/LiveEvent.h"
-#include "platform/os/RewardedAds.h"
 #include "ui/kit/Gate.h"
-#include "ui/online/base/AbstractMpScreen.h"
+#include "ui/online/base/MpEnergyAdScreen.h"
 #include "ui/online/profile/MpProfilePopup.h"
 
 namespace torvek {
@@ -16,7 +15,7 @@ class MpTournament;
 
 // The hub of the multiplayer mode: the account, the friends played, the franchise, the tournament and the live event,
 // and the three kinds of game against other users' uploaded teams.
-class MpDashboardScreen : public AbstractMpScreen, public IAdsListener {
+class MpDashboardScreen : public MpEnergyAdScreen {
     Q_OBJECT
 
 public:
@@ -47,11 +46,9 @@ public:
     VIEW(Label, LiveEventTitle);
     VIEW(Label, LiveEventHint);
     VIEW(MpProfilePopup, ProfilePopup);
-    VIEW(MpLoadingCover, LoadingLayout);
 
     void OnNavigateTo(INavigationArgs args, bool fromBack) override;
     std::string_view GetScreenNameForAnalytics() const override;
-    void OnRemoved() override;
 
     Q_INVOKABLE void OnPlayRankedClick();
     Q_INVOKABLE void OnPlayContestClick();
@@ -67,12 +64,11 @@ public:
     Q_INVOKABLE void OnHelpClick() { ToastWithTranslation("mp_help_message"); }
     Q_INVOKABLE void OnFriendlyHelpClick() { ToastWithTranslation("mp_help_message_friendly"); }
     Q_INVOKABLE void OnGamerTagClick();
-    Q_INVOKABLE void OnAdWatchClick();
 
-    void OnAdReady(std::string_view) override {}
-    void OnAdError(std::string_view message) override;
-    void OnAdStarted(std::string_view placementId) override;
-    void OnAdFinished(std::string_view placementId, AdResult result) override;
+protected:
+    std::string_view AdProduct() const override { return "ad"; }
+    bool HearsFinishedAds() override;
+    void OnAdEnergyGranted() override;
 
 private:
     enum class GameKind { Ranked, Contest, Friendly };
@@ -85,19 +81,15 @@ private:
     void DisplayFriends();
     bool IsLiveEventOn() const;
 
+    void StartFriendlyGame(std::string gamerTag);  // a tag typed or a friend's, sent in capitals
     void PlayMatch(GameKind kind, std::string friendTag);
     Task<> DisplayMpResultAfterTravel(std::shared_ptr<DovrinUser> opponent, GameKind kind);
     void LoadTournamentInfo();
     void JoinTournament();
-    void GrantAdReward();
-
-    void StartLoading(const std::string& message);
-    void HideLoading();
 
     std::shared_ptr<MpTournament> currentTournament;
     std::optional<LiveEvent> liveEvent;
     Gate busy;
-    bool isListeningToAds = false;
 };
 
 }  // namespace torvek

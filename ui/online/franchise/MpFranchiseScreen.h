@@ -23,7 +23,6 @@ public:
     VIEW(Group, MenuButton);
     VIEW(Group, DiscussionButton);  // the makers' discussion page, when the settings name one
     VIEW(GameBottomSheet, LeaveSheet);
-    VIEW(MpLoadingCover, LoadingLayout);
 
     void OnNavigateTo(INavigationArgs args, bool fromBack) override;
     std::string_view GetScreenNameForAnalytics() const override;

@@ -34,7 +34,6 @@ public:
     VIEW(Group, Arrows);
     VIEW(Label, ValidateButton);
     VIEW(PrivateCodePanel, PrivatePanel);
-    VIEW(MpLoadingCover, LoadingLayout);
 
     void OnNavigateTo(INavigationArgs args, bool fromBack) override;
     std::string_view GetScreenNameForAnalytics() const override;

@@ -11,6 +11,17 @@ namespace torvek {
 
 REGISTER_SCREEN(MpBackendLeaderboardScreen, "MP/MpBackendLeaderboardScreen");
 
+namespace {
+
+std::string_view TitleKeyOf(const std::string& leaderboardId) {
+    if (leaderboardId == "elo") return "mp_leaderboard_elo";
+    if (leaderboardId == "contestPoints") return "mp_leaderboard_contestPoints";
+    if (leaderboardId == "liveEventPoints") return "mp_leaderboard_liveEventPoints";
+    return "mp_leaderboard_title";
+}
+
+}  // namespace
+
 std::string_view MpBackendLeaderboardScreen::GetScreenNameForAnalytics() const {
     return "EVENT_TOURNAMENT_LEADERBOARD";
 }
@@ -18,6 +29,7 @@ std::string_view MpBackendLeaderboardScreen::GetScreenNameForAnalytics() const {
 void MpBackendLeaderboardScreen::OnNavigateTo(INavigationArgs args, bool fromBack) {
     AbstractMpScreen::OnNavigateTo(args, fromBack);
     if (const auto* given = args.As<MpLeaderboardArgs>(); given && !fromBack) leaderboardId = given->LeaderboardId;
+    BoardTitle.SetText(GetString(TitleKeyOf(leaderboardId)));
     LoadLeaderboard();
 }
 
@@ -39,12 +51,13 @@ void MpBackendLeaderboardScreen::LoadLeaderboard() {
 void MpBackendLeaderboardScreen::OnLeaderboardLoaded(const std::vector<DovrinUser>& listUsers) {
     LoadingLayout.Hide();
     Entries.Clear();
-    const std::string ownTag = BackendService::Instance().GetGamerTag();
-    for (const DovrinUser& user : listUsers) {
-        auto& cell = Entries.Add<LeaderboardCell>();
-        cell.SetLeaderboardMpUser(mpFranchises, user, true, ownTag);
-        cell.onClick = [this, user] { OnUserClick(user); };
-    }
+    for (const DovrinUser& user : listUsers) AddLeaderboardCell(user);
+}
+
+void MpBackendLeaderboardScreen::AddLeaderboardCell(const DovrinUser& user) {
+    auto& cell = Entries.Add<LeaderboardCell>();
+    cell.SetLeaderboardMpUser(mpFranchises, user, true, BackendService::Instance().GetGamerTag());
+    cell.onClick = [this, user] { OnUserClick(user); };
 }
 
 void MpBackendLeaderboardScreen::OnUserClick(const DovrinUser& user) {

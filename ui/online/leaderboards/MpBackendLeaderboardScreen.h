@@ -16,9 +16,9 @@ class MpBackendLeaderboardScreen : public AbstractMpScreen {
     Q_OBJECT
 
 public:
+    VIEW(Label, BoardTitle);
     VIEW(Rows, Entries);
     VIEW(MpProfilePopup, ProfilePopup);
-    VIEW(MpLoadingCover, LoadingLayout);
 
     void OnNavigateTo(INavigationArgs args, bool fromBack) override;
     std::string_view GetScreenNameForAnalytics() const override;
@@ -26,6 +26,7 @@ public:
 private:
     void LoadLeaderboard();
     void OnLeaderboardLoaded(const std::vector<DovrinUser>& listUsers);
+    void AddLeaderboardCell(const DovrinUser& user);
     void OnUserClick(const DovrinUser& user);
 
     std::string leaderboardId;

@@ -4,7 +4,7 @@ import Torvek
 ScreenPage {
     id: page
 
-    key: "mp_leaderboard_title"
+    title: page.screen.BoardTitle.text
 
     RowList {
         rows: page.screen.Entries

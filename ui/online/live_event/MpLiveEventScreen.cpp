@@ -20,6 +20,7 @@ REGISTER_SCREEN(MpLiveEventScreen, "MP/MpLiveEventScreen");
 namespace {
 
 constexpr int CLOSE_DELAY_MS = 32;
+constexpr char NO_RANK[] = "–";  // until the leaderboard has the user
 constexpr std::int64_t MS_PER_SECOND = 1000;
 
 // The operators' text; a damaged one counts as no event.
@@ -47,6 +48,8 @@ void MpLiveEventScreen::OnNavigateTo(INavigationArgs args, bool fromBack) {
     if (!fromBack) {
         liveEvent = CurrentLiveEvent();
         ResultLayout.SetVisible(false);
+        RankLabel.SetText(NO_RANK);
+        EventPoints.SetText(0);
     }
     if (!liveEvent || liveEvent->IsFinished()) FinishSoon(CLOSE_DELAY_MS);
     Refresh();
@@ -162,14 +165,14 @@ void MpLiveEventScreen::OnPlayGameClick() {
 }
 
 Task<> MpLiveEventScreen::DisplayMpResultAfterTravel(std::shared_ptr<DovrinUser> opponent) {
-    auto reading = MpMatch::ReadOpponentTeam(opponent->TeamAsJson, coachTeam->id);
-    const auto opponentTeam = co_await reading;
-    if (!opponentTeam) {
+    // The event's games are told whose team is the coach's, and keep no statistics either: they play on copies.
+    auto playing = MpMatch::PlayAgainst(coachTeam, opponent->TeamAsJson, false);
+    const auto played = co_await playing;
+    if (!played) {
         HideLoading();
         co_return;
     }
-    // The event's games are told whose team is the coach's, and keep no statistics either: they play on copies.
-    const MpMatch::Result result = MpMatch::Play(*coachTeam, opponentTeam, false);
+    const MpMatch::Result& result = *played;
     if (result.HasHomeTeamWon()) SendAnalyticsEvent("EVENT_LIVE_EVENT_PLAY_WIN");
 
     auto report = DovrinApi::OnLiveEventGameEnded(GetSessionId(), result.homeScore, result.visitorScore);
@@ -189,11 +192,6 @@ void MpLiveEventScreen::DisplayResultLayout(int pointsEarned) {
     ResultPoints.SetText(pointsEarned);
     ResultLayout.SetOpacity(1);
     ResultLayout.SetVisible(true);
-}
-
-void MpLiveEventScreen::HideLoading() {
-    co_await Delay(std::chrono::milliseconds(LOADING_HIDE_DELAY_MS));
-    LoadingLayout.Hide();
 }
 
 }  // namespace torvek

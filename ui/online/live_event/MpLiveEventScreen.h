@@ -33,7 +33,6 @@ public:
     VIEW(Group, ResultLayout);
     VIEW(Picture, ResultLogo);
     VIEW(Label, ResultPoints);
-    VIEW(MpLoadingCover, LoadingLayout);
 
     void OnNavigateTo(INavigationArgs args, bool fromBack) override;
     std::string_view GetScreenNameForAnalytics() const override;
@@ -51,7 +50,6 @@ private:
     void LoadEnergy();
     Task<> DisplayMpResultAfterTravel(std::shared_ptr<DovrinUser> opponent);
     void DisplayResultLayout(int pointsEarned);
-    void HideLoading();
 
     std::optional<LiveEvent> liveEvent;
     Gate busy;

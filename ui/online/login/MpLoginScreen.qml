@@ -16,18 +16,18 @@ ScreenPage {
 
             RowLayout {
                 spacing: Theme.gap
-                IconTile { name: "sports_basketball" }
-                Hint { key: "mp_login_point_games"; font.pixelSize: 13 }
+                IconTile { name: "sports_basketball"; size: 36; Layout.alignment: Qt.AlignTop }
+                Hint { key: "mp_login_point_games"; font.pixelSize: 13; Layout.fillWidth: true }
             }
             RowLayout {
                 spacing: Theme.gap
-                IconTile { name: "groups"; tone: Theme.blue }
-                Hint { key: "mp_login_point_franchises"; font.pixelSize: 13 }
+                IconTile { name: "groups"; tone: Theme.blue; size: 36; Layout.alignment: Qt.AlignTop }
+                Hint { key: "mp_login_point_franchises"; font.pixelSize: 13; Layout.fillWidth: true }
             }
             RowLayout {
                 spacing: Theme.gap
-                IconTile { name: "emoji_events"; tone: Theme.gold }
-                Hint { key: "mp_login_point_leaderboards"; font.pixelSize: 13 }
+                IconTile { name: "emoji_events"; tone: Theme.gold; size: 36; Layout.alignment: Qt.AlignTop }
+                Hint { key: "mp_login_point_leaderboards"; font.pixelSize: 13; Layout.fillWidth: true }
             }
             PrimaryButton { objectName: "Join"; field: page.screen.JoinButton; key: "mp_login_join"; onClicked: page.screen.OnJoinClick() }
         }

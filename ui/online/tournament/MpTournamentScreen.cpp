@@ -1,7 +1,6 @@
 #include "ui/online/tournament/MpTournamentScreen.h"
 
 #include "engine/basketball/roster/BasketballTeam.h"
-#include "engine/core/services/AnalyticsConstants.h"
 #include "engine/core/util/Strings.h"
 #include "franchise/challenges/ChallengesEngine.h"
 #include "online/BackendService.h"
@@ -12,7 +11,6 @@
 #include "online/models/MpTournament.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
-#include "platform/os/OsServices.h"
 #include "ui/online/base/MpArgs.h"
 #include "ui/online/base/MpMatch.h"
 
@@ -22,8 +20,8 @@ REGISTER_SCREEN(MpTournamentScreen, "MP/MpTournamentScreen");
 
 namespace {
 
-constexpr char CONTEST_AD_PRODUCT[] = "contestAd";
 constexpr int CLOSE_DELAY_MS = 32;
+constexpr char NO_RANK[] = "–";  // until the leaderboard has the player
 
 }  // namespace
 
@@ -40,18 +38,17 @@ void MpTournamentScreen::OnNavigateTo(INavigationArgs args, bool fromBack) {
     Show(fromBack);
 }
 
-void MpTournamentScreen::OnRemoved() {
-    if (isListeningToAds) OsServices::Instance().ads->RemoveListener(*this);
-    isListeningToAds = false;
-}
-
 void MpTournamentScreen::Show(bool fromBack) {
-    if (!fromBack) currentTournament = DovrinService::GetTournamentInfo();
+    if (!fromBack) {
+        currentTournament = DovrinService::GetTournamentInfo();
+        RankLabel.SetText(NO_RANK);
+        PointsLayout.SetVisible(false);
+        OwnFranchise.onClick = [this] { OnFranchiseClick(); };
+    }
     LoadTournamentInfo();
     LoadTournamentRanking();
     UpdateUi();
-    if (!isListeningToAds) OsServices::Instance().ads->AddListener(*this);
-    isListeningToAds = true;
+    ListenToAds();
     CountDown();
 
     try {
@@ -109,17 +106,11 @@ void MpTournamentScreen::DisplayFranchises() {
 }
 
 void MpTournamentScreen::LoadTournamentInfo() {
-    try {
-        auto request = DovrinApi::GetTournamentInfo(GetSessionId());
-        const auto tournament = co_await request;
-        if (!tournament) co_return ToastWithTranslation("tournament_load_error");
-        currentTournament = tournament;
-        DovrinService::SaveTournamentInfo(*tournament);
-        UpdateUi();
-    } catch (const std::exception& error) {
-        Logger::LogException(error);
-        ToastWithTranslation("tournament_load_error");
-    }
+    auto reading = ReadTournament();
+    const auto tournament = co_await reading;
+    if (!tournament) co_return;
+    currentTournament = tournament;
+    UpdateUi();
 }
 
 void MpTournamentScreen::LoadTournamentRanking() {
@@ -156,13 +147,13 @@ void MpTournamentScreen::OnPlayGameClick() {
 }
 
 Task<> MpTournamentScreen::DisplayMpResultAfterTravel(std::shared_ptr<DovrinUser> opponent) {
-    auto reading = MpMatch::ReadOpponentTeam(opponent->TeamAsJson, coachTeam->id);
-    const auto opponentTeam = co_await reading;
-    if (!opponentTeam) {
+    auto playing = MpMatch::PlayAgainst(coachTeam, opponent->TeamAsJson);
+    const auto played = co_await playing;
+    if (!played) {
         HideLoading();
         co_return;
     }
-    const MpMatch::Result result = MpMatch::Play(*coachTeam, opponentTeam);
+    const MpMatch::Result& result = *played;
     auto report =
         DovrinApi::OnContestGamePlayed(GetSessionId(), opponent->gamerTag, result.homeScore, result.visitorScore);
     const auto reply = co_await report;
@@ -192,57 +183,12 @@ void MpTournamentScreen::OnLeaderboardClick() {
     LoadScreen("MP/MpBackendLeaderboard", MpLeaderboardArgs{TOURNAMENT_LEADERBOARD_ID});
 }
 
-void MpTournamentScreen::OnAdWatchClick() {
-    SendEvent(AnalyticsConstants::EVENT_AD_WATCH);
-    OsServices::Instance().ads->Show(RewardedAds::REWARDED_VIDEO);
-}
-
-void MpTournamentScreen::OnAdError(std::string_view) {
-    ToastWithTranslation("daily_bonus_ad_error");
-}
-
-void MpTournamentScreen::OnAdStarted(std::string_view) {
-    OsServices::Instance().standardEvents->RewardedAdStart();
-}
-
-void MpTournamentScreen::OnAdFinished(std::string_view, AdResult result) {
-    switch (result) {
-        case AdResult::Failed: return ToastWithTranslation("daily_bonus_ad_error");
-        case AdResult::Skipped: return OsServices::Instance().standardEvents->RewardedAdSkip();
-        case AdResult::Finished: return GrantAdReward();
-    }
-}
-
-void MpTournamentScreen::GrantAdReward() {
-    StartLoading({});
-    try {
-        auto buying = DovrinApi::OnEnergyItemBought(GetSessionId(), CONTEST_AD_PRODUCT);
-        const auto reply = co_await buying;
-        if (!reply || reply->IsRefusal()) throw std::runtime_error("The ad's energy was refused");
-        auto refresh = LoadUserInfo();
-        co_await refresh;
-    } catch (const std::exception& error) {
-        Logger::LogException(error);
-        HideLoading();
-        co_return ToastWithTranslation("daily_bonus_ad_error");
-    }
+void MpTournamentScreen::OnAdEnergyGranted() {
     currentMpProfile->CanWatchTournamentAd = false;
     DovrinService::SaveUserAccount(*currentMpProfile);
     currentMpProfile = DovrinService::GetUserAccount();
     UpdateUi();
     ToastWithTranslation("mp_ad_contest_success");
-    HideLoading();
-    OsServices::Instance().standardEvents->RewardedAdComplete();
-    SendEvent(AnalyticsConstants::EVENT_AD_WATCHED);
-}
-
-void MpTournamentScreen::StartLoading(const std::string& message) {
-    LoadingLayout.ShowWith(message);
-}
-
-void MpTournamentScreen::HideLoading() {
-    co_await Delay(std::chrono::milliseconds(LOADING_HIDE_DELAY_MS));
-    LoadingLayout.Hide();
 }
 
 }  // namespace torvek

@@ -2,9 +2,8 @@
 
 #include <memory>
 
-#include "platform/os/RewardedAds.h"
 #include "ui/kit/Gate.h"
-#include "ui/online/base/AbstractMpScreen.h"
+#include "ui/online/base/MpEnergyAdScreen.h"
 #include "ui/online/tournament/FranchiseCell.h"
 
 namespace torvek {
@@ -14,7 +13,7 @@ class MpTournament;
 
 // The week's tournament of the franchises: the time left, the franchises' places, the player's own rank, and contest
 // games for the franchise.
-class MpTournamentScreen : public AbstractMpScreen, public IAdsListener {
+class MpTournamentScreen : public MpEnergyAdScreen {
     Q_OBJECT
 
 public:
@@ -31,21 +30,17 @@ public:
     VIEW(Group, PointsLayout);
     VIEW(Label, EarnedPoints);
     VIEW(Group, AdButton);
-    VIEW(MpLoadingCover, LoadingLayout);
 
     void OnNavigateTo(INavigationArgs args, bool fromBack) override;
     std::string_view GetScreenNameForAnalytics() const override;
-    void OnRemoved() override;
 
     Q_INVOKABLE void OnPlayGameClick();
     Q_INVOKABLE void OnFranchiseClick();
     Q_INVOKABLE void OnLeaderboardClick();
-    Q_INVOKABLE void OnAdWatchClick();
 
-    void OnAdReady(std::string_view) override {}
-    void OnAdError(std::string_view message) override;
-    void OnAdStarted(std::string_view placementId) override;
-    void OnAdFinished(std::string_view placementId, AdResult result) override;
+protected:
+    std::string_view AdProduct() const override { return "contestAd"; }
+    void OnAdEnergyGranted() override;
 
 private:
     void Show(bool fromBack);
@@ -57,15 +52,10 @@ private:
     void DisplayFranchises();
     void OpenFranchise(int franchiseId);
     Task<> DisplayMpResultAfterTravel(std::shared_ptr<DovrinUser> opponent);
-    void GrantAdReward();
-
-    void StartLoading(const std::string& message);
-    void HideLoading();
 
     std::shared_ptr<MpTournament> currentTournament;
     Gate busy;
     Gate countingDown;
-    bool isListeningToAds = false;
 };
 
 }  // namespace torvek
