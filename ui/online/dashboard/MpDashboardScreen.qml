@@ -118,6 +118,8 @@ ScreenPage {
             Overline { key: "mp_friends"; visible: page.screen.FriendsTitle.visible }
             RowColumn {
                 cells: page.screen.Friends
+                emptyKey: "mp_friends_empty"
+                emptyGlyph: "group_add"
                 delegate: ListRow {
                     id: friend
 
