@@ -1,6 +1,7 @@
 #include "online/saga/MpSagaMap.h"
 
 #include <algorithm>
+#include <numeric>
 #include <set>
 
 #include "engine/basketball/roster/BasketballTeam.h"
@@ -51,6 +52,20 @@ bool MpSagaMap::IsUnlocked(const GlobalPlayerProfile& globalPlayerProfile) const
 const MpSagaMapLevel* MpSagaMap::GetLevelById(int id) const {
     const auto found = std::ranges::find(ListLevels, id, &MpSagaMapLevel::Id);
     return found != ListLevels.end() ? &*found : nullptr;
+}
+
+std::vector<int> MpSagaMap::GetLevelStars(const SagaProgression& progression) const {
+    const auto found = progression.MapSagaIdAndStars.find(Id);
+    return found != progression.MapSagaIdAndStars.end() ? found->second : std::vector<int>{};
+}
+
+int MpSagaMap::GetStars(const SagaProgression& progression) const {
+    const std::vector<int> stars = GetLevelStars(progression);
+    return std::accumulate(stars.begin(), stars.end(), 0);
+}
+
+int MpSagaMap::GetMaxStars() const {
+    return static_cast<int>(ListLevels.size()) * SagaProgression::MAX_STARS;
 }
 
 void MpSagaMap::Fields(serial::Visitor& field) {

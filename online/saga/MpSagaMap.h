@@ -10,6 +10,7 @@ namespace torvek {
 
 class BasketballTeam;
 class GlobalPlayerProfile;
+class SagaProgression;
 
 // One level of a saga map: a series against a fixed team, under rules of its own.
 struct MpSagaMapLevel {
@@ -43,6 +44,10 @@ struct MpSagaMap {
     bool IsLastLevel(const MpSagaMapLevel& level) const { return level.Id + 1 == static_cast<int>(ListLevels.size()); }
     // Null for an id that the map does not have.
     const MpSagaMapLevel* GetLevelById(int id) const;
+    // The best stars of each level, by level id; shorter than the map until all its levels have been won.
+    std::vector<int> GetLevelStars(const SagaProgression& progression) const;
+    int GetStars(const SagaProgression& progression) const;
+    int GetMaxStars() const;
 
     void Fields(serial::Visitor& field);
 

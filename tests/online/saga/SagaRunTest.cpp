@@ -81,6 +81,9 @@ TEST_F(Saga, AWonSeriesPaysItsMapsRewardAndStoresItsStars) {
     EXPECT_EQ(won.seriesDifference, 2);
     EXPECT_EQ(won.reward, FirstMap().LevelReward);
     EXPECT_EQ(Tokens(), FirstMap().LevelReward);
+    EXPECT_EQ(FirstMap().GetStars(Progression()), 2);
+    EXPECT_EQ(FirstMap().GetMaxStars(), 3 * static_cast<int>(FirstMap().ListLevels.size()));
+    EXPECT_EQ(MpSagaMaps::Instance().ListMaps.at(1).GetStars(Progression()), 0);
 
     // Both reach the disk: the profile with the stars, and the wallet.
     const auto saved = saver->Load<GlobalPlayerProfile>(DataContainer::PREFS_PLAYER_GLOBAL, false);

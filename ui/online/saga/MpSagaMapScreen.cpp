@@ -23,19 +23,6 @@ namespace {
 
 using Items = SagaGamePreviewDialog;
 
-int TotalStars(const SagaProgression& progression, int mapId) {
-    const auto found = progression.MapSagaIdAndStars.find(mapId);
-    if (found == progression.MapSagaIdAndStars.end()) return 0;
-    int total = 0;
-    for (const int stars : found->second) total += stars;
-    return total;
-}
-
-std::vector<int> StarsOf(const SagaProgression& progression, int mapId) {
-    const auto found = progression.MapSagaIdAndStars.find(mapId);
-    return found != progression.MapSagaIdAndStars.end() ? found->second : std::vector<int>{};
-}
-
 }  // namespace
 
 MpSagaMapScreen::MpSagaMapScreen() : SagaMaps(MpSagaMaps::Instance()) {
@@ -87,9 +74,9 @@ void MpSagaMapScreen::UpdateUi() {
 }
 
 void MpSagaMapScreen::UpdateLevelsUi() {
-    const int maximum = static_cast<int>(currentMap->ListLevels.size()) * SagaProgression::MAX_STARS;
-    StarsLabel.SetText(GetString("mp_energy_label_complete", TotalStars(*sagaProgression, currentMap->Id), maximum));
-    const std::vector<int> stars = StarsOf(*sagaProgression, currentMap->Id);
+    StarsLabel.SetText(
+        GetString("mp_energy_label_complete", currentMap->GetStars(*sagaProgression), currentMap->GetMaxStars()));
+    const std::vector<int> stars = currentMap->GetLevelStars(*sagaProgression);
     if (Levels.Count() == 0) {
         for (const MpSagaMapLevel& level : currentMap->ListLevels) AddLevelCell(level, stars);
     }

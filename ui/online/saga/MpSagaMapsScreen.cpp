@@ -12,18 +12,6 @@ namespace torvek {
 
 REGISTER_SCREEN(MpSagaMapsScreen, "MP/MpSagaMapsScreen");
 
-namespace {
-
-int TotalStars(const SagaProgression& progression, int mapId) {
-    const auto found = progression.MapSagaIdAndStars.find(mapId);
-    if (found == progression.MapSagaIdAndStars.end()) return 0;
-    int total = 0;
-    for (const int stars : found->second) total += stars;
-    return total;
-}
-
-}  // namespace
-
 MpSagaMapsScreen::MpSagaMapsScreen() : SagaMaps(MpSagaMaps::Instance()) {}
 
 std::string_view MpSagaMapsScreen::GetScreenNameForAnalytics() const {
@@ -86,8 +74,8 @@ void MpSagaMapsScreen::UpdateUi() {
         JoinButton.SetText(GetString("saga_locked"));
         LockIcon.SetVisible(true);
     }
-    const int maximum = static_cast<int>(currentMap->ListLevels.size()) * SagaProgression::MAX_STARS;
-    StarsLabel.SetText(GetString("saga_total_stars", TotalStars(*sagaProgression, currentMap->Id), maximum));
+    StarsLabel.SetText(
+        GetString("saga_total_stars", currentMap->GetStars(*sagaProgression), currentMap->GetMaxStars()));
 }
 
 bool MpSagaMapsScreen::CanJoin() const {
