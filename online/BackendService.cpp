@@ -90,7 +90,8 @@ void BackendService::RequireSession() const {
 template <class Request, class Reply>
 void BackendService::Fire(hosted::Call<Request, Reply> call, Request request, std::string successLine) {
     try {
-        co_await hosted::Send(call, std::move(request), sessionTicket);
+        auto sent = hosted::Send(call, std::move(request), sessionTicket);
+        co_await sent;
         if (!successLine.empty()) Logger::Log(successLine);
     } catch (const std::exception& error) {
         OnBackendError(error);

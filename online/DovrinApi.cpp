@@ -23,12 +23,12 @@ constexpr char NEWSLETTER_COACH_NAME[] = "coachName";
 constexpr char LINEUP_META[] = "3";
 
 std::string Host() {
-    return AppSettings::Instance().serverAddress + paths::ROOT;
+    return wire::WithClosingSlash(AppSettings::Instance().serverAddress) + paths::ROOT;
 }
 
 Task<std::string> Send(HttpRequest request, std::string path);
 
-Task<std::string> Get(std::string path, std::string sessionId) {
+Task<std::string> SendGet(std::string path, std::string sessionId) {
     if constexpr (Logger::canLog) Logger::Log("Calling " + std::string(wire::WithoutQuery(path)));
     HttpRequest request;
     request.method = HttpRequest::Method::Get;
@@ -37,7 +37,7 @@ Task<std::string> Get(std::string path, std::string sessionId) {
     return Send(std::move(request), std::move(path));
 }
 
-Task<std::string> Post(std::string path, Form form) {
+Task<std::string> SendPost(std::string path, Form form) {
     HttpRequest request;
     request.method = HttpRequest::Method::Post;
     request.url = Host() + path;
@@ -106,25 +106,34 @@ std::shared_ptr<MpTournament> ReadTournament(std::string_view body) {
     return tournament;
 }
 
-UserTask AwaitUser(Task<std::string> request) {
-    const std::string body = co_await request;
-    co_return ReadUser(body);
+template <class T>
+T ReadReply(std::string_view body);
+
+template <>
+std::shared_ptr<DovrinUser> ReadReply(std::string_view body) {
+    return ReadUser(body);
 }
 
-ResponseTask AwaitResponse(Task<std::string> request) {
-    const std::string body = co_await request;
-    co_return ReadRecord<MpApiResponse>(body);
+template <>
+std::shared_ptr<MpApiResponse> ReadReply(std::string_view body) {
+    return ReadRecord<MpApiResponse>(body);
 }
 
-TournamentTask AwaitTournament(Task<std::string> request) {
-    const std::string body = co_await request;
-    co_return ReadTournament(body);
+template <>
+std::shared_ptr<MpTournament> ReadReply(std::string_view body) {
+    return ReadTournament(body);
 }
 
-LeaderboardTask AwaitLeaderboard(Task<std::string> request) {
+template <>
+std::optional<std::vector<DovrinUser>> ReadReply(std::string_view body) {
+    if (IsNull(body)) return std::nullopt;
+    return serial::FromJson<std::vector<DovrinUser>>(body);
+}
+
+template <class T>
+Task<T> Read(Task<std::string> request) {
     const std::string body = co_await request;
-    if (IsNull(body)) co_return std::nullopt;
-    co_return serial::FromJson<std::vector<DovrinUser>>(body);
+    co_return ReadReply<T>(body);
 }
 
 Task<> AwaitNothing(Task<std::string> request) {
@@ -144,22 +153,41 @@ Form Result(std::string sessionId, const std::string& opponent, int homeScore, i
 
 }  // namespace
 
+template <class T>
+Task<T> GetGetRequest(std::string path, std::string sessionId) {
+    return Read<T>(SendGet(std::move(path), std::move(sessionId)));
+}
+
+template <class T>
+Task<T> GetPostRequest(std::string path, wire::Form form) {
+    return Read<T>(SendPost(std::move(path), std::move(form)));
+}
+
+template UserTask GetGetRequest(std::string, std::string);
+template ResponseTask GetGetRequest(std::string, std::string);
+template TournamentTask GetGetRequest(std::string, std::string);
+template LeaderboardTask GetGetRequest(std::string, std::string);
+template UserTask GetPostRequest(std::string, wire::Form);
+template ResponseTask GetPostRequest(std::string, wire::Form);
+template TournamentTask GetPostRequest(std::string, wire::Form);
+
 UserTask Login(const std::string& sessionId, const std::string& gamerTag) {
-    return AwaitUser(Post(paths::LOGIN, WithSession(sessionId, {{"gamerTag", gamerTag}})));
+    return GetPostRequest<std::shared_ptr<DovrinUser>>(paths::LOGIN, WithSession(sessionId, {{"gamerTag", gamerTag}}));
 }
 
 UserTask GetUserAccount(const std::string& sessionId) {
-    return AwaitUser(Get(paths::ME, sessionId));
+    return GetGetRequest<std::shared_ptr<DovrinUser>>(paths::ME, sessionId);
 }
 
 ResponseTask SaveTeam(const std::string& sessionId, const std::string& teamAsJson) {
-    return AwaitResponse(Post(paths::LINEUP, WithSession(sessionId, {{"team", teamAsJson}, {"meta", LINEUP_META}})));
+    return GetPostRequest<std::shared_ptr<MpApiResponse>>(
+        paths::LINEUP, WithSession(sessionId, {{"team", teamAsJson}, {"meta", LINEUP_META}}));
 }
 
 LeaderboardTask GetLeaderboardData(const std::string& sessionId, const std::string& leaderboard) {
     const std::string path = std::string(paths::LEADERBOARDS) + "?" + paths::SESSION_ID + "=" +
                              wire::EncodeComponent(sessionId) + "&leaderboard=" + wire::EncodeComponent(leaderboard);
-    return AwaitLeaderboard(Get(path, sessionId));
+    return GetGetRequest<std::optional<std::vector<DovrinUser>>>(path, sessionId);
 }
 
 ResponseTask RegisterToNewsletter(const std::string&, const std::string& email, const std::string& gamertag,
@@ -168,70 +196,74 @@ ResponseTask RegisterToNewsletter(const std::string&, const std::string& email, 
                              wire::EncodeComponent(email) + "&" + NEWSLETTER_GAMER_TAG + "=" +
                              wire::EncodeComponent(gamertag) + "&" + NEWSLETTER_COACH_NAME + "=" +
                              wire::EncodeComponent(coachName);
-    return AwaitResponse(Get(path, {}));
+    return GetGetRequest<std::shared_ptr<MpApiResponse>>(path, {});
 }
 
 UserTask PlayFriendlyGame(const std::string& sessionId, const std::string& gamerTag) {
-    return AwaitUser(
-        Post(paths::PLAY_FRIENDLY + wire::EncodeComponent(gamerTag), WithSession(sessionId, {{"isRanked", "False"}})));
+    return GetPostRequest<std::shared_ptr<DovrinUser>>(paths::PLAY_FRIENDLY + wire::EncodeComponent(gamerTag),
+                                                       WithSession(sessionId, {{"isRanked", "False"}}));
 }
 
 UserTask PlayRankedGame(const std::string& sessionId) {
-    return AwaitUser(Post(paths::PLAY_RANKED, WithSession(sessionId)));
+    return GetPostRequest<std::shared_ptr<DovrinUser>>(paths::PLAY_RANKED, WithSession(sessionId));
 }
 
 UserTask PlayContestGame(const std::string& sessionId) {
-    return AwaitUser(Post(paths::PLAY_RANKED, WithSession(sessionId, {{"isContest", "true"}})));
+    return GetPostRequest<std::shared_ptr<DovrinUser>>(paths::PLAY_RANKED,
+                                                       WithSession(sessionId, {{"isContest", "true"}}));
 }
 
 UserTask PlayLiveEventGame(const std::string& sessionId) {
-    return AwaitUser(Post(paths::PLAY_LIVE_EVENT, WithSession(sessionId)));
+    return GetPostRequest<std::shared_ptr<DovrinUser>>(paths::PLAY_LIVE_EVENT, WithSession(sessionId));
 }
 
 ResponseTask OnRankedGamePlayed(const std::string& sessionId, const std::string& opponentGamerTag, int homeScore,
                                 int visitorScore) {
-    return AwaitResponse(Post(paths::RANKED_PLAYED, Result(sessionId, opponentGamerTag, homeScore, visitorScore)));
+    return GetPostRequest<std::shared_ptr<MpApiResponse>>(paths::RANKED_PLAYED,
+                                                          Result(sessionId, opponentGamerTag, homeScore, visitorScore));
 }
 
 ResponseTask OnContestGamePlayed(const std::string& sessionId, const std::string& opponentGamerTag, int homeScore,
                                  int visitorScore) {
-    return AwaitResponse(Post(paths::CONTEST_PLAYED, Result(sessionId, opponentGamerTag, homeScore, visitorScore)));
+    return GetPostRequest<std::shared_ptr<MpApiResponse>>(paths::CONTEST_PLAYED,
+                                                          Result(sessionId, opponentGamerTag, homeScore, visitorScore));
 }
 
 Task<> OnFriendlyGamePlayed(const std::string& sessionId, const std::string& opponentGamerTag, int homeScore,
                             int visitorScore) {
-    return AwaitNothing(Post(paths::FRIENDLY_PLAYED, Result(sessionId, opponentGamerTag, homeScore, visitorScore)));
+    return AwaitNothing(SendPost(paths::FRIENDLY_PLAYED, Result(sessionId, opponentGamerTag, homeScore, visitorScore)));
 }
 
 ResponseTask OnLiveEventGameEnded(const std::string& sessionId, int homeScore, int visitorScore) {
-    return AwaitResponse(
-        Post(paths::LIVE_EVENT_PLAYED, WithSession(sessionId, {{"homeScore", std::to_string(homeScore)},
-                                                               {"visitorScore", std::to_string(visitorScore)}})));
+    return GetPostRequest<std::shared_ptr<MpApiResponse>>(
+        paths::LIVE_EVENT_PLAYED, WithSession(sessionId, {{"homeScore", std::to_string(homeScore)},
+                                                          {"visitorScore", std::to_string(visitorScore)}}));
 }
 
 ResponseTask OnEnergyItemBought(const std::string& sessionId, const std::string& productId) {
-    return AwaitResponse(Post(paths::SHOP, WithSession(sessionId, {{"productId", productId}})));
+    return GetPostRequest<std::shared_ptr<MpApiResponse>>(paths::SHOP,
+                                                          WithSession(sessionId, {{"productId", productId}}));
 }
 
 ResponseTask PlaySagaGame(const std::string& sessionId) {
-    return AwaitResponse(Post(paths::PLAY_SAGA, WithSession(sessionId)));
+    return GetPostRequest<std::shared_ptr<MpApiResponse>>(paths::PLAY_SAGA, WithSession(sessionId));
 }
 
 TournamentTask GetTournamentInfo(const std::string& sessionId) {
-    return AwaitTournament(Get(paths::ACTIVE_TOURNAMENT, sessionId));
+    return GetGetRequest<std::shared_ptr<MpTournament>>(paths::ACTIVE_TOURNAMENT, sessionId);
 }
 
 TournamentTask JoinTournament(const std::string& sessionId) {
-    return AwaitTournament(Post(paths::JOIN_TOURNAMENT, WithSession(sessionId)));
+    return GetPostRequest<std::shared_ptr<MpTournament>>(paths::JOIN_TOURNAMENT, WithSession(sessionId));
 }
 
 ResponseTask JoinFranchise(const std::string& sessionId, int franchiseId) {
-    return AwaitResponse(
-        Post(paths::JOIN_FRANCHISE, WithSession(sessionId, {{"franchiseId", std::to_string(franchiseId)}})));
+    return GetPostRequest<std::shared_ptr<MpApiResponse>>(
+        paths::JOIN_FRANCHISE, WithSession(sessionId, {{"franchiseId", std::to_string(franchiseId)}}));
 }
 
 ResponseTask LeaveFranchise(const std::string& sessionId) {
-    return AwaitResponse(Post(paths::LEAVE_FRANCHISE, WithSession(sessionId)));
+    return GetPostRequest<std::shared_ptr<MpApiResponse>>(paths::LEAVE_FRANCHISE, WithSession(sessionId));
 }
 
 }  // namespace torvek::DovrinApi

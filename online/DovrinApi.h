@@ -8,6 +8,7 @@
 #include "online/models/DovrinUser.h"
 #include "online/models/MpTournament.h"
 #include "online/wire/MultiplayerPaths.h"
+#include "online/wire/WireText.h"
 #include "platform/Task.h"
 
 // The client of the multiplayer server. `sessionId` is BackendService::GetSessionId().
@@ -45,6 +46,13 @@ ResponseTask OnContestGamePlayed(const std::string& sessionId, const std::string
 Task<> OnFriendlyGamePlayed(const std::string& sessionId, const std::string& opponentGamerTag, int homeScore,
                             int visitorScore);
 ResponseTask OnLiveEventGameEnded(const std::string& sessionId, int homeScore, int visitorScore);
+
+// The two requests that carry all traffic, to the server's root address followed by `path`. A GET sends the ticket in
+// its header; a POST sends the form as it is, which puts the ticket first. `T` is the result of one of the tasks above.
+template <class T>
+Task<T> GetGetRequest(std::string path, std::string sessionId);
+template <class T>
+Task<T> GetPostRequest(std::string path, wire::Form form);
 
 ResponseTask OnEnergyItemBought(const std::string& sessionId, const std::string& productId);
 ResponseTask PlaySagaGame(const std::string& sessionId);

@@ -1,5 +1,6 @@
 #include "online/HostedCall.h"
 
+#include "online/wire/WireText.h"
 #include "platform/AppSettings.h"
 #include "platform/os/OsServices.h"
 
@@ -23,7 +24,7 @@ std::string RefusalOf(const std::string& body, int status, std::string_view path
 std::string AddressOf(std::string_view path) {
     const std::string& root = AppSettings::Instance().serverAddress;
     if (root.empty()) throw HttpError("No back end is set");
-    return root + std::string(path);
+    return wire::WithClosingSlash(root) + std::string(path);
 }
 
 Task<std::string> Post(std::string path, std::string json, std::string ticket) {

@@ -1,6 +1,7 @@
 #include "platform/Entropy.h"
 
 #include <random>
+#include <vector>
 
 #include <pcg_random.hpp>
 
@@ -11,6 +12,7 @@ namespace {
 
 struct Generator {
     pcg32 engine{pcg_extras::seed_seq_from<std::random_device>()};
+    std::vector<pcg32> lentFrom;  // the states to give back, the latest last
 };
 
 }  // namespace
@@ -21,6 +23,18 @@ void Seed(std::uint64_t seed) {
 
 std::uint32_t Next() {
     return ProcessWide<Generator>().engine();
+}
+
+Lent::Lent(std::uint64_t seed) {
+    Generator& generator = ProcessWide<Generator>();
+    generator.lentFrom.push_back(generator.engine);
+    generator.engine = pcg32(seed);
+}
+
+Lent::~Lent() {
+    Generator& generator = ProcessWide<Generator>();
+    generator.engine = generator.lentFrom.back();
+    generator.lentFrom.pop_back();
 }
 
 // Multiply and shift, drawing again in the rare biased case: no division on the usual path.

@@ -14,4 +14,15 @@ std::uint32_t Next();
 // Uniform in 0 .. bound - 1, for a bound above 0.
 std::uint32_t Below(std::uint32_t bound);
 
+// Lends the generator out under another seed for its lifetime and then gives the career its dice back untouched, so
+// that work beside a career (the stand-in server making its clubs) changes nothing of a seeded run. Only while
+// nothing else draws.
+class Lent {
+public:
+    explicit Lent(std::uint64_t seed);
+    ~Lent();
+    Lent(const Lent&) = delete;
+    Lent& operator=(const Lent&) = delete;
+};
+
 }  // namespace torvek::Entropy

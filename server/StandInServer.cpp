@@ -1,23 +1,249 @@
 #include "server/StandInServer.h"
 
+#include <atomic>
+#include <random>
+#include <stdexcept>
+#include <thread>
 #include <utility>
 
+#include <httplib.h>
+#include <sys/socket.h>
+
+#include "online/wire/HostedProtocol.h"
+#include "online/wire/MultiplayerPaths.h"
+#include "platform/Files.h"
+#include "platform/Log.h"
+#include "server/Service.h"
+
 namespace torvek {
+namespace {
+
+using standin::Call;
+using standin::Service;
+
+constexpr std::size_t MAX_BODY = 1 << 20;     // a team with fifteen players fits many times over
+constexpr std::size_t MAX_UPLOAD = 16 << 20;  // a whole career as JSON
+constexpr int WORKER_THREADS = 72;            // a kept-alive connection holds its worker
+constexpr time_t KEEP_ALIVE_SECONDS = 1;      // also how long a stop waits for an idle connection
+constexpr std::size_t KEEP_ALIVE_REQUESTS = 1000;
+constexpr time_t READ_TIMEOUT_SECONDS = 10;
+constexpr char DATABASE_FILE[] = "standin.sqlite";
+
+enum class Side { Hosted, Multiplayer };
+
+std::string Path(Side side, std::string_view path) {
+    return std::string(side == Side::Hosted ? "/" : std::string("/") + multiplayer::ROOT) + std::string(path);
+}
+
+standin::Fields ParseForm(const std::string& body) {
+    httplib::Params params;
+    httplib::detail::parse_query_text(body, params);
+    return {params.begin(), params.end()};
+}
+
+}  // namespace
 
 struct StandInServer::Running {
     Options options;
+    std::unique_ptr<Service> service;
+    httplib::Server http;
+    std::thread listener;
+    std::atomic<bool> hasEnded = false;  // the listener's loop has returned
+    int port = 0;
+
+    explicit Running(Options given) : options(std::move(given)) {
+        options.settings.Validate();
+        std::string database = ":memory:";
+        if (!options.dataFolder.empty()) {
+            std::filesystem::create_directories(options.dataFolder);
+            database = (options.dataFolder / DATABASE_FILE).string();
+        }
+        const std::uint64_t seed = options.seed ? *options.seed : std::random_device()();
+        const auto clock = options.clock;
+        try {
+            service = std::make_unique<Service>(Service::Options{
+                database, options.settings, seed, [clock] { return static_cast<Rules::Millis>(clock().count()); }});
+        } catch (const std::exception& error) {
+            // The file is left as it is, for its owner to look at.
+            throw std::runtime_error("The stand-in server cannot open " + database + ": " + error.what());
+        }
+        Route();
+        Start();
+    }
+
+    ~Running() {
+        http.stop();
+        if (listener.joinable()) listener.join();
+    }
+
+    // One handler for each call, with the ticket where that side carries it.
+    void Add(Side side, const char* method, std::string_view path, Service::Handler handler, bool ticketed = true,
+             std::size_t maxBody = MAX_BODY) {
+        const std::string pattern = Path(side, path);
+        // Bodies are read here rather than by the library, which refuses forms of more than a few kilobytes: a
+        // lineup is a whole team.
+        auto serve = [this, side, isPost = std::string_view(method) != "GET", handler, ticketed, maxBody](
+                         const httplib::Request& request, httplib::Response& response,
+                         const httplib::ContentReader* reader) {
+            Call call;
+            bool isTooLarge = false;
+            // The library stops a body above its own limit before this sees it.
+            if (reader) {
+                const bool isWhole = (*reader)([&](const char* data, std::size_t length) {
+                    isTooLarge = call.body.size() + length > maxBody;
+                    if (!isTooLarge) call.body.append(data, length);
+                    return !isTooLarge;
+                });
+                isTooLarge = isTooLarge || !isWhole;
+            }
+            for (std::size_t i = 1; i < request.matches.size(); ++i) call.matches.push_back(request.matches[i]);
+            if (isPost && side == Side::Multiplayer) {
+                call.form = ParseForm(call.body);
+                call.ticket = call.FindField(multiplayer::SESSION_ID).value_or("");
+            } else {
+                call.form = {request.params.begin(), request.params.end()};
+                call.ticket = request.get_header_value(hosted::TICKET_HEADER);
+                if (call.ticket.empty() && side == Side::Multiplayer) {
+                    call.ticket = call.FindField(multiplayer::SESSION_ID).value_or("");
+                }
+            }
+            Answer(side, call, handler, ticketed, isTooLarge, response);
+        };
+        const auto withBody = [serve](const httplib::Request& request, httplib::Response& response,
+                                      const httplib::ContentReader& reader) { serve(request, response, &reader); };
+        if (std::string_view(method) == "GET") {
+            http.Get(pattern, [serve](const httplib::Request& request, httplib::Response& response) {
+                serve(request, response, nullptr);
+            });
+        } else if (std::string_view(method) == "PUT") {
+            http.Put(pattern, withBody);
+        } else {
+            http.Post(pattern, withBody);
+        }
+    }
+
+    void Answer(Side side, Call& call, Service::Handler handler, bool ticketed, bool isTooLarge,
+                httplib::Response& response) {
+        try {
+            if (isTooLarge) throw standin::Refused(413, "body_too_large", "The body is too large for this call");
+            response.set_content(service->Run(handler, call, ticketed), "application/json");
+        } catch (const standin::Refused& refusal) {
+            response.status = refusal.status;
+            response.set_content(
+                side == Side::Hosted ? Service::HostedRefusalReply(refusal) : Service::MpRefusalReply(refusal),
+                "application/json");
+        } catch (const standin::Unsuccessful& refusal) {
+            response.set_content(Service::UnsuccessfulReply(refusal.what()), "application/json");
+        }
+        if (isTooLarge) response.set_header("Connection", "close");  // the rest of the body was never read
+    }
+
+    void Route() {
+        using S = Service;
+        Add(Side::Hosted, "POST", hosted::LOGIN.path, &S::Login, false);
+        Add(Side::Hosted, "POST", hosted::GET_USER_DATA.path, &S::GetUserData);
+        Add(Side::Hosted, "POST", hosted::UPDATE_USER_DATA.path, &S::UpdateUserData);
+        Add(Side::Hosted, "POST", hosted::GET_READ_ONLY_DATA.path, &S::GetReadOnlyData);
+        Add(Side::Hosted, "POST", hosted::SET_DISPLAY_NAME.path, &S::SetDisplayName);
+        Add(Side::Hosted, "POST", hosted::SET_AVATAR.path, &S::SetAvatar);
+        Add(Side::Hosted, "POST", hosted::GET_TITLE_DATA.path, &S::GetTitleData);
+        Add(Side::Hosted, "POST", hosted::WRITE_EVENT.path, &S::WriteEvent);
+        Add(Side::Hosted, "POST", hosted::UPDATE_STATISTICS.path, &S::UpdateStatistics);
+        Add(Side::Hosted, "POST", hosted::GET_LEADERBOARD_AROUND_USER.path, &S::GetLeaderboardAroundUser);
+        Add(Side::Hosted, "POST", hosted::GET_CATALOG.path, &S::GetCatalog);
+        Add(Side::Hosted, "POST", hosted::GET_INVENTORY.path, &S::GetInventory);
+        Add(Side::Hosted, "POST", hosted::CONSUME_ITEM.path, &S::ConsumeItem);
+        Add(Side::Hosted, "POST", hosted::INITIATE_UPLOAD.path, &S::InitiateUpload);
+        Add(Side::Hosted, "PUT", "hosted/v1/files/upload", &S::PutUpload, true, MAX_UPLOAD);
+        Add(Side::Hosted, "POST", hosted::FINALIZE_UPLOAD.path, &S::FinalizeUpload);
+        Add(Side::Hosted, "POST", hosted::EXECUTE_CLOUD_FUNCTION.path, &S::ExecuteCloudFunction);
+        Add(Side::Hosted, "POST", hosted::REGISTER_FOR_PUSH.path, &S::RegisterForPush);
+
+        namespace mp = multiplayer;
+        Add(Side::Multiplayer, "POST", mp::LOGIN, &S::MpLogin);
+        Add(Side::Multiplayer, "GET", mp::ME, &S::MpMe);
+        Add(Side::Multiplayer, "GET", mp::LEADERBOARDS, &S::MpLeaderboards);
+        Add(Side::Multiplayer, "GET", mp::NEWSLETTER, &S::MpNewsletter, false);
+        Add(Side::Multiplayer, "POST", mp::LINEUP, &S::MpLineup);
+        Add(Side::Multiplayer, "POST", mp::PLAY_RANKED, &S::MpPlayRanked);
+        // Before the friend's tag, which would take "played" for one.
+        Add(Side::Multiplayer, "POST", mp::FRIENDLY_PLAYED, &S::MpFriendlyPlayed);
+        Add(Side::Multiplayer, "POST", std::string(mp::PLAY_FRIENDLY) + "([^/]+)", &S::MpPlayFriendly);
+        Add(Side::Multiplayer, "POST", mp::PLAY_LIVE_EVENT, &S::MpPlayLiveEvent);
+        Add(Side::Multiplayer, "POST", mp::RANKED_PLAYED, &S::MpRankedPlayed);
+        Add(Side::Multiplayer, "POST", mp::CONTEST_PLAYED, &S::MpContestPlayed);
+        Add(Side::Multiplayer, "POST", mp::LIVE_EVENT_PLAYED, &S::MpLiveEventPlayed);
+        Add(Side::Multiplayer, "POST", mp::PLAY_SAGA, &S::MpPlaySaga);
+        Add(Side::Multiplayer, "POST", mp::SHOP, &S::MpShop);
+        Add(Side::Multiplayer, "GET", mp::ACTIVE_TOURNAMENT, &S::MpActiveTournament);
+        Add(Side::Multiplayer, "POST", mp::JOIN_TOURNAMENT, &S::MpJoinTournament);
+        Add(Side::Multiplayer, "POST", mp::JOIN_FRANCHISE, &S::MpJoinFranchise);
+        Add(Side::Multiplayer, "POST", mp::LEAVE_FRANCHISE, &S::MpLeaveFranchise);
+    }
+
+    void Start() {
+        http.new_task_queue = [] { return new httplib::ThreadPool(WORKER_THREADS); };
+        http.set_payload_max_length(MAX_UPLOAD);
+        http.set_keep_alive_timeout(KEEP_ALIVE_SECONDS);
+        http.set_keep_alive_max_count(KEEP_ALIVE_REQUESTS);
+        http.set_tcp_nodelay(true);
+        http.set_read_timeout(READ_TIMEOUT_SECONDS);
+        // The path alone: a query may carry a session ticket.
+        http.set_logger([](const httplib::Request& request, const httplib::Response& response) {
+            Logger::Log(request.method + " " + request.path + " " + std::to_string(response.status));
+        });
+        http.set_exception_handler([](const httplib::Request& request, httplib::Response& response,
+                                      std::exception_ptr error) {
+            try {
+                std::rethrow_exception(error);
+            } catch (const std::exception& exception) {
+                Log::Write(Log::Kind::Error, "The stand-in server failed on " + request.path + ": " + exception.what());
+            }
+            response.status = 500;
+            response.set_content(R"({"error":"server_error","message":"The server failed"})", "application/json");
+        });
+        http.set_error_handler([](const httplib::Request&, httplib::Response& response) {
+            if (!response.body.empty()) return;
+            response.set_content(R"({"error":"refused","message":"This call is refused"})", "application/json");
+        });
+
+        // The library listens with a queue of five waiting connections, too few for many devices arriving at once.
+        int listening = -1;
+        http.set_socket_options([&listening](int socket) {
+            const int yes = 1;
+            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+            listening = socket;
+        });
+        port = options.port == 0 ? http.bind_to_any_port(options.host) : options.port;
+        if (port < 0 || (options.port != 0 && !http.bind_to_port(options.host, options.port))) {
+            throw std::runtime_error("The stand-in server cannot listen on " + options.host + ":" +
+                                     std::to_string(options.port));
+        }
+        if (listening >= 0) ::listen(listening, SOMAXCONN);
+        listener = std::thread([this] {
+            http.listen_after_bind();
+            hasEnded = true;
+        });
+        while (!http.is_running() && !hasEnded) std::this_thread::yield();
+        if (!http.is_running()) {
+            listener.join();
+            throw std::runtime_error("The stand-in server stopped as it started");
+        }
+    }
 };
 
-StandInServer::StandInServer(Options options) : running(new Running{std::move(options)}) {}
+StandInServer::StandInServer(Options options) : running(std::make_unique<Running>(std::move(options))) {}
 
 StandInServer::~StandInServer() = default;
 
 std::string StandInServer::Address() const {
-    return "http://" + running->options.host + ":" + std::to_string(Port()) + "/";
+    const std::string& host = running->options.host;
+    const bool isV6 = host.find(':') != std::string::npos;
+    return "http://" + (isV6 ? "[" + host + "]" : host) + ":" + std::to_string(Port()) + "/";
 }
 
 int StandInServer::Port() const {
-    return running->options.port;
+    return running->port;
 }
 
 }  // namespace torvek

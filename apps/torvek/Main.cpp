@@ -1,16 +1,41 @@
 #include <QGuiApplication>
 #include <cstdio>
+#include <memory>
+#include <optional>
 
 #include <CLI/CLI.hpp>
 
+#include "platform/AppSettings.h"
 #include "platform/DataFolder.h"
+#include "platform/Log.h"
 #include "platform/MainLoop.h"
 #include "platform/ProcessWide.h"
+#include "server/StandInServer.h"
 #include "ui/kit/AppVersion.h"
 #include "ui/kit/MainLoopBridge.h"
 #include "ui/shell/Game.h"
 
 namespace {
+
+// With no server in the settings the game brings its own, on a free loopback port, so that the online modes work on
+// one machine with no set-up. It keeps its accounts beside the careers.
+std::unique_ptr<torvek::StandInServer> StartLocalServer() {
+    torvek::AppSettings& settings = torvek::AppSettings::Instance();
+    if (!settings.serverAddress.empty()) return nullptr;
+    try {
+        torvek::StandInServer::Options options;
+        options.dataFolder = torvek::DataFolder::Get() / "server";
+        options.settings = torvek::ServerSettings::Load(options.dataFolder);
+        auto server = std::make_unique<torvek::StandInServer>(std::move(options));
+        settings.serverAddress = server->Address();
+        return server;
+    } catch (const std::exception& error) {
+        torvek::Log::Write(torvek::Log::Kind::Warning, std::string("The local server cannot start, so the game plays "
+                                                                   "offline: ") +
+                                                           error.what());
+        return nullptr;
+    }
+}
 
 int Play(int argc, char** argv) {
     QGuiApplication application(argc, argv);
@@ -18,6 +43,8 @@ int Play(int argc, char** argv) {
     QGuiApplication::setDesktopFileName("torvek");
     int status = 0;
     {
+        const std::unique_ptr<torvek::StandInServer> server =
+            StartLocalServer();  // goes before the reset: it reads the clock
         const torvek::MainLoopBridge bridge;
         const torvek::Game game;
         status = QGuiApplication::exec();

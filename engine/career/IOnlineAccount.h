@@ -19,6 +19,9 @@ public:
     // Empty before the first login.
     virtual std::string GetGamerTag() = 0;
 
+    // The operators have marked the account: it may not play against others. Nobody is marked while offline.
+    virtual bool IsCheater() { return false; }
+
     // Each is true once the server has taken it, and must end, by false or by failing, when it has not.
     virtual Task<bool> UploadFile(std::string json) = 0;
     virtual Task<bool> RegisterToNewsletter(std::string email, std::string gamerTag, std::string coachName) = 0;

@@ -66,5 +66,6 @@ public:
 
 std::shared_ptr<SportWiring> MakeBasketballWiring();
 std::shared_ptr<SportWiring> MakeBaseballWiring();
+std::shared_ptr<SportWiring> MakeFootballWiring();
 
 }  // namespace torvek

@@ -35,6 +35,7 @@ std::shared_ptr<SportWiring> MakeWiring(GameType type) {
     switch (type) {
         case GameType::Basketball: return MakeBasketballWiring();
         case GameType::Baseball: return MakeBaseballWiring();
+        case GameType::Football: return MakeFootballWiring();
         default: throw std::invalid_argument("The engine has no league for this sport");
     }
 }

@@ -91,6 +91,11 @@ int ScoreOfReciprocal(std::string_view text) {
     return score >= 1 && score <= MOST_POINTS ? static_cast<int>(score) : -1;
 }
 
+std::string WithClosingSlash(std::string address) {
+    if (!address.empty() && !address.ends_with('/')) address += '/';
+    return address;
+}
+
 std::string_view WithoutQuery(std::string_view address) {
     return address.substr(0, address.find('?'));
 }

@@ -26,6 +26,9 @@ std::string Reciprocal(int score);
 // The score that Reciprocal wrote, or -1 when the text is no such number.
 int ScoreOfReciprocal(std::string_view text);
 
+// A root address as the paths expect it, with its closing slash: a setting may leave it out.
+std::string WithClosingSlash(std::string address);
+
 // An address with its query cut off, which is what a log may show.
 std::string_view WithoutQuery(std::string_view address);
 

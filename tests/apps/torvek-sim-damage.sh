@@ -1,17 +1,18 @@
 #!/usr/bin/env bash
-# usage: torvek-sim-damage.sh PROGRAM [ROUNDS] [SEED]
+# usage: torvek-sim-damage.sh PROGRAM [ROUNDS] [SEED] [SPORT]
 # Damages one file of a saved career at a time, in seeded ways, and lets the simulator open it and play on. It may
 # refuse with a message, but it must never crash or hang. Under the sanitizers a finding exits with 86.
 set -euo pipefail
 sim=$1
 rounds=${2:-20}
 RANDOM=${3:-1}
+sport=${4:-basketball}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "$1" >&2; exit 1; }
 export ASAN_OPTIONS=${ASAN_OPTIONS:-exitcode=86} UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:exitcode=86}
 
-"$sim" --seed 5 --seasons 1 --data-dir "$work/good" > /dev/null
+"$sim" --sport "$sport" --seed 5 --seasons 1 --data-dir "$work/good" > /dev/null
 # The many articles are one kind of file: the others are drawn as often as they are.
 mapfile -t files < <(cd "$work/good" && find . -type f | sort)
 mapfile -t kinds < <(printf '%s\n' "${files[@]}" | grep -v '/kelvar_')
@@ -38,7 +39,7 @@ for ((round = 0; round < rounds; ++round)); do
     if ((RANDOM % 2)); then file=${kinds[RANDOM % ${#kinds[@]}]}; else file=${files[RANDOM % ${#files[@]}]}; fi
     how=$(damage "$work/bad/$file")
     status=0
-    timeout 120 "$sim" --seed "$round" --seasons $((RANDOM % 2)) --data-dir "$work/bad" > /dev/null 2> "$work/errors" ||
+    timeout 120 "$sim" --sport "$sport" --seed "$round" --seasons $((RANDOM % 2)) --data-dir "$work/bad" > /dev/null 2> "$work/errors" ||
         status=$?
     if ((status == 86 || status >= 124)); then
         fail "With $file $how, the simulator failed with status $status: $(head -20 "$work/errors")"

@@ -8,6 +8,7 @@
 #include "engine/core/services/TranslationService.h"
 #include "engine/core/util/ListExtensions.h"
 #include "ui/kit/DesktopServices.h"
+#include "ui/kit/QtHttpClient.h"
 #include "ui/shell/scenes/Scenes.h"
 
 namespace torvek {
@@ -25,6 +26,7 @@ void WarnOfFailedSave() {
 Game::Game() : window([this](std::string_view scene) { Scenes::Start(scene, Screens()); }) {
     ExceptionHandler::Instance();
     InstallDesktopServices();
+    InstallQtHttpClient();
     DataSaver::OnWriteFailed(WarnOfFailedSave);
     Screens().DisplayScene(Scenes::MAIN_MENU);
     Window().show();

@@ -3,6 +3,8 @@
 
 #include "engine/baseball/roster/BaseballRatingHelper.h"
 #include "engine/baseball/scouting/ScoutingEngine.h"
+#include "engine/baseball/season/BaseballDataContainer.h"
+#include "engine/baseball/season/BaseballSeason.h"
 #include "engine/core/DataContainer.h"
 #include "engine/core/persistence/IDataSaver.h"
 #include "engine/core/text/Tokens.h"
@@ -32,6 +34,12 @@ IDataSaver& Saver() {
 
 std::string Draw(const std::vector<std::string>& words) {
     return ListExtensions::Sample(words);
+}
+
+// A report speaks of a prospect as of the league that he would join.
+int LeagueGender() {
+    const auto season = BaseballDataContainer::Instance().GetSeason();
+    return season ? season->LeagueGender() : SportsPlayer::GENDER_MALE;
 }
 
 ScoutingReport::ScoutingReportAccuracy AccuracyForDays(int daysSpent) {
@@ -130,6 +138,7 @@ std::shared_ptr<BaseballPlayer> ScoutingEngine::GenerateNewProspect(const Contin
         const bool isStarter = RandomExtension::RollD100() < STARTER_BELOW_ROLL;
         prospect = BaseballPitcher::generatePitcher(std::move(name), SportsPlayer::PLAYER_LEVEL_ROOKIE, isStarter, 0);
     }
+    prospect->Gender = LeagueGender();
     prospect->age = RandomExtension::NextInt(YOUNGEST_PROSPECT, OLDEST_PROSPECT);
     prospect->ContinentId = continent.Id;
     prospect->OriginCity = Draw(continent.ListCities);

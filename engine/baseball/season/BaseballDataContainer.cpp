@@ -14,7 +14,7 @@ BaseballDataContainer& BaseballDataContainer::Instance() {
 }
 
 std::shared_ptr<BaseballSeason> BaseballDataContainer::GetSeason() {
-    return As<BaseballSeason>(LoadSeason());
+    return LoadSeasonOf<BaseballSeason>();
 }
 
 void BaseballDataContainer::SaveSeason(std::shared_ptr<BaseballSeason> season, bool saveGameDays) {

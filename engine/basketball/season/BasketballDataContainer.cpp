@@ -15,7 +15,7 @@ BasketballDataContainer& BasketballDataContainer::Instance() {
 }
 
 std::shared_ptr<BasketballSeason> BasketballDataContainer::GetSeason() {
-    return As<BasketballSeason>(LoadSeason());
+    return LoadSeasonOf<BasketballSeason>();
 }
 
 void BasketballDataContainer::SaveSeason(std::shared_ptr<BasketballSeason> season, bool saveGameDays) {

@@ -10,6 +10,7 @@
 #include "engine/career/TorvekEngine.h"
 #include "engine/career/autopilot/BaseballAutopilot.h"
 #include "engine/career/autopilot/BasketballAutopilot.h"
+#include "engine/career/autopilot/FootballAutopilot.h"
 #include "engine/core/DataContainer.h"
 #include "engine/core/league/ScheduledSeason.h"
 #include "engine/core/model/GameScore.h"
@@ -68,6 +69,7 @@ std::unique_ptr<Autopilot> Autopilot::TakeOver() {
     switch (DataContainer::Instance().Type) {
         case GameType::Basketball: return std::make_unique<BasketballAutopilot>();
         case GameType::Baseball: return std::make_unique<BaseballAutopilot>();
+        case GameType::Football: return std::make_unique<FootballAutopilot>();
         default: throw std::invalid_argument("There is no autopilot for this sport");
     }
 }

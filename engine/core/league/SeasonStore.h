@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <memory>
+#include <typeinfo>
 
 #include "platform/Task.h"
 
@@ -12,6 +13,12 @@ class ScheduledSeason;
 namespace serial {
 class Record;
 }
+
+// Thrown when the slot holds the career of another sport than the one running.
+class OtherSportSave final : public std::bad_cast {
+public:
+    const char* what() const noexcept override { return "The saved career belongs to another sport"; }
+};
 
 // What every sport's store does: it holds the season and the game in progress of the current slot, loads each on first
 // use, and writes them back in an order that a killed process cannot spoil (see ScheduledSeason).
@@ -36,6 +43,13 @@ protected:
     virtual bool Resume(serial::Record& game) = 0;
 
     std::shared_ptr<ScheduledSeason> LoadSeason();
+    template <class SportSeason>
+    std::shared_ptr<SportSeason> LoadSeasonOf() {
+        const auto loaded = LoadSeason();
+        auto own = std::dynamic_pointer_cast<SportSeason>(loaded);
+        if (loaded && !own) throw OtherSportSave();
+        return own;
+    }
     void SetSeason(std::shared_ptr<ScheduledSeason> newSeason);
     std::shared_ptr<serial::Record> LoadGame();
     void SaveGame(std::shared_ptr<serial::Record> game);

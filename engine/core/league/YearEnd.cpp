@@ -48,8 +48,11 @@ void AddTeamTitles(const Season& season, SportsTeam& coachTeam, IPostmanEngine& 
     if (!champion) return;
     const bool isCoachTeam = champion->id == coachTeam.id;
     const bool isRepeat = champion->hasAward(SportsTeam::AWARD_BASEBALL_CUP_CHAMPION);
+    const bool hadOstrand = champion->hasAward(SportsTeam::AWARD_OSTRAND_AWARD);
     if (isRepeat) AwardRepeatedTitle(*champion, isCoachTeam, postmanEngine);
-    const bool isPaid = isRepeat || cupBonus == CupBonus::ForEveryCup;
+    const bool isPaid = cupBonus == CupBonus::WithTheOstrandAward
+                            ? !hadOstrand && champion->hasAward(SportsTeam::AWARD_OSTRAND_AWARD)
+                            : isRepeat || cupBonus == CupBonus::ForEveryCup;
     if (isCoachTeam && isPaid && !season.isHardMode) coachTeam.addMoneyBonus(MONEY_BONUS_FOR_CUP);
     champion->addAwardTitle(SportsTeam::AWARD_BASEBALL_CUP_CHAMPION);
 }

@@ -14,7 +14,8 @@ class Season;
 // The honours, farewells and late signings with which every sport closes a year.
 namespace torvek::YearEnd {
 
-enum class CupBonus { ForEveryCup, FromTheSecondCup };
+// When the coach's cup also fills his budget: every time, from the second cup, or only with the third title's award.
+enum class CupBonus { ForEveryCup, FromTheSecondCup, WithTheOstrandAward };
 
 // Conference titles, the cup and the coach's bonuses. Call it once, while the season still knows its champion.
 void AddTeamTitles(const Season& season, SportsTeam& coachTeam, IPostmanEngine& postmanEngine,

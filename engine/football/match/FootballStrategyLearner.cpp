@@ -123,11 +123,11 @@ void FootballStrategyLearner::Reset() {
 }
 
 std::vector<FootballStrategyNode> FootballStrategyLearner::GetListOffenseNodes() const {
-    return ListOf(mapOffenseStrategyIdAndNode);
+    return ListOf(MapOffenseStrategyIdAndNode());
 }
 
 std::vector<FootballStrategyNode> FootballStrategyLearner::GetListDefenseNodes() const {
-    return ListOf(mapDefenseStrategyIdAndNode);
+    return ListOf(MapDefenseStrategyIdAndNode());
 }
 
 std::string FootballStrategyLearner::GetDebugKnowledge() const {

@@ -78,6 +78,8 @@ public:
     void OnGameFinished(const FootballPlayResults& results);
     void Reset();
 
+    const Nodes& MapOffenseStrategyIdAndNode() const { return mapOffenseStrategyIdAndNode; }
+    const Nodes& MapDefenseStrategyIdAndNode() const { return mapDefenseStrategyIdAndNode; }
     std::vector<FootballStrategyNode> GetListOffenseNodes() const;
     std::vector<FootballStrategyNode> GetListDefenseNodes() const;
     std::string GetDebugKnowledge() const;

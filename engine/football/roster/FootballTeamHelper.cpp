@@ -52,10 +52,22 @@ void organizeTeam(FootballTeam& team) {
 
     FootballPlayerList roster;
     roster.reserve(rated.size());
-    AppendSquad(roster, ListExtensions::Where(rated, &FootballPlayer::isOffensive), OFFENSE);
-    AppendSquad(roster, ListExtensions::Where(rated, &FootballPlayer::isDefensive), DEFENSE);
-    AppendSquad(roster, ListExtensions::Where(rated, &FootballPlayer::isInSpecialTeam), SPECIAL_TEAM);
+    reorganizeOffense(roster, rated);
+    organizeDefenseTeam(roster, rated);
+    organizeSpecialTeam(roster, rated);
     team.onTeamOrganized(std::move(roster));
+}
+
+void reorganizeOffense(FootballPlayerList& roster, const FootballPlayerList& rated) {
+    AppendSquad(roster, ListExtensions::Where(rated, &FootballPlayer::isOffensive), OFFENSE);
+}
+
+void organizeDefenseTeam(FootballPlayerList& roster, const FootballPlayerList& rated) {
+    AppendSquad(roster, ListExtensions::Where(rated, &FootballPlayer::isDefensive), DEFENSE);
+}
+
+void organizeSpecialTeam(FootballPlayerList& roster, const FootballPlayerList& rated) {
+    AppendSquad(roster, ListExtensions::Where(rated, &FootballPlayer::isInSpecialTeam), SPECIAL_TEAM);
 }
 
 }  // namespace torvek::FootballTeamHelper

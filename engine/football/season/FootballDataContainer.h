@@ -10,6 +10,7 @@
 namespace torvek {
 
 class FootballGame;
+class FootballSeason;
 class IFootballOnFieldPersonaEngine;
 
 // The live objects of the football career: the season, the game in progress, the table of known players, the playbook
@@ -18,7 +19,13 @@ class FootballDataContainer final : public SeasonStore {
 public:
     static FootballDataContainer& Instance();
 
-    // Null when there is none.
+    // Null while the slot has no career.
+    std::shared_ptr<FootballSeason> GetSeason();
+    using SeasonStore::SaveSeason;
+    void SaveSeason(std::shared_ptr<FootballSeason> season, bool saveGameDays);
+    void LoadGameSave(std::shared_ptr<FootballSeason> season);  // makes it current without saving it
+
+    // Null when there is none. A loaded game is played by the season's own teams.
     std::shared_ptr<FootballGame> GetCurrentGame();
     // Keeps the game and writes it in the background, unless a write is running. Null deletes it. Failures are logged.
     void SaveCurrentGame(std::shared_ptr<FootballGame> game);

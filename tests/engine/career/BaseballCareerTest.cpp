@@ -87,7 +87,10 @@ void ExpectSoundRosters(const BaseballSeason& season) {
     for (const auto& team : season.ListTeams) {
         EXPECT_GE(team->listBatters.size(), 9u) << team->city;
         EXPECT_GE(team->ListStarters().size(), 1u) << team->city;
-        for (const auto& player : team->Roster()) EXPECT_TRUE(seen.insert(player->id).second) << player->name;
+        for (const auto& player : team->Roster()) {
+            EXPECT_TRUE(seen.insert(player->id).second) << player->name;
+            EXPECT_EQ(player->Gender, season.LeagueGender()) << player->name;
+        }
     }
 }
 

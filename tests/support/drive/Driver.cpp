@@ -23,6 +23,7 @@
 #include "platform/MainLoop.h"
 #include "platform/ProcessWide.h"
 #include "tests/support/drive/Scene.h"
+#include "ui/kit/QtHttpClient.h"
 #include "ui/kit/navigation/AbstractScreen.h"
 #include "ui/kit/overlays/Overlay.h"
 #include "ui/shell/Game.h"
@@ -58,6 +59,14 @@ void ProcessEvents() {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
+}
+
+// A server's reply comes through Qt's own loop, in real time.
+bool WaitForReplies() {
+    if (QtHttpClient::RequestsInFlight() == 0) return false;
+    constexpr int MOST_MILLISECONDS = 20;
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, MOST_MILLISECONDS);
+    return true;
 }
 
 QQuickItem* TappableAround(QQuickItem* item) {
@@ -145,7 +154,7 @@ void Driver::Settle() {
         ProcessEvents();
         animations->RunOut();
         Incubate();
-    } while (!MainLoop::IsIdle());
+    } while (!MainLoop::IsIdle() || WaitForReplies());
     Draw();
 }
 

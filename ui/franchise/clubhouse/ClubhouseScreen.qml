@@ -64,6 +64,7 @@ ScreenPage {
             ClubhouseCell { objectName: "Legends"; key: "clubhouse_legends"; glyph: "style"; tone: Theme.gold; onClicked: page.screen.NavigateToScreen("Clubhouse/LegendsCollectionScreen") }
             ClubhouseCell { objectName: "Rivalry"; key: "clubhouse_rivalry"; glyph: "local_fire_department"; tone: Theme.gold; onClicked: page.screen.OnRivalryClick() }
             ClubhouseCell { objectName: "DailyBonus"; key: "daily_bonus_title"; glyph: "redeem"; tone: Theme.gold; onClicked: page.screen.OnDailyBonusClick() }
+            ClubhouseCell { objectName: "CareerLeaderboards"; key: "clubhouse_leaderboards"; glyph: "leaderboard"; tone: Theme.gold; onClicked: page.screen.NavigateToScreen("Clubhouse/LeaderboardsScreen") }
         }
     }
 

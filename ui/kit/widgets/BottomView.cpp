@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/career/IOnlineAccount.h"
 #include "engine/core/services/AnalyticsSender.h"
 #include "platform/os/OsServices.h"
 #include "ui/kit/navigation/AbstractScreen.h"
@@ -26,6 +27,7 @@ void BottomView::SwitchTo(std::string screenName) {
 
 void BottomView::OnMultiplayerClick() {
     if (!IsMultiplayerEnabled()) return Toast("Coming soon");
+    if (IOnlineAccount::Current().IsCheater()) return ToastWithTranslation("cheat_feature_blocked");
     HostScreen().LoadScreen("MP/MpLogin");
 }
 

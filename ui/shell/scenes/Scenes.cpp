@@ -10,6 +10,8 @@
 #include "engine/core/services/AnalyticsSender.h"
 #include "engine/core/services/ToastService.h"
 #include "engine/core/services/TranslationService.h"
+#include "online/BackendService.h"
+#include "online/OnlineAccount.h"
 #include "platform/Log.h"
 #include "ui/kit/navigation/ScreenManager.h"
 #include "ui/kit/theme/Theme.h"
@@ -19,7 +21,8 @@ namespace {
 
 TorvekEngine StartEngine() {
     DataContainer& data = DataContainer::Instance();
-    data.AnalyticsSender = std::make_shared<AnalyticsSender>();
+    OnlineAccount::Plug();
+    data.AnalyticsSender = std::make_shared<AnalyticsSender>(&BackendService::Instance());
 
     TorvekEngine engine;
     engine.DataSaver = std::make_shared<DataSaver>();
@@ -43,6 +46,7 @@ void StartGameScene(ScreenManager& screens) {
     TorvekEngine engine = StartEngine();
     DataContainer& data = DataContainer::Instance();
     data.AnalyticsSender->Init();
+    BackendService::Instance().Login();  // once a run: a later scene finds it done, or failed for good
     if (!engine.DataSaver->FindDamagedKeys(true).empty()) return screens.LoadScreen("DamagedCareerScreen", true);
     engine.OnGameSaveLoaded();
 

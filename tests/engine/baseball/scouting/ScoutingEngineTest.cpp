@@ -2,10 +2,11 @@
 
 #include "engine/baseball/roster/BaseballRatingHelper.h"
 #include "engine/baseball/scouting/ScoutingEngine.h"
+#include "engine/baseball/season/BaseballDataContainer.h"
 #include "engine/core/DataContainer.h"
 #include "engine/core/persistence/MemoryDataSaver.h"
 #include "engine/core/util/RandomExtension.h"
-#include "tests/support/silent/SilentPostman.h"
+#include "tests/support/baseball/League.h"
 
 namespace torvek {
 namespace {
@@ -39,7 +40,7 @@ class ScoutingTest : public testing::Test {
 protected:
     ScoutingTest() {
         saver->SetCurrentGameId("test");
-        DataContainer::Instance().DataSaver = saver;
+        DataContainer::Instance().DataSaver = BaseballDataContainer::Instance().DataSaver = saver;
         scouting.InitMetadata(Tuning());
     }
 
@@ -68,6 +69,7 @@ TEST_F(ScoutingTest, TheFirstDaySendsOneScoutToEachContinentAndEachFindsSomebody
         const auto prospect = scouting.GetScoutProspect(scout);
         ASSERT_NE(prospect, nullptr);
         EXPECT_EQ(prospect->ContinentId, i);
+        EXPECT_EQ(prospect->Gender, SportsPlayer::GENDER_MALE);  // with no league, as in a men's one
         EXPECT_EQ(scout.ScoutedPlayerBaseRating, scouting.GetProspectRating(scout, *prospect, 0).first);
     }
     EXPECT_TRUE(scouting.IsAnyScoutWaiting());
@@ -182,6 +184,16 @@ TEST_F(ScoutingTest, WithoutScoutsNobodyIsBusyAndEveryProspectIsAvailable) {
     EXPECT_FALSE(scouting.IsAnyScoutBusy());
     EXPECT_FALSE(scouting.IsAnyScoutWaiting());
     EXPECT_TRUE(scouting.GetListAvailableProspects().empty());
+}
+
+TEST(ScoutsAbroad, FindProspectsOfTheLeaguesGender) {
+    test::BaseballLeague league({.isWomenLeague = true});
+    ScoutingEngine& scouting = ScoutingEngine::GetInstance();
+    scouting.InitMetadata(Tuning());
+    scouting.GenerateScoutingDay();
+    const auto prospects = scouting.GetListAllProspects();
+    ASSERT_FALSE(prospects.empty());
+    for (const auto& prospect : prospects) EXPECT_EQ(prospect->Gender, SportsPlayer::GENDER_FEMALE);
 }
 
 TEST(ScoutLevels, PointsAndPricesFollowTheLevel) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/basketball/market/BasketballTrader.h"
 #include "engine/basketball/roster/BasketballMinorTeam.h"
 #include "engine/core/league/GameResults.h"
 #include "engine/core/util/ListExtensions.h"
@@ -166,6 +167,44 @@ TEST(SeasonDay, AFailedMailDoesNotHoldUpTheDayAndOffersExpireWithTheWindow) {
     EXPECT_EQ(league.data.getListTradeOffers().size(), 1u);
     league.FinishDay();
     EXPECT_TRUE(league.data.getListTradeOffers().empty());
+}
+
+TEST(SeasonDay, TheCoachHearsOfAtMostThreeOffersWhileTheOthersAreCarriedOut) {
+    struct Mailbox : test::SilentBasketballPostman {
+        void SendGenericMessage(const std::string&, const std::string&, const TextTemplate&, const std::string& tag,
+                                bool) override {
+            tags.push_back(tag);
+        }
+        std::vector<std::string> tags;
+    };
+    const auto mailbox = std::make_shared<Mailbox>();
+    League league({.postman = mailbox});
+    BasketballSeason& season = *league.season;
+    const std::string& coachId = league.coachTeam->id;
+    const auto isToCoach = [&](const TradeOffer& offer) { return offer.secondTeamId == coachId; };
+
+    for (const auto& [day, isAccepting] : {std::pair(7, true), {14, false}}) {
+        season.currentDay = day;
+        season.IsAcceptingTradeNotifications = isAccepting;
+        mailbox->tags.clear();
+        const std::vector<TradeOffer> found =
+            BasketballTrader::generateTradeOffersBetweenTeams(season.ListTeams, coachId);
+        const auto toCoach = ListExtensions::Where(found, isToCoach);
+        const auto between = ListExtensions::Where(found, [&](const auto& offer) { return !isToCoach(offer); });
+        ASSERT_GT(toCoach.size(), 3u) << "day " << day;
+        ASSERT_FALSE(between.empty()) << "day " << day;
+
+        season.GenerateTradeOffers(coachId, *mailbox);
+        const std::vector<TradeOffer> held = league.data.getListTradeOffers();
+        ASSERT_GE(held.size(), 1u);
+        ASSERT_LE(held.size(), 3u);
+        for (std::size_t i = 0; i < held.size(); ++i) {
+            EXPECT_EQ(held[i].proposingTeamId, toCoach[i].proposingTeamId) << "the first ones, in their order";
+        }
+        const auto proposer = season.getTeamById(between.front().proposingTeamId);
+        EXPECT_TRUE(proposer->getPlayerById(between.front().listWantedPlayersId.front())) << "carried out at once";
+        EXPECT_EQ(mailbox->tags, isAccepting ? std::vector<std::string>{"Trades"} : std::vector<std::string>{});
+    }
 }
 
 TEST(SeasonYear, RunsThroughItsCalendarAndFourRoundsToAChampion) {

@@ -88,16 +88,24 @@ Words Column(const PostmanData::Templates& list, std::string PostmanMessage::*te
     return column;
 }
 
-PostmanData LoadBasketballMails() {
-    Resources::SetSport("basketball");
+PostmanData LoadMails(const char* sport) {
+    Resources::SetSport(sport);
     return JsonConverter::FromResFile<PostmanData>(PostmanData::RESOURCE);
 }
 
-TEST(PostmanTemplates, BasketballKeepsTheRules) {
+PostmanData LoadBasketballMails() {
+    return LoadMails("basketball");
+}
+
+// `fewest` caps the number of templates that a list needs.
+void CheckMails(const PostmanData& mails, std::size_t fewest) {
     int row = 0;
-    for (const Kind& kind : KindsOf(LoadBasketballMails())) {
+    for (const Kind& kind : KindsOf(mails)) {
         SCOPED_TRACE("row " + std::to_string(++row));
-        const TemplateRules body{.tokens = kind.body, .minimum = kind.minimum, .hasGenderTokens = kind.hasGenderTokens};
+        const TemplateRules body{.tokens = kind.body,
+                                 .minimum = std::min(kind.minimum, fewest),
+                                 .hasGenderTokens = kind.hasGenderTokens,
+                                 .checksArticles = true};
         EXPECT_TRUE(body.Check(Column(kind.list, &PostmanMessage::body)));
 
         for (const auto& [tokens, text] :
@@ -107,6 +115,18 @@ TEST(PostmanTemplates, BasketballKeepsTheRules) {
             EXPECT_TRUE(heading.Check(Column(kind.list, text)));
         }
     }
+}
+
+TEST(PostmanTemplates, BasketballKeepsTheRules) {
+    CheckMails(LoadBasketballMails(), READ_EVERY_GAME);
+}
+
+// Football tells the trade deadline under the template's own sender, so that sender may not name a city.
+TEST(PostmanTemplates, FootballKeepsTheRules) {
+    const PostmanData mails = LoadMails("football");
+    CheckMails(mails, READ_RARELY);
+    for (const PostmanMessage& mail : mails.listTradeDeadlineMessages)
+        EXPECT_EQ(mail.sender.find("CITY"), std::string::npos);
 }
 
 // Baseball's own lists are short; two templates a list are enough.

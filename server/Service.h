@@ -1,0 +1,195 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+#include <pcg_random.hpp>
+
+#include "online/models/DovrinUser.h"
+#include "server/Rules.h"
+#include "server/ServerSettings.h"
+
+namespace torvek {
+struct MpFranchise;
+}
+
+// The inside of the stand-in server: its calls as plain functions of a request, kept apart from the HTTP layer.
+namespace torvek::standin {
+
+// Answered with a 4xx status. The message is shown to the caller and never holds a secret.
+struct Refused : std::runtime_error {
+    Refused(int status, std::string code, const std::string& message)
+        : std::runtime_error(message), status(status), code(std::move(code)) {}
+
+    int status;
+    std::string code;
+};
+
+// A refusal that the multiplayer side answers with status 200 and `success` false: the Parts read these as results.
+struct Unsuccessful : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+using Fields = std::multimap<std::string, std::string>;
+
+// One request as its handler sees it.
+struct Call {
+    std::string body;
+    Fields form;                       // of a POST, or the query of a GET
+    std::vector<std::string> matches;  // the path's captured parts
+    std::string ticket;                // as the caller sent it
+    Rules::Millis now = 0;
+    std::int64_t account = 0;        // set once the ticket is checked
+    std::optional<DovrinUser> user;  // a reply that is written after the lock is let go: it may carry a whole team
+
+    // The first value of that field. Refused when it is missing.
+    const std::string& Field(const std::string& name) const;
+    std::optional<std::string> FindField(const std::string& name) const;
+};
+
+// A multiplayer account, as the table keeps it. Computer-run clubs have no hosted account.
+struct Player {
+    std::int64_t row = 0;
+    std::optional<std::int64_t> account;
+    std::string publicId;
+    std::string gamerTag;
+    bool isComputer = false;
+    std::string teamCity, teamName, teamColor, teamLogo;  // the team itself is read only when it is sent
+    bool hasTeam = false;
+    int elo = 0;
+    Rules::Energy ranked, contest, saga;
+    int contestPoints = 0;
+    int livePoints = 0;
+    int franchiseId = DovrinUser::NO_FRANCHISE;
+    bool registered = false;
+    int wins = 0, loses = 0, games = 0, contestTitles = 0, passXp = 0;
+    int rankedAdDay = -1, contestAdDay = -1;
+    bool isKing = false;
+};
+
+class Service {
+public:
+    struct Options {
+        std::string databasePath;  // ":memory:" for a server that forgets
+        ServerSettings settings;
+        std::uint64_t seed = 0;
+        std::function<Rules::Millis()> clock;
+    };
+
+    // Opens or makes the database, and the computer-run clubs when they are missing.
+    explicit Service(Options options);
+
+    using Handler = std::string (Service::*)(Call&);
+
+    // Runs a handler under the one lock, in one transaction that is committed before the reply leaves, after the
+    // week has turned if it is due. With `ticketed`, the caller's ticket must open an account.
+    std::string Run(Handler handler, Call& call, bool ticketed);
+
+    // The hosted side.
+    std::string Login(Call& call);
+    std::string GetUserData(Call& call);
+    std::string UpdateUserData(Call& call);
+    std::string GetReadOnlyData(Call& call);
+    std::string SetDisplayName(Call& call);
+    std::string SetAvatar(Call& call);
+    std::string GetTitleData(Call& call);
+    std::string WriteEvent(Call& call);
+    std::string UpdateStatistics(Call& call);
+    std::string GetLeaderboardAroundUser(Call& call);
+    std::string GetCatalog(Call& call);
+    std::string GetInventory(Call& call);
+    std::string ConsumeItem(Call& call);
+    std::string InitiateUpload(Call& call);
+    std::string PutUpload(Call& call);
+    std::string FinalizeUpload(Call& call);
+    std::string ExecuteCloudFunction(Call& call);
+    std::string RegisterForPush(Call& call);
+
+    // The multiplayer side.
+    std::string MpLogin(Call& call);
+    std::string MpMe(Call& call);
+    std::string MpLeaderboards(Call& call);
+    std::string MpNewsletter(Call& call);
+    std::string MpLineup(Call& call);
+    std::string MpPlayRanked(Call& call);
+    std::string MpPlayFriendly(Call& call);
+    std::string MpPlayLiveEvent(Call& call);
+    std::string MpRankedPlayed(Call& call);
+    std::string MpContestPlayed(Call& call);
+    std::string MpFriendlyPlayed(Call& call);
+    std::string MpLiveEventPlayed(Call& call);
+    std::string MpPlaySaga(Call& call);
+    std::string MpShop(Call& call);
+    std::string MpActiveTournament(Call& call);
+    std::string MpJoinTournament(Call& call);
+    std::string MpJoinFranchise(Call& call);
+    std::string MpLeaveFranchise(Call& call);
+
+    // What a handler's Unsuccessful becomes.
+    static std::string UnsuccessfulReply(const std::string& message);
+    static std::string MpRefusalReply(const Refused& refusal);
+    static std::string HostedRefusalReply(const Refused& refusal);
+
+private:
+    // A statement of this text, prepared once and kept, with these values bound. The same text must not be used
+    // again while its rows are still being read.
+    template <class... Args>
+    SQLite::Statement& Prepare(const std::string& sql, const Args&... args) {
+        SQLite::Statement& statement = Prepared(sql);
+        int index = 0;
+        (statement.bind(++index, args), ...);
+        return statement;
+    }
+    SQLite::Statement& Prepared(const std::string& sql);
+
+    std::string Locked(Handler handler, Call& call, bool ticketed);
+    void CreateTables();
+    void AddComputerClubs();
+
+    // The week, turned when due: the last week's titles and rewards paid, its counters cleared.
+    int CurrentWeek(Rules::Millis now);
+    void TurnWeek(int fromWeek, int toWeek);
+    void PayLeaderboardRewards();
+    std::string AddItem(std::int64_t account, const std::string& itemId, const std::string& itemClass);
+
+    // Players.
+    std::optional<Player> FindPlayer(const char* where, const std::string& key);
+    std::optional<Player> PlayerOfAccount(std::int64_t account);
+    std::optional<Player> PlayerByTag(const std::string& gamerTag);
+    Player RequirePlayer(const Call& call);
+    Player CreatePlayer(std::int64_t account, const std::string& gamerTag, Rules::Millis now);
+    void Save(const Player& player);  // all but the team
+    void SaveTeam(const Player& player, const std::string& teamJson);
+    std::string TeamJson(const Player& player);
+    DovrinUser ToUser(const Player& player, bool withTeam, Rules::Millis now);
+    std::string UserReply(const Player& player, Rules::Millis now);
+    Player DrawOpponent(const Player& player);
+    void Remember(const Player& player, const std::string& kind, const std::string& opponentTag);
+    std::string TakePending(const Player& player, const std::string& kind);  // the opponent's tag; Refused if none
+    void CountGame(Player& player, bool isWin);
+    std::string TournamentReply(Rules::Millis now);
+    std::string LiveEventJson(Rules::Millis now);
+
+    // The hosted account's live-event energy.
+    Rules::Energy LiveEnergy(std::int64_t account, Rules::Millis now);
+    void SaveLiveEnergy(std::int64_t account, Rules::Energy energy);
+
+    std::string HostedEntityId(std::int64_t account);
+
+    Options options;
+    SQLite::Database db;
+    std::map<std::string, std::unique_ptr<SQLite::Statement>> statements;
+    std::mutex lock;  // of the database and of the draws
+    pcg32 draws;
+};
+
+}  // namespace torvek::standin

@@ -1,0 +1,166 @@
+#include "engine/career/SportWiring.h"
+#include "engine/core/model/SportsTeam.h"
+#include "tests/ui/online/support/OnlineTest.h"
+#include "ui/kit/navigation/AbstractScreen.h"
+
+namespace torvek::test {
+namespace {
+
+using Answer = FakeOnline::Answer;
+
+class CareerLeaderboards : public OnlineTest {
+protected:
+    CareerLeaderboards() {
+        for (int position = 0; position < 7; ++position) {
+            hosted::LeaderboardEntry entry;
+            entry.position = position;
+            entry.statValue = 900 - position * 50;
+            entry.displayName = "COACH" + std::to_string(position);
+            entry.avatarUrl = position == 6 ? "Lakeport:/:Owls:/:#223344" : "Lakeport:/:Owls:/:#223344:/:foxes";
+            server.careerLeaderboard.push_back(entry);
+        }
+        server.catalog = {{"training-300", "training", "300 training points", R"({"points":300})"},
+                          {"legend-gone", "player", "A lost legend", R"({"PlayerId":"nobody"})"},
+                          {"legend-any", "player", "A legend", ""}};
+    }
+
+    void OpenLeaderboards() {
+        game.Tap("ClubhouseTab");
+        game.Tap("CareerLeaderboards");
+        ASSERT_EQ(game.Screen(), "Clubhouse/LeaderboardsScreen");
+    }
+
+    void Agree() {
+        OpenLeaderboards();
+        game.Tap("AcceptLeaderboards");
+    }
+
+    static int TrainingPoints() { return SportWiring::Current().GetCoachTeam().TrainingPoints; }
+
+    void GiveItem(const std::string& instance, const std::string& itemId, const std::string& itemClass) {
+        server.inventory.push_back({instance, itemId, itemClass});
+    }
+};
+
+TEST_F(CareerLeaderboards, AsksOnceAndThenShowsTheEntriesAroundTheUser) {
+    OpenLeaderboards();
+    EXPECT_EQ(server.CountOf("LoadLeaderboard"), 0);
+    game.Tap("AcceptLeaderboards");
+    EXPECT_TRUE(AbstractScreen::GetGameSettings().HasEnabledLeaderboards);
+    EXPECT_EQ(server.CountOf("LoadLeaderboard"), 1);
+
+    EXPECT_THAT(game.TextOf("Entry3"), testing::HasSubstr("The Lakeport Owls"));
+    EXPECT_THAT(game.TextOf("Entry3"), testing::HasSubstr("4"));
+    EXPECT_THAT(game.TextOf("Entry0"), testing::Not(testing::HasSubstr("1 ")));
+    EXPECT_THAT(game.TextOf("Entry6"), testing::HasSubstr("Unknown team"));
+
+    game.Tap("Entry4");
+    EXPECT_TRUE(game.Shows("The first five places win a reward."));
+
+    game.Back();
+    OpenLeaderboards();
+    EXPECT_FALSE(game.CanTap("AcceptLeaderboards"));
+}
+
+TEST_F(CareerLeaderboards, ATabThatWasShownIsNotAskedAgainAndAFailedOneIs) {
+    Agree();
+    game.Tap("Tab3");
+    EXPECT_EQ(server.CountOf("LoadLeaderboard"), 2);
+    game.Tap("Tab0");
+    EXPECT_EQ(server.CountOf("LoadLeaderboard"), 2);
+
+    server.Set("LoadLeaderboard", Answer::Failure);
+    game.Tap("Tab5");
+    EXPECT_TRUE(game.Shows("The leaderboard could not be loaded."));
+    server.Set("LoadLeaderboard", Answer::Normally);
+    game.Tap("Tab0");
+    game.Tap("Tab5");
+    EXPECT_EQ(server.CountOf("LoadLeaderboard"), 4);
+    EXPECT_FALSE(game.Shows("The leaderboard could not be loaded."));
+    TakeLoggedErrors();
+}
+
+TEST_F(CareerLeaderboards, ATrainingRewardIsGrantedOnceAndTheNextItemWaitsForTheNextVisit) {
+    GiveItem("i-1", "training-300", "training");
+    GiveItem("i-2", "training-300", "training");
+    Reload();
+    const int before = TrainingPoints();
+    Agree();
+    game.Tap("CollectReward");
+    EXPECT_TRUE(game.Shows("You earned 300 training points!"));
+    EXPECT_EQ(TrainingPoints(), before + 300);
+    ASSERT_EQ(server.inventory.size(), 1u);
+    EXPECT_EQ(server.inventory[0].itemInstanceId, "i-2");
+
+    Reload();
+    EXPECT_EQ(TrainingPoints(), before + 300);  // saved with the season
+    OpenLeaderboards();
+    game.Tap("CollectReward");
+    EXPECT_EQ(TrainingPoints(), before + 600);
+    EXPECT_TRUE(server.inventory.empty());
+}
+
+TEST_F(CareerLeaderboards, ARefusedItemStaysAndALostLegendIsConsumedForNothing) {
+    GiveItem("i-1", "training-300", "training");
+    Reload();
+    const int before = TrainingPoints();
+    server.Set("ConsumeItem", Answer::Refusal);
+    Agree();
+    game.Tap("CollectReward");
+    EXPECT_TRUE(game.Shows("The reward could not be collected"));
+    EXPECT_EQ(TrainingPoints(), before);
+    EXPECT_EQ(server.inventory.size(), 1u);
+    TakeLoggedErrors();
+
+    server.inventory = {{"i-9", "legend-gone", "player"}};
+    server.Set("ConsumeItem", Answer::Normally);
+    const auto rosterSize = SportWiring::Current().GetCoachTeam().Roster().size();
+    game.Back();
+    OpenLeaderboards();
+    game.Tap("CollectReward");
+    EXPECT_TRUE(server.inventory.empty());
+    EXPECT_EQ(SportWiring::Current().GetCoachTeam().Roster().size(), rosterSize);
+    EXPECT_EQ(game.Screen(), "Clubhouse/LeaderboardsScreen");
+}
+
+TEST_F(CareerLeaderboards, AConsumedRewardIsGrantedEvenWhenTheScreenHasClosedMeanwhile) {
+    GiveItem("i-1", "training-300", "training");
+    Reload();
+    const int before = TrainingPoints();
+    server.Set("ConsumeItem", Answer::Later);
+    Agree();
+    game.Tap("CollectReward");
+    game.Back();
+    EXPECT_EQ(game.Screen(), "ClubhouseScreen");
+    server.AnswerWaitingCalls();
+    game.Settle();
+    EXPECT_EQ(TrainingPoints(), before + 300);
+    Reload();
+    EXPECT_EQ(TrainingPoints(), before + 300);
+}
+
+TEST_F(CareerLeaderboards, APlayerRewardBringsALegendToTheTeamAndAnotherToTheLeague) {
+    GiveItem("i-1", "legend-any", "player");
+    Reload();
+    const auto rosterSize = SportWiring::Current().GetCoachTeam().Roster().size();
+    Agree();
+    game.Tap("CollectReward");
+    EXPECT_EQ(game.Screen(), "PlayerArrivalScreen");
+    EXPECT_EQ(SportWiring::Current().GetCoachTeam().Roster().size(), rosterSize + 1);
+    EXPECT_TRUE(server.inventory.empty());
+}
+
+TEST_F(CareerLeaderboards, NoRewardIsTakenWhileALeagueGameIsUnderWay) {
+    GiveItem("i-1", "training-300", "training");
+    Reload();
+    game.Run("tap HomeTab \n tap PlayButton \n wait 1000");
+    Reload();
+    Agree();
+    game.Tap("CollectReward");
+    EXPECT_TRUE(game.Shows("Finish the game in progress"));
+    EXPECT_EQ(server.inventory.size(), 1u);
+    EXPECT_EQ(server.CountOf("ConsumeItem"), 0);
+}
+
+}  // namespace
+}  // namespace torvek::test

@@ -1,0 +1,107 @@
+#include "tests/ui/online/support/OnlineTest.h"
+
+namespace torvek::test {
+namespace {
+
+using Answer = FakeOnline::Answer;
+
+class MpLeaderboard : public OnlineTest {
+protected:
+    DovrinUser Entry(int rank, int franchiseId = DovrinUser::NO_FRANCHISE, bool isKing = false) {
+        DovrinUser user = MakeOpponent("TAG" + std::to_string(1000 + rank), CoachTeamId());
+        user.Rank = rank;
+        user.Score = 2000 - rank;
+        user.FranchiseId = franchiseId;
+        user.IsKing = isKing;
+        user.PlayerLevel = 3;
+        user.LeagueIndex = 3;
+        return user;
+    }
+
+    std::string Row(int index) { return game.TextOf("Entry" + std::to_string(index)); }
+};
+
+TEST_F(MpLeaderboard, ShowsRanksChipsAndTrophiesAndOpensAnEntrysCard) {
+    auto& board = server.leaderboards["elo"];
+    board = {Entry(1, 3, true), Entry(2), Entry(10, 42), Entry(11)};
+    board[1].TeamName = "<b>Bold</b>";
+    OpenHub();
+    game.Tap("Leaderboards");
+    ASSERT_EQ(game.Screen(), "MP/MpBackendLeaderboardScreen");
+    EXPECT_TRUE(game.Shows("Elo ranking"));
+
+    // The king of franchise 3 gets its chip first, then the title; an unknown franchise gets none.
+    EXPECT_THAT(Row(0), testing::HasSubstr("Voltage Crew King"));
+    EXPECT_THAT(Row(1), testing::HasSubstr("<b>Bold</b>"));
+    EXPECT_THAT(Row(2), testing::StartsWith("10 "));
+    EXPECT_THAT(Row(2), testing::Not(testing::HasSubstr("Voltage")));
+    EXPECT_THAT(Row(3), testing::StartsWith("11 "));
+    EXPECT_THAT(Row(0), testing::Not(testing::StartsWith("1 ")));  // a medal stands in for the first three
+
+    game.Tap("Entry0");
+    EXPECT_TRUE(game.Shows("TAG1001"));
+    EXPECT_TRUE(game.Shows("Gold"));
+    game.Tap("CloseProfile");
+
+    // Coming back from above reads the same board again.
+    EXPECT_EQ(server.CountOf("GetLeaderboardData"), 1);
+    game.Tap("Entry0");
+    game.Tap("CloseProfile");
+}
+
+TEST_F(MpLeaderboard, AnEmptyBoardIsNoErrorAndAFailedOneClosesTheScreen) {
+    OpenHub();
+    game.Tap("ContestLeaderboard");
+    EXPECT_EQ(game.Screen(), "MP/MpBackendLeaderboardScreen");
+    EXPECT_TRUE(game.Shows("Nobody is ranked yet."));
+    game.Back();
+
+    for (const Answer answer : {Answer::Null, Answer::Failure}) {
+        server.Set("GetLeaderboardData", answer);
+        game.Tap("Leaderboards");
+        EXPECT_EQ(game.Screen(), "MP/MpDashboardScreen");
+        EXPECT_TRUE(game.Shows("The server could not be reached."));
+        EXPECT_TRUE(HasLoggedAFailure());
+    }
+}
+
+class MpProfile : public OnlineTest {
+protected:
+    void ShowOwnCard(int level, int played) {
+        server.account.PlayerLevel = level;
+        server.account.MpTotalGamesPlayed = played;
+        game.Tap("Leaderboards");
+        game.Back();
+        game.Tap("Profile");
+    }
+};
+
+TEST_F(MpProfile, TheNextRankFollowsTheOperatorsThresholds) {
+    server.titleData["mp_ranks"] = "[10, 30, 60, 60]";
+    server.account.WorldwideRank = -1;
+    server.account.Wins = 9;
+    server.account.Loses = 3;
+    Reload();
+    OpenHub();
+    const std::vector<std::tuple<int, int, std::string>> cases{
+        {1, 4, "6 games to the next rank"},
+        {2, 16, "14 games to the next rank"},
+        {4, 60, ""},  // equal thresholds: no division by nothing
+        {0, 3, ""},
+        {9, 3, ""},
+    };
+    for (const auto& [level, played, label] : cases) {
+        SCOPED_TRACE(level);
+        ShowOwnCard(level, played);
+        EXPECT_EQ(game.Shows("games to the next rank"), !label.empty());
+        if (!label.empty()) {
+            EXPECT_TRUE(game.Shows(label));
+        }
+        EXPECT_TRUE(game.Shows("9-3 (0.750)"));
+        EXPECT_FALSE(game.Shows("World"));
+        game.Tap("CloseProfile");
+    }
+}
+
+}  // namespace
+}  // namespace torvek::test

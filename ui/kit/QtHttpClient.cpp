@@ -1,0 +1,106 @@
+#include "ui/kit/QtHttpClient.h"
+
+#include <QMetaEnum>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QThread>
+#include <QUrl>
+#include <utility>
+
+#include "platform/os/OsServices.h"
+
+namespace torvek {
+namespace {
+
+// Larger replies are rubbish, or an attack: nothing that the game asks for comes near.
+constexpr qint64 LARGEST_REPLY = 64 * 1024 * 1024;
+
+// Qt's own error texts name the address, whose query may hold a ticket; the error's name does not.
+std::string Describe(QNetworkReply::NetworkError error) {
+    const char* name = QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(error);
+    return std::string("The request came to nothing: ") + (name ? name : "UnknownNetworkError");
+}
+
+void Finish(QNetworkReply& reply, const TaskSource<HttpResponse>& source) {
+    const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    const bool isCut = reply.property("torvekTooLarge").toBool();
+    if (!status.isValid() || isCut) {
+        const std::string text = isCut ? "The reply is too large" : Describe(reply.error());
+        return source.Fail(std::make_exception_ptr(HttpError(text)));
+    }
+    source.Complete(HttpResponse{status.toInt(), reply.readAll().toStdString()});
+}
+
+QNetworkReply* Start(QNetworkAccessManager& manager, const HttpRequest& request, const QNetworkRequest& address) {
+    const QByteArray body = QByteArray::fromStdString(request.body);
+    switch (request.method) {
+        case HttpRequest::Method::Get: return manager.get(address);
+        case HttpRequest::Method::Post: return manager.post(address, body);
+        case HttpRequest::Method::Put: return manager.put(address, body);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+QtHttpClient::QtHttpClient(std::chrono::milliseconds timeout)
+    : timeout(timeout), manager(std::make_unique<QNetworkAccessManager>()) {}
+
+QtHttpClient::~QtHttpClient() = default;
+
+Task<HttpResponse> QtHttpClient::Send(HttpRequest request) {
+    const TaskSource<HttpResponse> source;
+    Task<HttpResponse> task = source.GetTask();
+
+    const QUrl url(QString::fromStdString(request.url), QUrl::StrictMode);
+    const bool isWeb = url.scheme() == "http" || url.scheme() == "https";
+    if (!url.isValid() || !isWeb || url.host().isEmpty()) {
+        source.Fail(std::make_exception_ptr(HttpError("The address is not a web address")));
+        return task;
+    }
+
+    QNetworkRequest address(url);
+    for (const auto& [name, value] : request.headers) {
+        address.setRawHeader(QByteArray::fromStdString(name), QByteArray::fromStdString(value));
+    }
+    address.setTransferTimeout(static_cast<int>(timeout.count()));
+    // A redirect keeps the headers, and with them the ticket, so it may not leave the server. Certificate errors are
+    // never ignored.
+    address.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
+
+    // Qt's replies belong to the manager's thread.
+    QNetworkAccessManager* const owner = manager.get();
+    int* const counter = &inFlight;
+    const auto start = [owner, counter, request = std::move(request), address, source] {
+        QNetworkReply* const reply = Start(*owner, request, address);
+        ++*counter;
+        QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
+            if (received <= LARGEST_REPLY) return;
+            reply->setProperty("torvekTooLarge", true);
+            reply->abort();
+        });
+        QObject::connect(reply, &QNetworkReply::finished, reply, [reply, counter, source] {
+            --*counter;
+            reply->deleteLater();
+            Finish(*reply, source);
+        });
+    };
+    if (QThread::currentThread() == owner->thread()) {
+        start();
+    } else {
+        QMetaObject::invokeMethod(owner, start, Qt::QueuedConnection);
+    }
+    return task;
+}
+
+int QtHttpClient::RequestsInFlight() {
+    const auto* client = dynamic_cast<const QtHttpClient*>(OsServices::Instance().http.get());
+    return client ? client->inFlight : 0;
+}
+
+void InstallQtHttpClient() {
+    OsServices::Instance().http = std::make_shared<QtHttpClient>();
+}
+
+}  // namespace torvek
