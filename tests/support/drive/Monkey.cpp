@@ -2,6 +2,7 @@
 #include <array>
 #include <atomic>
 #include <deque>
+#include <iterator>
 #include <map>
 #include <random>
 #include <stdexcept>
@@ -61,6 +62,12 @@ const std::array<std::string, 22> AWKWARD_TEXTS{
 const std::array<std::string, 3> WINDOW_SIZES{"390 844", "320 568", "820 1180"};
 const std::array<std::string, 3> KEYS{"Return", "Tab", "Space"};
 
+// The buttons that move a career on. A random walk seldom plays a day, so the monkey prefers them now and then, to
+// reach the draft, the playoffs and the next season under abuse too.
+const std::set<std::string, std::less<>> ONWARD{"PlayButton", "SkipGame",   "Continue",  "AdvanceWeek",
+                                                "StartDraft", "NextSeason", "Prospect0", "DraftPlayer"};
+constexpr std::size_t ONWARD_PER_MILLE = 150;
+
 // Picks script commands at random. It has dice of its own, so that it does not disturb the game's.
 class Monkey {
 public:
@@ -82,7 +89,13 @@ public:
         if (roll < 190) return "scroll " + std::to_string(static_cast<int>(Below(1600)) - 600);
 
         const std::vector<std::string> names = WaitForSomethingToTap();
-        const std::string& name = names[Below(names.size())];
+        // Where only the way back is offered, such as while the others draft, the career goes on by itself.
+        if (names == std::vector<std::string>{"Back"} && Below(2) == 0)
+            return "wait " + std::to_string(Below(LONGEST_WAIT_MS));
+        std::vector<std::string> onward;
+        std::ranges::copy_if(names, std::back_inserter(onward), [](const auto& name) { return ONWARD.contains(name); });
+        const bool goesOn = !onward.empty() && Below(1000) < ONWARD_PER_MILLE;
+        const std::string& name = goesOn ? onward[Below(onward.size())] : names[Below(names.size())];
         if (!game.CanTap(name)) return "wait 1";  // under a toast or a banner
         if (game.IsInput(name)) return "type " + name + ' ' + AWKWARD_TEXTS[Below(AWKWARD_TEXTS.size())];
         if (roll < 290) return "doubletap " + name;
