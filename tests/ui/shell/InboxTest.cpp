@@ -30,7 +30,9 @@ TEST_F(Inbox, AMailIsReadActedOnAndDeleted) {
     EXPECT_FALSE(game.Shows("Come and get them"));
     EXPECT_TRUE(game.Shows(mails.at(1).subject));
 
-    game.Run("tap DeleteAllMails \n tap DeleteAllConfirm \n expect No mail \n back \n tap News");
+    // More than the list shows, so that some rows are still being made ahead of the view when they all go.
+    for (int mail = 0; mail < 20; ++mail) Send("More news " + std::to_string(mail), PostmanTags::FREE_AGENCY_TAG);
+    game.Run("back \n tap Inbox \n tap DeleteAllMails \n tap DeleteAllConfirm \n expect No mail \n back \n tap News");
     EXPECT_FALSE(game.Shows("No news yet"));
 }
 

@@ -11,7 +11,9 @@
 namespace torvek {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::StartsWith;
 
 struct ToastView : IToastView {
@@ -51,7 +53,7 @@ TEST(ExceptionHandler, RemembersTheLastTenWarningsAndExceptions) {
     const auto lines = handler.ListLastExceptions();
     ASSERT_EQ(lines.size(), 10u);
     EXPECT_THAT(lines.front(), StartsWith("3 - "));
-    EXPECT_THAT(lines.back(), StartsWith("12 - test-core+0x"));
+    EXPECT_THAT(lines.back(), AllOf(StartsWith("12 - "), HasSubstr("test-core+0x")));  // a sanitizer's frame may lead
 }
 
 TEST(NotificationHelper, RemindsOfTheDailyBonusADayLater) {
