@@ -9,5 +9,5 @@ foreach(start "ANewCareer;new" "TheDraft;draft" "ThePlayoffs;playoffs" "TheOffse
         PROPERTIES ENVIRONMENT "TORVEK_MONKEY_ALLOW=No multiplayer server is set" TIMEOUT 300)
 endforeach()
 
-add_test(NAME Simulator.AReadOnlyFolderIsRefusedWithAMessageAndKeptAsItWas
-    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/apps/torvek-sim-readonly.sh $<TARGET_FILE:torvek-sim>)
+add_test(NAME Simulator.AFullDiskOrAReadOnlyFolderIsRefusedWithAMessageAndTheCareerKept
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/apps/torvek-sim-unwritable.sh $<TARGET_FILE:torvek-sim>)

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# usage: torvek-sim-unwritable.sh PROGRAM
+# Plays a season into a folder, then plays on while the disk is full and while the folder is read-only: each time the
+# simulator must fail with a message that names what it could not write, change nothing and crash nowhere; once the
+# folder can be written again the career goes on. A user who may write anywhere plays through an unprivileged one.
+set -euo pipefail
+sim=$1
+work=$(mktemp -d)
+trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
+fail() { echo "$1" >&2; exit 1; }
+export ASAN_OPTIONS=${ASAN_OPTIONS:-exitcode=86} UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:exitcode=86}
+
+"$sim" --seed 4 --seasons 1 --data-dir "$work/saves" > /dev/null
+fingerprint() { (cd "$work/saves" && find . -type f -print0 | sort -z | xargs -0 sha1sum); }
+fingerprint > "$work/before"
+
+# The errors go through a pipe, which a full disk does not stop.
+refused() {
+    local case=$1 status
+    shift
+    status=$({ ("$@" "$sim" --seed 4 --seasons 1 --data-dir "$work/saves" > /dev/null || echo "status $?" >&2) 2>&1 |
+        cat > "$work/errors"; } && sed -n 's/^status //p' "$work/errors")
+    [[ -n $status ]] || fail "$case was reported as a success"
+    ((status != 86 && status < 124)) || fail "$case: the simulator failed with status $status: $(head -5 "$work/errors")"
+    grep -q "$work/saves" "$work/errors" || fail "$case: the message names no file: $(head -3 "$work/errors")"
+    fingerprint | cmp -s - "$work/before" || fail "$case: the career was changed"
+}
+
+full_disk() { (trap '' XFSZ && ulimit -f 0 && timeout 120 "$@"); }
+refused "A full disk" full_disk
+
+as_user=()
+if (($(id -u) == 0)); then
+    command -v setpriv > /dev/null || { echo "setpriv is missing: the read-only folder is skipped"; exit 0; }
+    as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups --)
+    chmod 755 "$work"
+fi
+chmod -R a-w "$work/saves"
+refused "A read-only folder" timeout 120 "${as_user[@]}"
+chmod -R u+w "$work/saves"
+
+"$sim" --seed 4 --seasons 1 --data-dir "$work/saves" > "$work/next"
+grep -q '^{"year":2,' "$work/next" || fail "The career did not go on once the folder could be written"
