@@ -78,6 +78,10 @@ const BlacktopTeam* BlacktopTeams::GetTeamById(int id) const {
     return found == ListTeams.end() ? nullptr : &*found;
 }
 
+bool BlacktopTeams::CanField(const BasketballTeam& coachTeam) {
+    return std::ssize(coachTeam.ListPlayers) >= TEAM_SIZE;
+}
+
 bool BlacktopTeams::CanPlay(const BasketballSeason& season, const BasketballTeam& coachTeam,
                             const BlacktopTeam& blacktopTeam) {
     return std::ssize(Candidates(season, coachTeam, blacktopTeam)) >= TEAM_SIZE;

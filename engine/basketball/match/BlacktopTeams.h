@@ -33,6 +33,9 @@ struct BlacktopTeams {
 
     const BlacktopTeam* GetTeamById(int id) const;  // or null
 
+    // Whether the coach's own team has five to put on the court, as in the offseason it may not.
+    static bool CanField(const BasketballTeam& coachTeam);
+
     // Whether it has five players today. One that has not is not offered a game.
     static bool CanPlay(const BasketballSeason& season, const BasketballTeam& coachTeam,
                         const BlacktopTeam& blacktopTeam);

@@ -89,6 +89,14 @@ TEST_F(Clubhouse, AStreetGameLeavesTheCareersFilesAsTheyWere) {
     EXPECT_EQ(Files(), before);
 }
 
+TEST_F(Clubhouse, AStreetGameWaitsUntilTheCoachHasFivePlayers) {
+    game.Autoplay("offseason");
+    Coached().ListPlayers.resize(4);
+    Open("StreetGames");
+    game.Run("tap StreetTeam3 \n expect needs five players");
+    EXPECT_EQ(game.Screen(), "Blacktop/BlacktopScreen");
+}
+
 TEST_F(Clubhouse, TheStreetCourtsWaitForTheLeagueGameAndStayShutToACheater) {
     game.Autoplay("day 3");
     game.Run("tap PlayButton \n wait 4000 \n restart \n tap Continue \n expect Game in progress");

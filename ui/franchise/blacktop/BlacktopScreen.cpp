@@ -36,13 +36,14 @@ void BlacktopScreen::AddBlacktopCell(const BlacktopTeam& team) {
     auto& cell = Content.Add<BlacktopCell>();
     cell.SetTeam(team, *coachTeam);
     // A bench of fewer than five, say, cannot take the court; the game would have nobody to field.
-    const bool canPlay = BlacktopTeams::CanPlay(*season, *coachTeam, team);
+    const bool canPlay = BlacktopTeams::CanField(*coachTeam) && BlacktopTeams::CanPlay(*season, *coachTeam, team);
     cell.SetOpacity(canPlay ? 1 : 0.5);
     cell.onClick = [this, id = team.Id, canPlay] { OnBlacktopTeamClick(id, canPlay); };
 }
 
 void BlacktopScreen::OnBlacktopTeamClick(int teamId, bool canPlay) {
     if (HasGameInProgress()) return ToastWithTranslation("blacktop_game_progress_error");
+    if (!BlacktopTeams::CanField(*coachTeam)) return ToastWithTranslation("blacktop_roster_too_short");
     if (!canPlay) return ToastWithTranslation("blacktop_team_unavailable");
     LoadScreen("GameScreen", BlacktopArgs{teamId});
     SendEvent(AnalyticsConstants::EVENT_BLACKTOP_GAME);
