@@ -229,6 +229,11 @@ TEST_F(PlayerScreens, ScreensWithoutTheirPlayerCloseAndAnArrivalClosesOnlyItself
     for (const char* screen :
          {"PlayerDetails", "Lineup/PlayerTraining", "Lineup/FavoritePlayer", "ContractOffer", "PlayerArrival"}) {
         Open(screen, PlayerDetailsArgs{Team().id, "nobody"});
+        // In the moment before it closes, a tap would act on nobody.
+        const bool isOpen = game.Screen() != below;
+        for (const std::string& name : isOpen ? game.TappableNames() : std::vector<std::string>()) {
+            EXPECT_FALSE(game.CanTap(name)) << screen << ' ' << name;
+        }
         game.Wait(32);
         EXPECT_EQ(game.Screen(), below) << screen;
     }

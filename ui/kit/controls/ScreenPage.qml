@@ -45,5 +45,6 @@ Rectangle {
         }
     }
     Item { id: overlayLayer; anchors.fill: parent }
-    MouseArea { anchors.fill: parent; visible: root.opacity < 0.6 }  // the second half of a double tap on the last screen
+    // The second half of a double tap on the last screen, and any tap on a screen that is closing itself.
+    MouseArea { anchors.fill: parent; visible: root.opacity < 0.6 || root.screen.isLeaving }
 }

@@ -40,7 +40,10 @@ void AbstractScreen::GoBack(bool shouldEnablePreviousScreen, INavigationArgs res
     manager->Remove(*this, shouldEnablePreviousScreen, std::move(resultArgs));
 }
 
+// A screen with nothing to show may be drawn for that moment, and a tap on it would act on nothing.
 void AbstractScreen::FinishSoon(int milliseconds) {
+    isLeaving = true;
+    emit isLeavingChanged();
     co_await Delay(Clock::Milliseconds(milliseconds));
     Finish(true);
 }

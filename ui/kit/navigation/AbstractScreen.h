@@ -17,6 +17,7 @@ class SportsTeam;
 // and binds. A screen that leaves the stack lives until its handler has returned, but does not resume from a wait.
 class AbstractScreen : public QuorvelComponent {
     Q_OBJECT
+    Q_PROPERTY(bool isLeaving READ IsLeaving NOTIFY isLeavingChanged)
 
 public:
     // Called after the push, and again (`fromBack`) whenever the screen above hands back control.
@@ -38,7 +39,8 @@ public:
     void ReplaceWith(std::string name, INavigationArgs args = {});  // the screen below is not told
     void GoBack(bool shouldEnablePreviousScreen, INavigationArgs resultArgs = {});
 
-    void FinishSoon(int milliseconds = 16);  // unless the user has left by then
+    void FinishSoon(int milliseconds = 16);  // unless the user has left by then; it takes no tap meanwhile
+    bool IsLeaving() const { return isLeaving; }
     void SeePlayerDetails(const SportsTeam* team, const SportsPlayer* player);
     void DisplayKelvarArticle(const std::string& articleId);
 
@@ -48,11 +50,15 @@ public:
 
     ScreenManager& Manager() const { return *manager; }
 
+signals:
+    void isLeavingChanged();
+
 private:
     friend ScreenManager;
     using TaskOwner::CancelTasks;
 
     ScreenManager* manager = nullptr;
+    bool isLeaving = false;
 };
 
 struct ScreenType {
