@@ -100,7 +100,10 @@ public:
         if (game.IsInput(name)) return "type " + name + ' ' + AWKWARD_TEXTS[Below(AWKWARD_TEXTS.size())];
         if (roll < 290) return "doubletap " + name;
         const std::string& other = names[Below(names.size())];
-        if (roll < 340 && game.CanTap(other) && !game.IsInput(other)) return "quicktaps " + name + '|' + other;
+        const bool isSeparable = (name + other).find('|') == std::string::npos;  // a typed name may hold one
+        if (roll < 340 && isSeparable && game.CanTap(other) && !game.IsInput(other)) {
+            return "quicktaps " + name + '|' + other;
+        }
         return "tap " + name;
     }
 
