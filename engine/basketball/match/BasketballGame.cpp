@@ -120,6 +120,7 @@ void BasketballGame::RefreshLineup(GameTurn side) {
 void BasketballGame::RefreshIndexes() {
     for (const GameTurn side : BOTH_SIDES) {
         RefreshLineup(side);
+        IndexOf(side).RefreshRanking();
         IndexOf(side).RefreshStrategies(*TeamOf(side), BasketballDataContainer::Instance().GameStrategies);
     }
 }

@@ -40,6 +40,13 @@ void SideIndex::RefreshLineup(const BasketballTeam& team, const BasketballPlayer
         if (!Rosters::Contains(playersOnFloor, Require(player, "player").id)) bench.push_back(player.get());
     }
     for (std::size_t slot = 0; slot < floor.size(); ++slot) floorNumbers[slot] = NumberOf(*floor[slot]);
+    RefreshRanking();
+}
+
+void SideIndex::RefreshRanking() {
+    passers.Rank(floor, &BasketballPlayer::BaseAssistsPerGame);
+    offenseRebounders.Rank(floor, &BasketballPlayer::BaseOffenseReboundsPerGame);
+    defenseRebounders.Rank(floor, &BasketballPlayer::BaseDefenseReboundsPerGame);
 }
 
 std::size_t SideIndex::NumberOf(const BasketballPlayer& player) const {
@@ -74,7 +81,16 @@ BasketGameStats& SideIndex::StatsOf(const BasketballPlayer& player, BoxScores& b
         number = std::max(number, floorNumbers[slot] * (floor[slot] == &player));
     }
     if (number == 0) number = NumberOf(player);
+    return StatsOfNumber(number, player, boxScores, isStreetGame);
+}
 
+BasketGameStats& SideIndex::StatsAt(int slot, BoxScores& boxScores, bool isStreetGame) {
+    const auto place = static_cast<std::size_t>(slot);
+    return StatsOfNumber(floorNumbers.at(place), *floor.at(place), boxScores, isStreetGame);
+}
+
+BasketGameStats& SideIndex::StatsOfNumber(std::size_t number, const BasketballPlayer& player, BoxScores& boxScores,
+                                          bool isStreetGame) {
     std::size_t unremembered = UNKNOWN_PLACE;
     std::size_t& place = number == 0 ? unremembered : boxScorePlaces[number - 1];
     if (place >= boxScores.size()) place = FindOrAdd(boxScores, player.id, isStreetGame);

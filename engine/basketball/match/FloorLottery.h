@@ -1,0 +1,35 @@
+#pragma once
+
+#include <array>
+
+#include "engine/basketball/roster/BasketballTeam.h"
+
+namespace torvek {
+
+// A draw among the five on the floor by one of their rates: who gets a pass, who a rebound. The five are ranked once
+// for each lineup, the highest rate first and equal rates in the order of their slots, since a game holds hundreds of
+// these draws and the rates do not change while it is played.
+class FloorLottery {
+public:
+    using Floor = std::array<const BasketballPlayer*, BasketballTeam::STARTERS_COUNT>;
+
+    // The players by slot, none of them null.
+    void Rank(const Floor& floor, double BasketballPlayer::*rate);
+
+    // The slot drawn, or -1 when nobody takes part. `leftOut`, which may be null, takes no part: the very player on
+    // the floor, not a namesake. Only the rates up to their total take part, without its fraction when
+    // `dropsFraction`; without any rate, all have the same chance.
+    int Draw(const BasketballPlayer* leftOut, bool dropsFraction) const;
+
+private:
+    struct Entry {
+        const BasketballPlayer* player = nullptr;
+        int slot = 0;
+        double rate = 0;
+    };
+    using Entries = std::array<Entry, BasketballTeam::STARTERS_COUNT>;
+
+    Entries ranked;
+};
+
+}  // namespace torvek
