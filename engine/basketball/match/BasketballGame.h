@@ -156,6 +156,11 @@ private:
     double DefenseBonus(StrategyType type) { return IndexOf(DefenseSide()).Defense()[type]; }
     void RefreshLineup(GameTurn side);
     void RefreshIndexes();
+    void SettleBenches();  // before anybody outside the play looks at the stamina of those who sit
+    struct BenchesSettled {
+        BasketballGame& game;
+        ~BenchesSettled() { game.SettleBenches(); }
+    };
     void TakeTheFloor(GameTurn side);
 
     // Actions.

@@ -29,6 +29,7 @@ void SideIndex::RefreshLineup(const BasketballTeam& team, const BasketballPlayer
     const bool isSameRoster = roster == team.ListPlayers;
     if (isSameRoster && IsSameFloor(playersOnFloor)) return;
 
+    SettleRest();
     for (std::size_t slot = 0; slot < floor.size(); ++slot) floor[slot] = &Require(playersOnFloor[slot], "player");
     if (!isSameRoster) {
         roster = team.ListPlayers;
@@ -41,6 +42,12 @@ void SideIndex::RefreshLineup(const BasketballTeam& team, const BasketballPlayer
     }
     for (std::size_t slot = 0; slot < floor.size(); ++slot) floorNumbers[slot] = NumberOf(*floor[slot]);
     RefreshRanking();
+}
+
+void SideIndex::SettleRest() {
+    if (owedRest == 0) return;
+    for (BasketballPlayer* player : bench) player->RegenGameEnergy(owedRest);
+    owedRest = 0;
 }
 
 void SideIndex::RefreshRanking() {

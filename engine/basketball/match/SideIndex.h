@@ -32,7 +32,15 @@ public:
     const FloorLottery& Passers() const { return passers; }
     const FloorLottery& Rebounders(bool isOffense) const { return isOffense ? offenseRebounders : defenseRebounders; }
 
-    const std::vector<BasketballPlayer*>& Bench() const { return bench; }  // in roster order
+    // In roster order, with all the rest that they are owed.
+    const std::vector<BasketballPlayer*>& Bench() {
+        SettleRest();
+        return bench;
+    }
+    // Rest for everybody on the bench, owed until somebody looks at the bench or it changes: a few rests at once
+    // give what they would have given one by one.
+    void RestBench(int energy) { owedRest += energy; }
+    void SettleRest();
     const StrategyBonuses& Offense() const { return offense; }
     const StrategyBonuses& Defense() const { return defense; }
 
@@ -49,6 +57,7 @@ private:
     std::array<const BasketballPlayer*, BasketballTeam::STARTERS_COUNT> floor{};
     std::array<std::size_t, BasketballTeam::STARTERS_COUNT> floorNumbers{};  // their places in the roster, from 1
     std::vector<BasketballPlayer*> bench;
+    int owedRest = 0;
     FloorLottery passers;
     FloorLottery offenseRebounders;
     FloorLottery defenseRebounders;
