@@ -23,25 +23,30 @@ void FloorLottery::Rank(const Floor& floor, double BasketballPlayer::*rate) {
 }
 
 int FloorLottery::Draw(const BasketballPlayer* leftOut, bool dropsFraction) const {
-    Entries taking;
-    int count = 0;
+    // Those who take part, by their places in the ranking; gathered without a branch, as a place cannot be predicted.
+    std::array<std::size_t, BasketballTeam::STARTERS_COUNT> taking;
+    std::size_t count = 0;
     double total = 0;
-    for (const Entry& entry : ranked) {
-        if (entry.player == leftOut) continue;
-        taking[count++] = entry;
-        total += entry.rate;
+    for (std::size_t place = 0; place < ranked.size(); ++place) {
+        const bool takesPart = ranked[place].player != leftOut;
+        taking[count] = place;
+        count += takesPart;
+        total += takesPart ? ranked[place].rate : 0.0;  // adding nothing to a total of 0 or more changes no bit
     }
     if (count == 0) return -1;
 
     const double limit = dropsFraction ? ToInt(total) : total;
     const double ticket = RandomExtension::NextDouble() * limit;
     double runningTotal = 0;
-    int passedOver = 0;  // counted where a search would branch
-    for (int i = 0; i < count; ++i) {
-        runningTotal += taking[i].rate;
+    std::size_t passedOver = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        runningTotal += ranked[taking[i]].rate;
         passedOver += runningTotal <= ticket;
     }
-    return taking[passedOver < count ? passedOver : RandomExtension::NextInt(count - 1)].slot;
+    const std::size_t drawn = passedOver < count
+                                  ? passedOver
+                                  : static_cast<std::size_t>(RandomExtension::NextInt(static_cast<int>(count) - 1));
+    return ranked[taking[drawn]].slot;
 }
 
 }  // namespace torvek

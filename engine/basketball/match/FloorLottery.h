@@ -23,13 +23,13 @@ public:
 
 private:
     struct Entry {
-        const BasketballPlayer* player = nullptr;
-        int slot = 0;
-        double rate = 0;
+        const BasketballPlayer* player;
+        int slot;
+        double rate;
     };
     using Entries = std::array<Entry, BasketballTeam::STARTERS_COUNT>;
 
-    Entries ranked;
+    Entries ranked{};
 };
 
 }  // namespace torvek

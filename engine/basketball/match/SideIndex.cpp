@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/core/model/Rosters.h"
 #include "engine/core/util/Require.h"
 
 namespace torvek {
@@ -38,7 +37,9 @@ void SideIndex::RefreshLineup(const BasketballTeam& team, const BasketballPlayer
     }
     bench.clear();
     for (const auto& player : roster) {
-        if (!Rosters::Contains(playersOnFloor, Require(player, "player").id)) bench.push_back(player.get());
+        const BasketballPlayer& candidate = Require(player, "player");
+        const auto isHim = [&candidate](const BasketballPlayer* onFloor) { return IsSamePlayer(*onFloor, candidate); };
+        if (std::ranges::none_of(floor, isHim)) bench.push_back(player.get());
     }
     for (std::size_t slot = 0; slot < floor.size(); ++slot) floorNumbers[slot] = NumberOf(*floor[slot]);
     RefreshRanking();

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/basketball/match/BasketballGameStrategies.h"
@@ -11,6 +12,15 @@
 #include "engine/basketball/roster/BasketballTeam.h"
 
 namespace torvek {
+
+// The very player, or one with his id. Ids are long and nearly always differ in their first letter, which is looked at
+// before the whole.
+inline bool IsSamePlayer(const BasketballPlayer& player, const BasketballPlayer& other) {
+    const std::string& id = player.id;
+    const std::string& otherId = other.id;
+    return &player == &other ||
+           (id.size() == otherId.size() && (id.empty() || id.front() == otherId.front()) && id == otherId);
+}
 
 // What a game asks about one side hundreds of times, worked out once: who sits, where each box score is, how the five
 // on the floor rank for a pass or a rebound, and what the strategies add up to. It is never saved, and notices by
