@@ -6,9 +6,9 @@
 
 namespace torvek {
 
-// A draw among the five on the floor by one of their rates: who gets a pass, who a rebound. The five are ranked once
-// for each lineup, the highest rate first and equal rates in the order of their slots, since a game holds hundreds of
-// these draws and the rates do not change while it is played.
+// A draw among the five on the floor by one of their rates: who gets a pass, who a rebound. A game holds hundreds of
+// these draws, so the five are ranked only when the lineup changes or the game is taken up again, the highest rate
+// first and equal rates in the order of their slots: nothing in the play itself changes a rate.
 class FloorLottery {
 public:
     using Floor = std::array<const BasketballPlayer*, BasketballTeam::STARTERS_COUNT>;
