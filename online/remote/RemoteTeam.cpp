@@ -1,6 +1,7 @@
 #include "online/remote/RemoteTeam.h"
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "engine/basketball/roster/BasketballPlayer.h"
@@ -15,15 +16,22 @@ namespace {
 using serial::Shape;
 using serial::Value;
 
-// Every real number anywhere in the team, however deep, is finite.
+// No figure of a real team comes near this: a long career counts its shots in tens of thousands, and money is written
+// in millions. The match engine adds and multiplies these in plain integers, which a larger one would overflow.
+constexpr double LARGEST_FIGURE = 1'000'000;
+
+void RequireFigure(double figure) {
+    if (!std::isfinite(figure)) throw InvalidError("The team holds a number that is not finite");
+    if (std::abs(figure) > LARGEST_FIGURE) throw InvalidError("The team holds a number that no team has");
+}
+
+// Every number anywhere in the team, however deep, is finite and of a size that a team can have.
 void RequireFinite(Value value) {
     switch (value.shape.kind) {
-        case Shape::Kind::Float:
-            if (!std::isfinite(value.As<float>())) throw InvalidError("The team holds a number that is not finite");
-            break;
-        case Shape::Kind::Double:
-            if (!std::isfinite(value.As<double>())) throw InvalidError("The team holds a number that is not finite");
-            break;
+        case Shape::Kind::Int: RequireFigure(value.As<int>()); break;
+        case Shape::Kind::Int64: RequireFigure(static_cast<double>(value.As<std::int64_t>())); break;
+        case Shape::Kind::Float: RequireFigure(value.As<float>()); break;
+        case Shape::Kind::Double: RequireFigure(value.As<double>()); break;
         case Shape::Kind::Struct:
             serial::ForEachField(value, [](const serial::Field& field) { RequireFinite(serial::ValueOf(field)); });
             break;
