@@ -67,8 +67,9 @@ bool IsBetween(int value, int lowest, int highest) {
     return value >= lowest && value <= highest;
 }
 
-void RequirePlayable(const BasketballTeam& team, std::string_view ownTeamId) {
-    if (team.id == ownTeamId) throw InvalidError("The opponent's team has our own id");
+}  // namespace
+
+void RequirePlayable(const BasketballTeam& team) {
     if (team.ListPlayers.size() < static_cast<std::size_t>(BasketballTeam::STARTERS_COUNT)) {
         throw InvalidError("The opponent's team has fewer than five players");
     }
@@ -94,8 +95,6 @@ void RequirePlayable(const BasketballTeam& team, std::string_view ownTeamId) {
     RequireFinite(Value::Of(team));
 }
 
-}  // namespace
-
 std::shared_ptr<BasketballTeam> Read(std::string_view teamAsJson, std::string_view ownTeamId) {
     const std::string text = JsonConverter::WithoutLineBreaks(teamAsJson);
     if (text.find_first_not_of(" \t\r") == std::string::npos || text == "null") return nullptr;
@@ -106,7 +105,8 @@ std::shared_ptr<BasketballTeam> Read(std::string_view teamAsJson, std::string_vi
         throw InvalidError(std::string("The opponent's team cannot be read: ") + error.what());
     }
     if (!team) return nullptr;
-    RequirePlayable(*team, ownTeamId);
+    if (team->id == ownTeamId) throw InvalidError("The opponent's team has our own id");
+    RequirePlayable(*team);
     team->logo = RemoteArt::Logo(team->logo);
     team->color = RemoteArt::Color(team->color);
     return team;
