@@ -50,9 +50,11 @@ struct TemplateRules {
     std::size_t minimum = READ_RARELY;
     Groups groups = Groups::Anywhere;
     ChoiceSyntax syntax = {};
-    bool hasGenderTokens = false;  // else the text must be neutral: leagues can be women's
-    bool mayRepeat = false;        // senders do
-    bool mayNamePronouns = false;  // for a text about somebody whose gender the writer knows
+    bool hasGenderTokens = false;         // else the text must be neutral: leagues can be women's
+    bool mayRepeat = false;               // senders do
+    bool mayNamePronouns = false;         // for a text about somebody whose gender the writer knows
+    bool checksArticles = false;          // "a" or "an" before a token, whose value may begin with any letter
+    std::vector<std::string> takeA = {};  // but these, whose every value begins with a consonant
 
 private:
     static bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
@@ -84,12 +86,22 @@ private:
         return std::ranges::count(tokens, word) > 0 || (hasGenderTokens && std::ranges::count(GENDER_TOKENS, word) > 0);
     }
 
-    // A token may run on in lower case, as in "HERself".
+    static bool IsIndefiniteArticle(std::string_view word) {
+        return word == "a" || word == "A" || word == "an" || word == "An";
+    }
+
+    // A token may run on in lower case, as in "HERself". A name may begin with a vowel, or not.
     void CheckWords(std::string_view text, std::vector<std::string>& faults) const {
+        std::string_view previous;
         for (const std::string_view word : WordsOf(text)) {
             const std::string_view stem(word.begin(), std::ranges::find_if(word, IsLower));
             if (LooksLikeToken(word) && !IsToken(stem)) faults.push_back("unknown token " + std::string(word));
             if (!mayNamePronouns && IsPronoun(word)) faults.push_back("fixed pronoun \"" + std::string(word) + "\"");
+            if (checksArticles && IsIndefiniteArticle(previous) && IsToken(word) &&
+                std::ranges::count(takeA, word) == 0) {
+                faults.push_back("\"" + std::string(previous) + "\" before " + std::string(word));
+            }
+            previous = word;
         }
     }
 

@@ -25,7 +25,8 @@ protected:
     static TemplateRules RulesFor(const RandomEvent& event) {
         TemplateRules rules{.tokens = {"COACH", "MOVIE", "BOOK", "RTEAM"},
                             .hasGenderTokens = event.RequiresAPlayer,
-                            .mayNamePronouns = !event.RequiresAPlayer};
+                            .mayNamePronouns = !event.RequiresAPlayer,
+                            .checksArticles = true};
         if (event.RequiresAPlayer) rules.tokens.push_back(RandomEvent::PLAYER_TOKEN);
         for (const char* token : {RandomEvent::NAME_TOKEN, RandomEvent::BAND_TOKEN, RandomEvent::UNIVERSITY_TOKEN}) {
             if (event.Text.find(token) != std::string::npos) rules.tokens.push_back(token);

@@ -18,6 +18,10 @@ TEST(TemplateRules, CatchesWhatWouldReachThePlayerHalfFilled) {
     }
     EXPECT_FALSE(TemplateRules{.groups = Groups::Never}.FaultsOf("A {b|c}").empty());
     EXPECT_FALSE(TemplateRules{.syntax = ChoiceSyntax::OfArticles()}.FaultsOf("A {b-c|d}").empty());
+    const TemplateRules names{.tokens = {"TEAM", "ADJSCORE"}, .checksArticles = true, .takeA = {"ADJSCORE"}};
+    EXPECT_FALSE(names.FaultsOf("Cheer for a TEAM win").empty());
+    EXPECT_FALSE(names.FaultsOf("An TEAM fan").empty());
+    EXPECT_TRUE(names.FaultsOf("A ADJSCORE win for TEAM, and a win at that").empty());
     EXPECT_FALSE(rules.Check({"Alone"}));
     EXPECT_FALSE(rules.Check({"Twice", "Twice"}));
 }

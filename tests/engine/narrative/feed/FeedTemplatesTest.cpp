@@ -33,8 +33,9 @@ Texts MessagesOf(
 }
 
 // A club's name brings its own "the", in lower case, and a score may need "an".
-void Check(const Texts& texts, const TemplateRules& rules, bool isCapitalized = false) {
+void Check(const Texts& texts, TemplateRules rules, bool isCapitalized = false) {
     const std::string club = R"((TEAM2?([^_2]|$)|\{[01]\}))";
+    rules.checksArticles = true;
     EXPECT_TRUE(rules.Check(texts));
     EXPECT_THAT(texts, Each(Not(ContainsRegex("([Tt]he |[.!?] |<br/>)" + club))));
     EXPECT_THAT(texts, Each(Not(ContainsRegex("(^| )[Aa] SCORE"))));
@@ -54,7 +55,12 @@ TEST(FeedTemplates, PostsAfterAGame) {
               {{"HOMENAME", "AWAYNAME", "HOMESCORE", "AWAYSCORE", "NAME", "COACH", "UCITY", "CITY"}, READ_EVERY_GAME});
     }
     for (const auto& summaries : {data.listMessagesEndSummary, data.listMessagesPlayoffsEndSummary}) {
-        Check(MessagesOf(summaries), {{"{0}", "{1}", "ADJSCORE", "SCORE"}, READ_EVERY_GAME, Never}, true);
+        Check(MessagesOf(summaries),
+              {.tokens = {"{0}", "{1}", "ADJSCORE", "SCORE"},
+               .minimum = READ_EVERY_GAME,
+               .groups = Never,
+               .takeA = {"ADJSCORE"}},
+              true);
         EXPECT_THAT(MessagesOf(summaries), Each(AllOf(HasSubstr("{0}"), HasSubstr("{1}"), HasSubstr("SCORE"))));
     }
     Check(data.listFans, {{}, READ_EVERY_GAME, Never});
@@ -109,7 +115,12 @@ TEST(FeedTemplates, Football) {
               {{"HOMENAME", "AWAYNAME", "HOMESCORE", "AWAYSCORE", "NAME", "COACH", "UCITY", "CITY"}, EVERY_GAME});
     }
     for (const auto& summaries : {data.listMessagesEndSummary, data.listMessagesPlayoffsEndSummary}) {
-        Check(MessagesOf(summaries), {{"{0}", "{1}", "ADJSCORE", "SCORE"}, EVERY_GAME, Never}, true);
+        Check(MessagesOf(summaries),
+              {.tokens = {"{0}", "{1}", "ADJSCORE", "SCORE"},
+               .minimum = EVERY_GAME,
+               .groups = Never,
+               .takeA = {"ADJSCORE"}},
+              true);
         EXPECT_THAT(MessagesOf(summaries), Each(AllOf(HasSubstr("{0}"), HasSubstr("{1}"), HasSubstr("SCORE"))));
     }
     Check(data.listFans, {{}, EVERY_GAME, Never});

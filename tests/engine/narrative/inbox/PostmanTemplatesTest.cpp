@@ -102,8 +102,10 @@ void CheckMails(const PostmanData& mails, std::size_t fewest) {
     int row = 0;
     for (const Kind& kind : KindsOf(mails)) {
         SCOPED_TRACE("row " + std::to_string(++row));
-        const TemplateRules body{
-            .tokens = kind.body, .minimum = std::min(kind.minimum, fewest), .hasGenderTokens = kind.hasGenderTokens};
+        const TemplateRules body{.tokens = kind.body,
+                                 .minimum = std::min(kind.minimum, fewest),
+                                 .hasGenderTokens = kind.hasGenderTokens,
+                                 .checksArticles = true};
         EXPECT_TRUE(body.Check(Column(kind.list, &PostmanMessage::body)));
 
         for (const auto& [tokens, text] :
