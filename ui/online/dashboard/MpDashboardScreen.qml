@@ -100,6 +100,9 @@ ScreenPage {
             glyph: "bolt"
             onClicked: page.screen.OnLiveEventClick()
         }
+        MpCard { objectName: "BattlePass"; key: "mp_battle_pass"; hintKey: "mp_battle_pass_hint"; glyph: "workspace_premium"; tone: Theme.gold; onClicked: page.screen.NavigateToScreen("MP/BattlePass") }
+        MpCard { objectName: "SagaMaps"; key: "mp_saga_maps"; hintKey: "mp_saga_maps_hint"; glyph: "map"; tone: Theme.green; onClicked: page.screen.NavigateToScreen("MP/MpSagaMaps") }
+        MpCard { objectName: "SagaShop"; key: "mp_saga_shop"; hintKey: "mp_saga_shop_hint"; glyph: "storefront"; tone: Theme.green; onClicked: page.screen.NavigateToScreen("MP/MpSagaShop") }
         MpCard { objectName: "Franchises"; key: "mp_franchises"; hintKey: "mp_franchises_hint"; glyph: "shield"; tone: Theme.blue; onClicked: page.screen.OnFranchisesClick() }
         MpCard { objectName: "ContestLeaderboard"; key: "mp_contest_leaderboard"; hintKey: "mp_contest_leaderboard_hint"; glyph: "military_tech"; tone: Theme.gold; onClicked: page.screen.OnContestLeaderboardsClick() }
 

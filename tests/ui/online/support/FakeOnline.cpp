@@ -65,7 +65,8 @@ constexpr char REFUSAL[] = R"({"success":false,"error":"refused","message":"Refu
 
 // The calls that a refusal answers with `success` false and status 200; the others are refused with status 400.
 bool RefusesWithSuccessFalse(const std::string& call) {
-    static const std::vector<std::string> calls{"SaveTeam", "OnLiveEventGameEnded", "JoinFranchise", "LeaveFranchise"};
+    static const std::vector<std::string> calls{"SaveTeam", "OnLiveEventGameEnded", "JoinFranchise", "LeaveFranchise",
+                                                "PlaySagaGame"};
     return std::ranges::find(calls, call) != calls.end();
 }
 
@@ -114,6 +115,13 @@ Route MultiplayerRoute(const Asked& asked) {
     if (path == paths::PLAY_RANKED)
         return {asked.Field("isContest") == "true" ? "PlayContestGame" : "PlayRankedGame", opponent};
     if (path == paths::PLAY_LIVE_EVENT) return {"PlayLiveEventGame", opponent};
+    if (path == paths::PLAY_SAGA) {
+        return {"PlaySagaGame", [](const Asked&) {
+                    int& energy = Fake().account.SagaEnergy;
+                    if (energy <= 0) return std::string(REFUSAL);
+                    return Success(--energy);
+                }};
+    }
     if (path == paths::RANKED_PLAYED) return {"OnRankedGamePlayed", report("OnRankedGamePlayed")};
     if (path == paths::CONTEST_PLAYED) return {"OnContestGamePlayed", report("OnContestGamePlayed")};
     if (path == paths::FRIENDLY_PLAYED) return {"OnFriendlyGamePlayed", report("OnFriendlyGamePlayed")};

@@ -1,0 +1,58 @@
+#include "online/battle_pass/BattlePassClaim.h"
+
+#include <stdexcept>
+
+#include "engine/career/TorvekEngine.h"
+#include "engine/core/DataContainer.h"
+#include "engine/core/model/GlobalPlayerProfile.h"
+#include "engine/core/model/SportsTeam.h"
+#include "engine/core/services/IAnalyticsSender.h"
+#include "franchise/wallet/EconomicsEngine.h"
+#include "online/battle_pass/BattlePass.h"
+#include "platform/Log.h"
+
+namespace torvek::BattlePassClaim {
+
+namespace {
+
+Task<> Grant(BattlePassStep step, int week, std::shared_ptr<Season> season, std::shared_ptr<SportsTeam> coachTeam,
+             BattlePassProgression& progression) {
+    switch (step.Type) {
+        case BattlePassStep::RewardType::TrainingPoints: {
+            if (!season || !coachTeam) throw std::runtime_error("No career to give training points to");
+            coachTeam->AddTrainingPoints(step.TrainingPoints);
+            DataContainer::Instance().GetAnalyticsSender().OnTrainingPointsEarned(step.TrainingPoints,
+                                                                                  TRAINING_POINTS_SOURCE);
+            auto saving = TorvekEngine::SaveSeasonAndPlayerAsync(*season, false);
+            co_await saving;
+            break;
+        }
+        case BattlePassStep::RewardType::SagaItem: {
+            EconomicsEngine& economics = EconomicsEngine::GetInstance();
+            for (int i = 0; i < step.SagaItemQuantity; ++i) economics.AddItemToWallet(step.SagaItemId);
+            economics.SaveWallet();
+            break;
+        }
+        case BattlePassStep::RewardType::Elite: progression.AddSeasonTitle(week); break;
+    }
+}
+
+}  // namespace
+
+Task<> Claim(BattlePassStep step, bool isPremium, int week, std::shared_ptr<Season> season,
+             std::shared_ptr<SportsTeam> coachTeam) {
+    DataContainer& data = DataContainer::Instance();
+    const std::shared_ptr<GlobalPlayerProfile> profile = data.GetGlobalPlayerProfile();
+    if (!profile->BattlePassProgression) profile->BattlePassProgression = std::make_shared<BattlePassProgression>();
+    BattlePassProgression& progression = *profile->BattlePassProgression;
+    try {
+        auto granting = Grant(step, week, season, coachTeam, progression);
+        co_await granting;
+    } catch (const std::exception& error) {
+        Logger::LogException(error);
+    }
+    progression.OnRewardClaimed(step.Id, isPremium);
+    data.SaveGlobalPlayerProfile();
+}
+
+}  // namespace torvek::BattlePassClaim

@@ -1,0 +1,177 @@
+#include <set>
+
+#include <gmock/gmock.h>
+
+#include "engine/core/DataContainer.h"
+#include "engine/core/model/GlobalPlayerProfile.h"
+#include "engine/core/persistence/IDataSaver.h"
+#include "franchise/wallet/EconomicsEngine.h"
+#include "online/battle_pass/BattlePass.h"
+#include "online/battle_pass/BattlePassClaim.h"
+#include "platform/MainLoop.h"
+#include "tests/support/Fixtures.h"
+#include "tests/support/career/Career.h"
+
+namespace torvek {
+namespace {
+
+using testing::ElementsAre;
+using RewardType = BattlePassStep::RewardType;
+
+// A store in memory that, once told to, refuses every write but that of the global profile: the disk that fails
+// the reward's save in the middle of a claim.
+class RefusingSaver final : public IDataSaver {
+public:
+    void DeleteAll() override {}
+    void CopySaveFolder() override {}
+    void RestoreSaveFolder() override {}
+
+    bool isRefusing = false;
+
+private:
+    void Write(Place place, Bytes bytes) override {
+        if (isRefusing && place.key != DataContainer::PREFS_PLAYER_GLOBAL) throw std::runtime_error("The disk is full");
+        if (bytes) {
+            files[{place.folder, place.key}] = std::move(*bytes);
+        } else {
+            files.erase({place.folder, place.key});
+        }
+    }
+    Task<> WriteAsync(Place place, Bytes bytes) override {
+        const TaskSource<> source;
+        Task<> task = source.GetTask();
+        source.CompleteWith([&] { Write(place, bytes); });
+        return task;
+    }
+    Bytes Read(const Place& place) override {
+        const auto file = files.find({place.folder, place.key});
+        return file == files.end() ? std::nullopt : Bytes(file->second);
+    }
+
+    std::map<std::pair<std::string, std::string>, std::string> files;
+};
+
+BattlePass Track(std::initializer_list<int> thresholds) {
+    BattlePass pass;
+    for (const int xp : thresholds)
+        pass.ListSteps.push_back({.Id = static_cast<int>(pass.ListSteps.size()), .XpNeeded = xp});
+    return pass;
+}
+
+TEST(BattlePassRules, LevelProgressAndClaimsFollowTheThresholds) {
+    const BattlePass pass = Track({100, 200, 300});
+    EXPECT_EQ(pass.GetLevel(200), 2);
+    EXPECT_EQ(pass.GetProgress(200).lower, 100);
+    EXPECT_EQ(pass.GetProgress(200).upper, 300);
+    EXPECT_EQ(pass.GetProgress(0).lower, 0);
+    EXPECT_EQ(pass.GetProgress(0).upper, 100);
+    EXPECT_EQ(pass.GetProgress(301).upper, std::nullopt);
+    EXPECT_EQ(pass.GetProgress(301).lower, 300);
+
+    const struct {
+        int step;
+        int lastClaimed;
+        int xp;
+        bool isClaimable;
+    } cases[] = {
+        {0, -1, 200, true}, {1, -1, 200, false},  // in turn
+        {1, 0, 200, false}, {1, 0, 201, true},    // more than its threshold, not as much
+        {2, 1, 200, false}, {0, 0, 200, false},   // too far; claimed already
+    };
+    for (const auto& [step, lastClaimed, xp, isClaimable] : cases) {
+        EXPECT_EQ(pass.ListSteps[step].IsClaimable(false, lastClaimed, xp), isClaimable)
+            << "step " << step << " after " << lastClaimed << " with " << xp;
+    }
+    EXPECT_FALSE(pass.ListSteps[0].IsClaimable(true, -1, 200));
+    EXPECT_TRUE(pass.ListSteps[0].IsClaimed(0));
+    EXPECT_FALSE(pass.ListSteps[1].IsClaimed(0));
+}
+
+TEST(BattlePassRules, TheShippedTracksCountFromZeroAndGrantWhatExists) {
+    DataContainer::Instance().DataSaver = std::make_shared<MemoryDataSaver>();
+    EXPECT_FALSE(BattlePass::Free().IsPremium);
+    EXPECT_TRUE(BattlePass::Premium().IsPremium);
+    std::set<RewardType> types;
+    for (const BattlePass* pass : {&BattlePass::Free(), &BattlePass::Premium()}) {
+        ASSERT_GE(pass->ListSteps.size(), 8u);
+        int previous = -1;
+        for (std::size_t i = 0; i < pass->ListSteps.size(); ++i) {
+            const BattlePassStep& step = pass->ListSteps[i];
+            EXPECT_EQ(step.Id, static_cast<int>(i));
+            EXPECT_GT(step.XpNeeded, previous);
+            previous = step.XpNeeded;
+            types.insert(step.Type);
+            if (step.Type == RewardType::SagaItem) {
+                EXPECT_TRUE(EconomicsEngine::GetInstance().GetItemById(step.SagaItemId)) << step.SagaItemId;
+                EXPECT_GE(step.SagaItemQuantity, 1);
+            }
+            if (step.Type == RewardType::TrainingPoints) {
+                EXPECT_GT(step.TrainingPoints, 0);
+            }
+        }
+    }
+    EXPECT_EQ(types.size(), 3u);
+}
+
+class Claims : public testing::Test {
+protected:
+    Claims() { career.pilot->Step(); }  // founds the career
+
+    BattlePassProgression& Progression() {
+        return *DataContainer::Instance().GetGlobalPlayerProfile()->BattlePassProgression;
+    }
+    std::shared_ptr<GlobalPlayerProfile> SavedProfile() {
+        return saver->Load<GlobalPlayerProfile>(DataContainer::PREFS_PLAYER_GLOBAL, false);
+    }
+    void Claim(const BattlePassStep& step, bool isPremium, int week = 12) {
+        auto claim = BattlePassClaim::Claim(step, isPremium, week, career.store.GetSeason(),
+                                            career.store.GetSeason()->getTeamById(career.Coach().TeamId));
+        MainLoop::Settle();
+        claim.Wait();
+    }
+
+    std::shared_ptr<RefusingSaver> saver = std::make_shared<RefusingSaver>();
+    test::Career career{saver};
+};
+
+TEST_F(Claims, EachKindOfRewardIsGrantedAndTheClaimSavedOnItsTrack) {
+    const int pointsBefore = career.CoachTeam().TrainingPoints;
+    Claim({.Id = 0, .Type = RewardType::TrainingPoints, .TrainingPoints = 15}, false);
+    Claim({.Id = 0, .Type = RewardType::SagaItem, .SagaItemId = "reset", .SagaItemQuantity = 3}, true);
+    Claim({.Id = 1, .Type = RewardType::Elite}, true, 12);
+
+    EXPECT_EQ(career.CoachTeam().TrainingPoints, pointsBefore + 15);
+    career.Restart();
+    EXPECT_EQ(career.CoachTeam().TrainingPoints, pointsBefore + 15);
+    EXPECT_EQ(saver->Load<Wallet>(EconomicsEngine::PREFS_WALLET, false)->GetItemsCount("reset"), 3);
+    const auto saved = SavedProfile();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->BattlePassProgression->LastClaimedFreeRewardLevel, 0);
+    EXPECT_EQ(saved->BattlePassProgression->LastClaimedPremiumRewardLevel, 1);
+    EXPECT_THAT(saved->BattlePassProgression->ListSeasonTitles, ElementsAre(12));
+}
+
+TEST_F(Claims, AClaimWhoseRewardCouldNotBeSavedIsStillRecorded) {
+    saver->isRefusing = true;
+    Claim({.Id = 0, .Type = RewardType::TrainingPoints, .TrainingPoints = 15}, false);
+    Claim({.Id = 0, .Type = RewardType::SagaItem, .SagaItemId = "legend"}, true);
+    EXPECT_EQ(test::TakeLoggedErrors().size(), 2u);
+
+    const auto saved = SavedProfile();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->BattlePassProgression->LastClaimedFreeRewardLevel, 0);
+    EXPECT_EQ(saved->BattlePassProgression->LastClaimedPremiumRewardLevel, 0);
+}
+
+TEST_F(Claims, ANewWeekStartsBothTracksOver) {
+    Progression().CheckCurrentWeek(12);
+    Claim({.Id = 0, .Type = RewardType::SagaItem, .SagaItemId = "reset"}, false);
+    Progression().CheckCurrentWeek(12);
+    EXPECT_EQ(Progression().LastClaimedFreeRewardLevel, 0);
+    Progression().CheckCurrentWeek(13);
+    EXPECT_EQ(Progression().LastClaimedFreeRewardLevel, -1);
+    EXPECT_EQ(Progression().LastClaimedPremiumRewardLevel, -1);
+}
+
+}  // namespace
+}  // namespace torvek
