@@ -4,6 +4,8 @@
 
 #include "engine/basketball/roster/BasketballTeam.h"
 #include "engine/core/DataContainer.h"
+#include "engine/core/model/BattlePassProgression.h"
+#include "engine/core/model/GlobalPlayerProfile.h"
 #include "online/DovrinService.h"
 #include "platform/os/OsServices.h"
 #include "server/Rules.h"
@@ -135,6 +137,51 @@ TEST_F(OnSharedServer, OnMondayTheWeekClearsPointsAndRegistrationAndPaysATitleAn
     game.Run("tap ClubhouseTab \n tap CareerLeaderboards");
     game.Wait(500);
     EXPECT_FALSE(game.CanTap("CollectReward")) << "a reward is paid once";
+}
+
+TEST_F(OnSharedServer, ASagaGamePaysPassExperienceForAStepAndTheWeekStartsThePassAgain) {
+    Driver& game = Device(0);
+    const std::string season = SeasonJson();
+    JoinMultiplayer();
+    TapWhenFree("SagaMaps");
+    TapWhenFree("JoinMap");
+    UntilScreen("MP/MpSagaScreen");
+    TapWhenFree("Level0");
+    TapWhenFree("PlayLevel");
+    UntilScreen("GameScoreScreen");
+    for (int screen = 0; screen < 3; ++screen) {
+        Until([&] { return game.CanTap("Back"); });
+        game.Back();
+    }
+    EXPECT_EQ(SeasonJson(), season);
+
+    // The first free step pays training points.
+    const int points = CoachTeam().TrainingPoints;
+    TapWhenFree("BattlePass");
+    UntilScreen("MP/BattlePassScreen");
+    const auto passOfThisWeek = [&] { return "Battle pass · week " + std::to_string(Rules::WeekOf(now)); };
+    EXPECT_TRUE(game.Shows(passOfThisWeek())) << game.Dump();
+    TapWhenFree("Track1");
+    TapWhenFree("FreeTrackStep0Claim");
+    Until([&] { return !game.CanTap("FreeTrackStep0Claim"); });
+    EXPECT_EQ(DataContainer::Instance().GetGlobalPlayerProfile()->BattlePassProgression->LastClaimedFreeRewardLevel, 0);
+    EXPECT_EQ(CoachTeam().TrainingPoints, points + 5);
+    game.Back();
+
+    PassTime(Clock::Milliseconds(Rules::WeekEnd(Rules::WeekOf(now)) - now + 5 * Rules::MINUTE));
+    game.Back();
+    TapWhenFree("OnlineTab");
+    TapWhenFree("BattlePass");
+    UntilScreen("MP/BattlePassScreen");
+    Until([&] { return game.CanTap("Back"); });
+    EXPECT_TRUE(game.Shows(passOfThisWeek())) << game.Dump();
+    EXPECT_THAT(game.TextOf("PassXp"), testing::StartsWith("0/"));
+    EXPECT_EQ(DataContainer::Instance().GetGlobalPlayerProfile()->BattlePassProgression->LastClaimedFreeRewardLevel,
+              BattlePassProgression::NONE)
+        << "a new week's pass starts from its first step";
+
+    Reconnect();
+    EXPECT_EQ(CoachTeam().TrainingPoints, points + 5);
 }
 
 // What the game shares once the report is ready.
