@@ -139,10 +139,20 @@ TEST_F(OnSharedServer, OnMondayTheWeekClearsPointsAndRegistrationAndPaysATitleAn
     EXPECT_FALSE(game.CanTap("CollectReward")) << "a reward is paid once";
 }
 
-TEST_F(OnSharedServer, ASagaGamePaysPassExperienceForAStepAndTheWeekStartsThePassAgain) {
+TEST_F(OnSharedServer, RankedLiveEventAndSagaGamesLeaveTheSeasonAsItWasAndPayPassExperience) {
     Driver& game = Device(0);
     const std::string season = SeasonJson();
     JoinMultiplayer();
+    TapWhenFree("PlayRanked");
+    UntilScreen("GameScoreScreen");
+    game.Back();
+    TapWhenFree("LiveEventCard");
+    TapWhenFree("PlayEvent");
+    UntilScreen("GameScoreScreen");
+    for (int screen = 0; screen < 2; ++screen) {
+        Until([&] { return game.CanTap("Back"); });
+        game.Back();
+    }
     TapWhenFree("SagaMaps");
     TapWhenFree("JoinMap");
     UntilScreen("MP/MpSagaScreen");
@@ -154,13 +164,17 @@ TEST_F(OnSharedServer, ASagaGamePaysPassExperienceForAStepAndTheWeekStartsThePas
         game.Back();
     }
     EXPECT_EQ(SeasonJson(), season);
+    Reconnect();  // nor was another one saved
+    EXPECT_EQ(SeasonJson(), season);
 
-    // The first free step pays training points.
+    // Each game gave pass experience; the first free step pays training points.
     const int points = CoachTeam().TrainingPoints;
+    TapWhenFree("OnlineTab");
     TapWhenFree("BattlePass");
     UntilScreen("MP/BattlePassScreen");
     const auto passOfThisWeek = [&] { return "Battle pass · week " + std::to_string(Rules::WeekOf(now)); };
     EXPECT_TRUE(game.Shows(passOfThisWeek())) << game.Dump();
+    EXPECT_GE(std::stoi(game.TextOf("PassXp")), 10 + 10 + 5) << "a ranked, a live-event and a saga game at least";
     TapWhenFree("Track1");
     TapWhenFree("FreeTrackStep0Claim");
     Until([&] { return !game.CanTap("FreeTrackStep0Claim"); });
