@@ -42,7 +42,7 @@ constexpr double UNBELIEVABLE_ERA = 1.2;
 constexpr double AUTO_BALANCE_CHANGE_LATITUDE_V3 = 0.225;
 constexpr double MAX_GAIN_ON_AVERAGE = 1.15;
 constexpr double V3_LEEWAY = 1.1;
-constexpr double MIN_CHANCE_IN_ENDLESS_GAME = 0.26;
+constexpr float MIN_CHANCE_IN_ENDLESS_GAME = 0.26f;  // a single-precision figure, as the other rates
 constexpr double MIN_MULTIPLAYER_CHANCE = 0.15;
 
 // The kinds of hit. The pitcher's share of triples is above that of doubles on purpose.
@@ -176,7 +176,8 @@ double DefenseEdge(const PlateAppearance& plate) {
 double WithinLimits(double chance, const PlateAppearance& plate) {
     const double ownLimit = MAX_GAIN_ON_AVERAGE * plate.batter.Average() * (plate.isUsingAutoBalanceV3 ? V3_LEEWAY : 1);
     chance = std::min({chance, ownLimit, LatenessOf(plate.currentInning).cap});
-    if (plate.currentInning > Consts::INNINGS_BEFORE_STUPID_GAME) chance = std::max(chance, MIN_CHANCE_IN_ENDLESS_GAME);
+    if (plate.currentInning > Consts::INNINGS_BEFORE_STUPID_GAME)
+        chance = std::max(chance, static_cast<double>(MIN_CHANCE_IN_ENDLESS_GAME));
     if (plate.gameConfig && plate.gameConfig->isMpMode) chance = std::max(chance, MIN_MULTIPLAYER_CHANCE);
     return chance;
 }

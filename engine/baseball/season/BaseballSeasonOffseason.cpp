@@ -36,8 +36,8 @@ std::shared_ptr<BaseballPlayer> DrawInternationalProspect(const ScoutingMetadata
 }
 
 void SignInternationalProspect(BaseballTeam& team, const std::shared_ptr<BaseballPlayer>& prospect, int gender) {
+    // An ordinary contract: he is priced, traded and judged like any other player from the start.
     prospect->currentContract = std::make_shared<SportsContract>(INTERNATIONAL_CONTRACT_YEARS, 0, false, false);
-    prospect->currentContract->isInternational = true;  // which keeps him out of trades in his first year
     prospect->Gender = gender;
     team.addNewPlayer(prospect, dynamic_cast<const BaseballPitcher*>(prospect.get()) != nullptr);
 }

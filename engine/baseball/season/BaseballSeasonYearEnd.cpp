@@ -1,4 +1,5 @@
 // The playoffs' beginning and end, the year's titles, and the training that goes on all year.
+#include "engine/baseball/awards/BaseballStatsEngine.h"
 #include "engine/baseball/season/BaseballPlayoffsEngine.h"
 #include "engine/baseball/season/BaseballSeason.h"
 #include "engine/core/DataContainer.h"
@@ -45,7 +46,11 @@ int BaseballSeason::GetSeasonScore(const std::string& teamId) const {
 // Runs twice a year on purpose: after the playoffs, and again to wipe out spring training.
 void BaseballSeason::upgradeTeamsAfterSeason(bool isPreseason) {
     DataContainer& data = DataContainer::Instance();
+    // Measured before the first team folds its season away, so that every team is judged by the same league.
+    const double runsPerOut = BaseballStatsEngine::getAverageRunsPerOut(*this);
+    const double runsPerNine = BaseballStatsEngine::getAverageRuns9Average(*this);
     for (const auto& team : ListTeams) {
+        if (!isPreseason) team->SaveSeasonWar(runsPerOut, runsPerNine);
         const int wins = Require(getTeamStatsById(team->id), "standings record").wins;
         const bool changesCoach = !isPreseason && wins <= MAX_WINS_TO_BE_FIRED && team->id != data.getPlayerTeamId();
         team->upgradeTeamAfterSeason(true, changesCoach, isPreseason);

@@ -90,7 +90,7 @@ public:
                                                     int level, double coeff);
     std::shared_ptr<FootballPlayer> AddRandomPlayer(const std::vector<std::string>& listLastNames, int level,
                                                     double coeff);  // on offense or defense
-    // Adds weak, unpaid players until every position has its minimum.
+    // Adds weak players, paid as at team generation, until every position has its minimum.
     void fillEmptyPlayerSpots(const std::vector<std::string>& listLastNames);
 
     // The season.

@@ -15,10 +15,11 @@ constexpr int MIN_PLAYERS_BEFORE_FILLERS = 20;
 constexpr float FILLER_COEFF = 0.85f;
 constexpr int MAX_FILLER_LINE_RATING = 60;
 
+// He signs as any player of a new team does, once he is no longer a rookie.
 void MakeFiller(FootballPlayer& player) {
     player.playerLevel = SportsPlayer::PLAYER_LEVEL_NORMAL;
     for (int* rating : player.LineRatings()) *rating = std::min(*rating, MAX_FILLER_LINE_RATING);
-    TeamContracts::Sign(player, 1, 0);
+    FootballTeam::addContractToPlayerAtTeamGen(player);
     player.potential = 0;
 }
 

@@ -40,10 +40,7 @@ void OpenFreeAgency(FootballSeason& season, const std::string& playerTeamId, IMi
         minorTeam ? season.expiredPlayersInListGoToFreeAgency(*minorTeam, minorTeam->Roster()) : PlayerList();
 
     postmanEngine.sendNewFreeAgentsMessage(playerTeam, leftTheCoach);
-    if (minorTeam) {
-        postmanEngine.sendNewFreeAgentsMessage(playerTeam, leftTheFarm);
-        postmanEngine.sendFreeAgencyOpeningMessage({});
-    }
+    if (minorTeam) postmanEngine.sendNewFreeAgentsMessage(playerTeam, leftTheFarm);
 
     const FootballPlayerList byRating =
         ListExtensions::OrderByDescending(season.getFreeAgentsTeam()->listPlayers, &FootballPlayer::GetPlayerRating);

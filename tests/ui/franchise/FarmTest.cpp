@@ -1,5 +1,7 @@
 #include "engine/basketball/roster/BasketballMinorTeam.h"
+#include "engine/career/SportWiring.h"
 #include "engine/core/DataContainer.h"
+#include "engine/core/model/SportsTeam.h"
 #include "tests/support/drive/ScreenTest.h"
 
 namespace torvek {
@@ -52,6 +54,18 @@ TEST_F(FarmScreens, TheSheetRefusesAOneLetterCityAndForgetsAnAbandonedLogo) {
     Reopen();
     game.Expect("The Elko Colts");
     EXPECT_EQ(Farm().Logo, logo);
+}
+
+TEST_F(FarmScreens, AFarmTeamWithoutACityKeepsFollowingTheCoachTeam) {
+    Farm().City.clear();
+    const std::string name = Farm().Name;
+    const std::string coachCity = SportWiring::Current().GetCoachTeam().city;
+    game.Run("tap ClubhouseTab \n tap FarmTeam \n tap EditFarm");
+    EXPECT_THAT(game.TextOf("CityName"), testing::Not(testing::HasSubstr(coachCity)));
+
+    game.Run("type TeamName Colts \n tap SaveFarm \n expect needs a proper name");
+    EXPECT_EQ(Farm().City, "");
+    EXPECT_EQ(Farm().Name, name);
 }
 
 TEST_F(FarmScreens, GeneratorsAreLevelledWithFansAndMoneyUpToTheirLimit) {

@@ -33,6 +33,17 @@ TEST_F(SeasonView, LeadsToTeamsScoresAndLeaders) {
     EXPECT_THAT(game.TextOf("Player0"), HasSubstr(best->name));
 }
 
+TEST_F(SeasonView, AStatisticsLeaderIsAskedForAgainAtTheTap) {
+    game.Autoplay("day 12");
+    game.Run("tap SeasonTab \n tap Stats");
+    BasketballPlayer& overtaker = *League().ListTeams.back()->ListPlayers.back();
+    overtaker.SeasonFieldGoalsMade += 1000;
+
+    game.Tap("Leader0");
+    EXPECT_EQ(game.Screen(), "PlayerDetailsScreen");
+    game.Expect(overtaker.name);
+}
+
 TEST_F(SeasonView, OpensOnTheBracketInThePlayoffs) {
     game.Autoplay("playoffs");
     Autopilot::TakeOver()->PlayUntil([](const Season& season) { return !season.listPlayoffsFinaleTeamIds.empty(); });

@@ -19,7 +19,7 @@ void EditMinorTeamSheet::Show() {
 
     const torvek::MinorTeam& team = Require(MinorTeam, "the farm team");
     TeamNameInput.SetText(team.Name);
-    TeamCityInput.SetText(team.City.empty() ? parentCity : team.City);
+    TeamCityInput.SetText(team.City);  // an empty city keeps following the coach team's
     onLogoClick(team.Logo);
     GameBottomSheet::Show();
 }

@@ -25,7 +25,6 @@ public:
     Q_INVOKABLE void OnValidateClick();
 
     std::shared_ptr<torvek::MinorTeam> MinorTeam;
-    std::string parentCity;  // stands for the farm team's while that has none
     std::function<void()> onSaved;
 
 private:

@@ -18,7 +18,6 @@ void MinorTeamScreen::OnNavigateTo(INavigationArgs args, bool fromBack) {
     FarmScreen::OnNavigateTo(args, fromBack);
     if (!fromBack) {
         EditMinorTeamSheet.MinorTeam = minorTeam;
-        EditMinorTeamSheet.parentCity = coachTeam->city;
         EditMinorTeamSheet.onSaved = [this] { UpdateUi(); };
         ChallengesEngine::GetInstance().AccomplishStarterChallenge(StarterStep::OPEN_FARM_TEAM);
     }
@@ -36,6 +35,7 @@ void MinorTeamScreen::UpdateRecordUi() {
     TeamRecordLabel.SetText(StringExtensions::format("{0}-{1}", minorTeam->Wins, minorTeam->Losses));
     TeamRecordPercentageLabel.SetText(StringExtensions::format("{0:0.000}", minorTeam->WinningPercentage()));
 
+    // The losing advice only when the losses exceed the wins; a level record is holding its own.
     const char* advice = minorTeam->Losses > minorTeam->Wins ? "minor_team_advice_losing" : "minor_team_advice_winning";
     TeamRecordDescriptionLabel.SetText(minorTeam->getListPlayers().empty() ? GetString("minor_team_hint")
                                                                            : GetString(advice, minorTeam->Name));

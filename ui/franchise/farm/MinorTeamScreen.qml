@@ -46,7 +46,7 @@ ScreenPage {
             spacing: Theme.margin
 
             LogoButton { logo: page.sheet.TeamLogo; onClicked: page.sheet.OnSelectLogoClick() }
-            LabeledBox { name: "CityName"; field: page.sheet.TeamCityInput; key: "team_identity_city"; glyph: "location_city" }
+            LabeledBox { name: "CityName"; field: page.sheet.TeamCityInput; key: "team_identity_city"; hintKey: "minor_team_city_hint"; glyph: "location_city" }
             LabeledBox { name: "TeamName"; field: page.sheet.TeamNameInput; key: "team_identity_name"; glyph: "sports_basketball" }
 
             footer: PrimaryButton { objectName: "SaveFarm"; key: "team_identity_save"; onClicked: page.sheet.OnValidateClick() }

@@ -29,6 +29,14 @@ constexpr Leadership LEADERSHIPS[] = {
     {"stats_best_assister", GetBestAssister, &BasketballPlayer::GetSeasonAssistsPerGame, "stats_assists_value"},
 };
 
+// The leader is asked for again at the tap: the one on show may have been overtaken since.
+void SeeLeader(AbstractPlayerScreen& screen, const Leadership& leadership) {
+    const BasketballSeason& season = *screen.season;
+    const auto player = leadership.findLeader(season);
+    if (!player) return;
+    screen.SeePlayerDetails(season.GetPlayerTeamById(player->id).get(), player.get());
+}
+
 }  // namespace
 
 void SeasonStatsTab::UpdateUi(AbstractPlayerScreen& screen) {
@@ -55,7 +63,7 @@ void SeasonStatsTab::UpdateUi(AbstractPlayerScreen& screen) {
         cell.TeamLogo.SetSprite(TeamUiUtils::GetTeamLogo(team->logo));
         cell.PlayerName.SetText(player->name);
         cell.Stats.SetText(GetString(leadership.formatKey, std::invoke(leadership.value, player)));
-        cell.onClick = [&screen, team, player] { screen.SeePlayerDetails(team.get(), player.get()); };
+        cell.onClick = [&screen, &leadership] { SeeLeader(screen, leadership); };
     }
 }
 

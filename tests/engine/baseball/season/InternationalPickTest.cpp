@@ -37,10 +37,10 @@ TEST(InternationalPick, EveryTeamSignsOneProspectOfTheLeaguesGender) {
         ASSERT_NE(prospect->currentContract, nullptr);
         EXPECT_EQ(prospect->currentContract->duration, 1);
         EXPECT_EQ(prospect->currentContract->money, 0);
-        EXPECT_TRUE(prospect->currentContract->isInternational);
         for (const auto& team : season.ListTeams) {
             EXPECT_EQ(team->Roster().size(), before.at(team->id) + 1) << team->city;
             for (const auto& player : team->Roster()) {
+                EXPECT_FALSE(player->currentContract && player->currentContract->isInternational) << player->name;
                 EXPECT_FALSE(player->name.empty());
                 EXPECT_EQ(player->Gender, gender) << player->name;
             }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/baseball/awards/BaseballStatsEngine.h"
 #include "engine/core/model/GameConsts.h"
 #include "engine/core/model/Rosters.h"
 #include "tests/support/Fixtures.h"
@@ -77,6 +78,29 @@ TEST_F(BaseballFrontOffice, AComputerTeamFiresItsCoachAfterThirtyFourWins) {
         EXPECT_EQ(Team(2).coachName, "Incumbent");
         EXPECT_EQ(season->ListTeamsStats[2]->wins, 0);
     }
+}
+
+// Each team is measured against the league as it stood at the last out, before any team folded its season away.
+TEST_F(BaseballFrontOffice, EverySeasonButSpringTrainingIsRecordedAsWarAgainstTheWholeLeague) {
+    for (int day = 0; day < 3; ++day) FinishDay();
+    const BaseballTeam& last = *season->ListTeams.back();
+    const auto batter = last.listBatters.front();
+    const auto pitcher = last.ListStarters().front();
+    season->upgradeTeamsAfterSeason(true);
+    EXPECT_TRUE(batter->ListSeasonWars.empty());
+    season->upgradeTeamsAfterSeason(false);
+    EXPECT_EQ(batter->ListSeasonWars, std::vector{0.0});  // spring training had wiped the three days out
+    for (const auto& team : season->ListTeams) {
+        for (const auto& player : team->Roster()) EXPECT_EQ(As<BaseballPlayer>(player)->ListSeasonWars.size(), 1u);
+    }
+
+    for (int day = 0; day < 3; ++day) FinishDay();
+    const double nextBatterWar = batter->GetSeasonWar(BaseballStatsEngine::getAverageRunsPerOut(*season));
+    const double nextPitcherWar = pitcher->GetSeasonWar(BaseballStatsEngine::getAverageRuns9Average(*season));
+    season->upgradeTeamsAfterSeason(false);
+    EXPECT_DOUBLE_EQ(batter->ListSeasonWars.back(), nextBatterWar);
+    ASSERT_NE(nextBatterWar, 0);
+    EXPECT_DOUBLE_EQ(pitcher->ListSeasonWars.back(), nextPitcherWar);
 }
 
 TEST_F(BaseballFrontOffice, TheOffseasonOpensFreeAgencyOnItsThirdDayAndLeadsThroughSpringTraining) {

@@ -49,16 +49,26 @@ TEST(FootballTeam, TheBestStartAndAnEmptySlotMovesTheRestUp) {
     EXPECT_EQ(team.listPlayers[4]->GetPlayerRating(), 60);
 }
 
-TEST(FootballTeam, EmptySpotsAreFilledWithWeakUnpaidPlayers) {
+// Each signs as at team generation: his price for one year, or two on a lucky draw.
+TEST(FootballTeam, EmptySpotsAreFilledWithWeakPlayersPaidAsANewTeamIs) {
     FootballTeam team;
     team.fillEmptyPlayerSpots(LAST_NAMES);
     team.fillEmptyPlayerSpots(LAST_NAMES);
     EXPECT_EQ(team.listPlayers.size(), 34u);
-    EXPECT_EQ(team.currentPayroll(), 0);
+    double payroll = 0;
     for (const auto& player : team.listPlayers) {
         EXPECT_FALSE(player->IsRookie());
+        EXPECT_EQ(player->potential, 0);
         for (const int* rating : player->LineRatings()) EXPECT_LE(*rating, 60);
+        const auto& contract = player->currentContract;
+        ASSERT_TRUE(contract);
+        EXPECT_EQ(contract->money, player->GetPlayerPrice());
+        EXPECT_GE(contract->money, 1);
+        EXPECT_THAT(contract->duration, testing::AnyOf(1, 2));
+        EXPECT_FALSE(contract->isExtension || contract->isMinorTeam);
+        payroll += contract->money;
     }
+    EXPECT_EQ(team.currentPayroll(), payroll);
 }
 
 TEST(FootballTeam, TheFreeAgentPoolGetsACopyOfOneLegend) {

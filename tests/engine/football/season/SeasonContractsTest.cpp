@@ -4,6 +4,7 @@
 
 #include "engine/core/model/SportsContract.h"
 #include "engine/core/util/ListExtensions.h"
+#include "engine/football/draft/FootballMinorTeam.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/football/League.h"
 
@@ -142,6 +143,25 @@ TEST(FootballOffseason, RunsItsDaysThenSpringTrainingAndANewRegularSeason) {
             EXPECT_EQ(player->age, ages[player->id]);
         }
     }
+}
+
+// With a farm team as without one, the opening of free agency is told once, with its headliners.
+TEST(FootballOffseason, TellsTheOpeningOfFreeAgencyOnceWithAFarmTeam) {
+    struct OpeningCounter : test::SilentPostman {
+        std::vector<std::size_t> openings;
+        void sendFreeAgencyOpeningMessage(const RefList<SportsPlayer>& players) override {
+            openings.push_back(players.size());
+        }
+    };
+    const auto postman = std::make_shared<OpeningCounter>();
+    FootballLeague league({.postman = postman});
+    FootballMinorTeam farm("Ironvale Colts", "#224466");
+    FootballSeason& season = *league.season;
+    season.startOffseason(league.coachTeam->id, *postman);
+    for (int day = 0; day < 4; ++day) season.advanceOffseason(league.coachTeam->id, &farm, *postman, nullptr);
+
+    ASSERT_EQ(postman->openings.size(), 1u);
+    EXPECT_GT(postman->openings.front(), 0u);
 }
 
 }  // namespace
