@@ -7,6 +7,7 @@
 #include "engine/core/model/BattlePassProgression.h"
 #include "engine/core/model/GlobalPlayerProfile.h"
 #include "online/DovrinService.h"
+#include "online/models/BackendProfile.h"
 #include "platform/os/OsServices.h"
 #include "server/Rules.h"
 #include "tests/ui/online/support/SharedServer.h"
@@ -15,6 +16,7 @@ namespace torvek::test {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 class OnSharedServer : public SharedServer {
 protected:
@@ -221,7 +223,10 @@ TEST_F(OnSharedServer, ABugReportIsUploadedAndTheServerKeepsTheCareer) {
     SQLite::Statement files(db, "SELECT name, content FROM files WHERE content IS NOT NULL");
     ASSERT_TRUE(files.executeStep()) << "no file was kept";
     EXPECT_EQ(files.getColumn(0).getString(), "debug.qvl");
-    EXPECT_THAT(files.getColumn(1).getString(), HasSubstr(DataContainer::Instance().getPlayerTeamId()));
+    const std::string report = files.getColumn(1).getString();
+    EXPECT_THAT(report, HasSubstr(DataContainer::Instance().getPlayerTeamId()));
+    EXPECT_THAT(report, Not(HasSubstr(BackendService::Instance().GetBackendProfile()->CustomId)));
+    EXPECT_THAT(report, Not(HasSubstr(BackendService::Instance().GetSessionId())));
     EXPECT_FALSE(files.executeStep());
 }
 
