@@ -56,8 +56,9 @@ protected:
             Clock::UseFake(time);
         }
         while (devices.size() <= index) devices.push_back(std::make_unique<TemporaryFolder>());
+        started.resize(devices.size());
         current = index;
-        game = std::make_unique<Driver>(devices[index]->path, DEVICE_SEED * (index + 1));
+        game = std::make_unique<Driver>(devices[index]->path, DEVICE_SEED * (index + 1) + 1000 * ++runs);
         if (!started[index]) {
             if (founding.empty()) {
                 game->Autoplay("day 0");
@@ -121,8 +122,9 @@ protected:
     std::atomic<std::int64_t> now;
     std::unique_ptr<StandInServer> server;
     std::vector<std::unique_ptr<TemporaryFolder>> devices;
-    std::vector<bool> started = std::vector<bool>(4, false);
+    std::vector<bool> started;  // whether the device's career is founded
     std::size_t current = 0;
+    int runs = 0;
     std::unique_ptr<Driver> game;
 };
 
