@@ -116,7 +116,8 @@ protected:
     // The whole league as the current device holds it: standings, schedule, rosters.
     static std::string SeasonJson() { return JsonConverter::ToJson(*BasketballDataContainer::Instance().GetSeason()); }
 
-    static constexpr std::uint64_t DEVICE_SEED = 41;  // each device its own, or both would make the same gamer tag
+    // Each device and each run its own: the same seed would make the same gamer tag and ids again.
+    static constexpr std::uint64_t DEVICE_SEED = 41;
 
     const TemporaryFolder serverFolder;
     std::atomic<std::int64_t> now;
