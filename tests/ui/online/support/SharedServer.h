@@ -116,7 +116,7 @@ protected:
     // The whole league as the current device holds it: standings, schedule, rosters.
     static std::string SeasonJson() { return JsonConverter::ToJson(*BasketballDataContainer::Instance().GetSeason()); }
 
-    // Each device and each run its own: the same seed would make the same gamer tag and ids again.
+    // Each device and each run its own: the same seed would make the same ids again.
     static constexpr std::uint64_t DEVICE_SEED = 41;
 
     const TemporaryFolder serverFolder;
