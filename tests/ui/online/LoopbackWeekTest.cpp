@@ -108,7 +108,7 @@ TEST_F(OnSharedServer, OnMondayTheWeekClearsPointsAndRegistrationAndPaysATitleAn
     EXPECT_TRUE(game.Shows("Play contest games for your franchise.")) << game.Dump();
     EXPECT_EQ(SeasonJson(), season);
 
-    // Thursday noon to Monday, five minutes past midnight.
+    // To next Monday, five minutes past midnight UTC. The week's only points were ours: the franchise wins a title.
     PassTime(Clock::Milliseconds(Rules::WeekEnd(Rules::WeekOf(now)) - now + 5 * Rules::MINUTE));
     game.Back();
     TapWhenFree("OnlineTab");
@@ -116,6 +116,7 @@ TEST_F(OnSharedServer, OnMondayTheWeekClearsPointsAndRegistrationAndPaysATitleAn
     EXPECT_FALSE(DovrinService::GetUserAccount()->isRegisteredForTournament);
     TapWhenFree("Profile");
     Until([&] { return game.Shows("*1"); });
+    EXPECT_EQ(DovrinService::GetUserAccount()->ContestTitles, 1);
     TapWhenFree("CloseProfile");
 
     TapWhenFree("TournamentCard");
