@@ -15,6 +15,8 @@ TEST_F(ServerTest, ARankedResultNeedsItsDrawCountsOnceAndMovesTheRating) {
     Peer peer(server->Port(), "ranked");
     const DovrinUser fresh = peer.JoinMultiplayer("RANKED1");
     EXPECT_EQ(fresh.Elo, 1200);
+    EXPECT_EQ(fresh.DivisionIndex, Rules::StandingOf(1200, ServerSettings{}).division + 1)
+        << "divisions are read from 1";
     EXPECT_EQ(fresh.Energy, 5);
     EXPECT_EQ(fresh.PlayerLevel, 1);
 
