@@ -23,7 +23,7 @@ TEST_F(FarmScreens, APlayerIsSentDownAndCalledUpAgain) {
     game.Expect(Farm().ListPlayers[0]->name);
 
     for (const auto& [losses, advice] :
-         {std::pair{4, "win more than they lose"}, {5, "not found a winning run"}, {6, "not found a winning run"}}) {
+         {std::pair{4, "holding their own"}, {5, "holding their own"}, {6, "struggling"}}) {
         Farm().Wins = 5;
         Farm().Losses = losses;
         game.Run("tap FarmTraining \n back");

@@ -35,8 +35,8 @@ void MinorTeamScreen::UpdateRecordUi() {
     TeamRecordLabel.SetText(StringExtensions::format("{0}-{1}", minorTeam->Wins, minorTeam->Losses));
     TeamRecordPercentageLabel.SetText(StringExtensions::format("{0:0.000}", minorTeam->WinningPercentage()));
 
-    // The two keys are named the other way round from the records that show them; their texts follow the record.
-    const char* advice = minorTeam->Losses < minorTeam->Wins ? "minor_team_advice_losing" : "minor_team_advice_winning";
+    // The losing advice only when the losses exceed the wins; a level record is holding its own.
+    const char* advice = minorTeam->Losses > minorTeam->Wins ? "minor_team_advice_losing" : "minor_team_advice_winning";
     TeamRecordDescriptionLabel.SetText(minorTeam->getListPlayers().empty() ? GetString("minor_team_hint")
                                                                            : GetString(advice, minorTeam->Name));
 }

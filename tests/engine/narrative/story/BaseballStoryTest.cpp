@@ -77,7 +77,9 @@ TEST_F(BaseballStory, ShipsTextsThatUseOnlyTheirOwnTokens) {
     const auto check = [](const auto& mails, std::vector<std::string> tokens) {
         std::vector<std::string> bodies;
         for (const auto& mail : mails) bodies.push_back(mail.message);
-        return test::TemplateRules{.tokens = std::move(tokens), .minimum = 1, .mayNamePronouns = true}.Check(bodies);
+        const test::TemplateRules rules{
+            .tokens = std::move(tokens), .minimum = 1, .mayNamePronouns = true, .checksArticles = true};
+        return rules.Check(bodies);
     };
     const std::vector<std::string> rivalTokens{"COACH", "RIVAL", "TEAM", "CITY"};
     EXPECT_TRUE(check(texts.listHiddenPlotMessages, {"COACH", "TEAM"}));
