@@ -9,8 +9,6 @@
 #include "engine/baseball/season/BaseballSeason.h"
 #include "engine/core/DataContainer.h"
 #include "engine/core/model/PlayerProfile.h"
-#include "engine/core/narrative/IPostmanEngine.h"
-#include "engine/core/util/ListExtensions.h"
 #include "engine/core/util/Require.h"
 #include "franchise/colleges/UniversityEngine.h"
 #include "platform/Log.h"
@@ -18,16 +16,7 @@
 namespace torvek {
 namespace {
 
-constexpr int ROOKIE_CONTRACT_YEARS = 1;
-constexpr int DRAFTED_MORALE_BONUS = 50;
-constexpr int POINTS_PER_GRADE = 2;
-constexpr int MAX_GRADE = 80;
-
-struct Pick {
-    std::shared_ptr<BaseballTeam> team;
-    std::shared_ptr<BaseballPlayer> player;  // null for a pass
-    int round = 0;                           // from 0
-};
+using Pick = CommonDraftEngine::FinishedPick;
 
 // The first of the best: equal scores go to the prospect listed first.
 template <class List, class Score>
@@ -62,36 +51,6 @@ std::shared_ptr<BaseballDraftClass> LoadOrMakeClass(const BaseballSeason& season
     return made;
 }
 
-void Sign(const Pick& pick) {
-    pick.player->draftRound = pick.round + 1;
-    pick.player->currentContract =
-        std::make_shared<SportsContract>(ROOKIE_CONTRACT_YEARS, 0, /*isExtension=*/false, /*isMinorTeam=*/true);
-    pick.player->addOrRemoveMorale(DRAFTED_MORALE_BONUS);
-    pick.team->addNewPlayer(pick.player, dynamic_cast<const BaseballPitcher*>(pick.player.get()) != nullptr);
-}
-
-// A team that had no pick is not ranked; equal points keep the order of the first picks.
-void SendRankings(const std::vector<Pick>& picks, const DraftClass& draftClass, const std::string& coachTeamId) {
-    BaseballTeamList teams;
-    DraftPicksByTeam drafted;
-    OrderedMap<std::string, int> points;
-    for (const Pick& pick : picks) {
-        if (!drafted.contains(pick.team->id)) teams.push_back(pick.team);
-        RefList<SportsPlayer>& players = drafted[pick.team->id];
-        if (!pick.player) continue;
-        players.push_back(pick.player.get());
-        points[pick.team->id] += draftClass.getDraftPickQuality(*pick.player, pick.round);
-    }
-
-    teams = ListExtensions::OrderByDescending(teams, [&points](const auto& team) { return points[team->id]; });
-    std::vector<int> grades;
-    for (const auto& team : teams) grades.push_back(std::min(MAX_GRADE, points[team->id] / POINTS_PER_GRADE));
-
-    DataContainer& store = DataContainer::Instance();
-    store.GetPostmanEngine().sendPostDraftRankingMessage(store.GetPersonaEngine(), store.GetKelvarEngine(), drafted,
-                                                         teams, grades, coachTeamId);
-}
-
 }  // namespace
 
 std::shared_ptr<SportsPlayer> BaseballDraftEngine::ChoosePlayerToDraft(DraftClass& draftClass, IPersonaEngine&,
@@ -121,7 +80,7 @@ void BaseballDraftEngine::RunDraft(BaseballSeason& season) {
 
     BaseballDraftEngine engine;
     std::vector<Pick> picks;
-    for (int round = 0; round < season.DraftRoundsNumber(); ++round) {
+    for (int round = 1; round <= season.DraftRoundsNumber(); ++round) {
         for (const auto& team : order) {
             std::shared_ptr<BaseballPlayer> prospect;
             try {
@@ -137,7 +96,7 @@ void BaseballDraftEngine::RunDraft(BaseballSeason& season) {
 
     for (const Pick& pick : picks) {
         if (!pick.player) continue;
-        Sign(pick);
+        SignDraftedPlayer(pick, dynamic_cast<const BaseballPitcher*>(pick.player.get()) != nullptr);
         if (pick.team->id == coachTeamId) AddUniversityDraftedPlayer(*pick.player);
     }
     season.setHasDraftedPlayers(true);
@@ -150,7 +109,7 @@ void BaseballDraftEngine::RunDraft(BaseballSeason& season) {
     UniversityEngine::GetInstance().SaveListUniversities();
     Require(store.GetPlayer(), "coach profile").OnDraftEnd();
     store.SavePlayer();
-    SendRankings(picks, *draftClass, coachTeamId);
+    SendDraftRankings(picks, *draftClass, coachTeamId);
 }
 
 }  // namespace torvek
