@@ -1,8 +1,6 @@
 // The computer's choice, and the draft as one sitting.
 #include "engine/baseball/market/BaseballDraftEngine.h"
 
-#include <algorithm>
-
 #include "engine/baseball/awards/BaseballStatsEngine.h"
 #include "engine/baseball/market/BaseballDraftClass.h"
 #include "engine/baseball/season/BaseballDataContainer.h"
@@ -33,17 +31,11 @@ auto FirstWithBestScore(const List& prospects, Score score) {
     return best;
 }
 
-// A class left behind by a draft that was cut short must not hand out players who already play.
-bool CanServe(const BaseballDraftClass& draftClass, const BaseballSeason& season) {
-    const PlayerList prospects = draftClass.Prospects();
-    const auto isSigned = [&season](const auto& prospect) { return season.GetPlayerTeamById(prospect->id) != nullptr; };
-    return std::ssize(prospects) >= season.DraftRoundsNumber() * std::ssize(season.ListTeams) &&
-           std::ranges::none_of(prospects, isSigned);
-}
-
 std::shared_ptr<BaseballDraftClass> LoadOrMakeClass(const BaseballSeason& season) {
     DataContainer& store = DataContainer::Instance();
-    if (auto stored = store.GetDraftClass<BaseballDraftClass>(); stored && CanServe(*stored, season)) return stored;
+    if (auto stored = store.GetDraftClass<BaseballDraftClass>();
+        stored && CommonDraftEngine::CanHoldDraft(*stored, season))
+        return stored;
     auto made = DraftClass::GenerateDraftClass<BaseballDraftClass>(store.GetPersonaEngine(), store.GetPostmanEngine(),
                                                                    season.IsWomenLeague);
     made->AddProspectsFromHallOfFame(season);

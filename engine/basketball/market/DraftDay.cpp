@@ -1,6 +1,5 @@
 #include "engine/basketball/market/DraftDay.h"
 
-#include <algorithm>
 #include <array>
 #include <stdexcept>
 #include <utility>
@@ -21,17 +20,11 @@ namespace {
 constexpr std::array<std::string BasketballTeam::*, BasketballSeason::DRAFT_ROUNDS_NUMBER> PICK_GIVEN_TO = {
     &BasketballTeam::FirstPickTeamGivenToId, &BasketballTeam::SecondPickTeamGivenToId};
 
-// A class whose prospects already play in the league was left behind by a process killed at the end of a draft.
-bool CanServe(const BasketballDraftClass& draftClass, const BasketballSeason& season) {
-    const BasketballPlayerList& prospects = draftClass.ListPlayers;
-    const auto isSigned = [&season](const auto& prospect) { return season.GetPlayerTeamById(prospect->id) != nullptr; };
-    return std::ssize(prospects) >= season.DraftRoundsNumber() * std::ssize(season.ListTeams) &&
-           std::ranges::none_of(prospects, isSigned);
-}
-
 std::shared_ptr<BasketballDraftClass> LoadOrMakeClass(const BasketballSeason& season) {
     DataContainer& store = DataContainer::Instance();
-    if (auto stored = store.GetDraftClass<BasketballDraftClass>(); stored && CanServe(*stored, season)) return stored;
+    if (auto stored = store.GetDraftClass<BasketballDraftClass>();
+        stored && CommonDraftEngine::CanHoldDraft(*stored, season))
+        return stored;
 
     auto made = DraftClass::GenerateDraftClass<BasketballDraftClass>(store.GetPersonaEngine(), store.GetPostmanEngine(),
                                                                      season.IsWomenLeague);

@@ -1,7 +1,5 @@
 #include "engine/career/football/FootballDraftDay.h"
 
-#include <algorithm>
-
 #include "engine/core/DataContainer.h"
 #include "engine/core/model/PlayerProfile.h"
 #include "engine/core/model/Rosters.h"
@@ -18,16 +16,11 @@ namespace {
 
 using Pick = CommonDraftEngine::FinishedPick;
 
-// A class whose prospects already play in the league was left behind by a process killed at the end of a draft.
-bool CanServe(const FootballDraftClass& draftClass, const FootballSeason& season) {
-    const auto isSigned = [&season](const auto& prospect) { return season.GetPlayerTeamById(prospect->id) != nullptr; };
-    return std::ssize(draftClass.ListPlayers) >= season.DraftRoundsNumber() * std::ssize(season.listTeams) &&
-           std::ranges::none_of(draftClass.ListPlayers, isSigned);
-}
-
 std::shared_ptr<FootballDraftClass> LoadOrMakeClass(const FootballSeason& season) {
     DataContainer& store = DataContainer::Instance();
-    if (auto stored = store.GetDraftClass<FootballDraftClass>(); stored && CanServe(*stored, season)) return stored;
+    if (auto stored = store.GetDraftClass<FootballDraftClass>();
+        stored && CommonDraftEngine::CanHoldDraft(*stored, season))
+        return stored;
 
     auto made = DraftClass::GenerateDraftClass<FootballDraftClass>(store.GetPersonaEngine(), store.GetPostmanEngine(),
                                                                    season.IsWomenLeague);

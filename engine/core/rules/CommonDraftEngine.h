@@ -30,6 +30,10 @@ public:
         return AllAs<Team>(GetSortedTeamsForDraft(season, ToTeamList(listTeams)));
     }
 
+    // Whether a stored class can hold this year's draft: a prospect for every pick, none of whom plays in the league.
+    // A class whose prospects already play was left behind by a process killed at the end of a draft.
+    static bool CanHoldDraft(const DraftClass& draftClass, const Season& season);
+
     // Credits the college of a prospect whom the coach has drafted.
     static void AddUniversityDraftedPlayer(const SportsPlayer& player);
 

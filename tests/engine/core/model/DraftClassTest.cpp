@@ -99,6 +99,20 @@ TEST_F(DraftTest, ADraftedProspectCreditsHisCollege) {
     EXPECT_THAT(universities[1]->RankingPoints, testing::AllOf(testing::Ge(60), testing::Lt(100)));
 }
 
+TEST(StoredDraftClass, HoldsTheDraftOnlyWithAProspectForEveryPickAndNoneWhoPlays) {
+    PlainSeason season;  // two rounds
+    for (const char* id : {"a", "b", "c"}) season.AddTeam(id);
+    PlainDraftClass draftClass;
+    for (int i = 0; i < 6; ++i) draftClass.players.push_back(std::make_shared<PlainPlayer>());
+    EXPECT_TRUE(CommonDraftEngine::CanHoldDraft(draftClass, season));
+
+    dynamic_cast<PlainTeam&>(*season.teams[1]).players.push_back(draftClass.players[3]);
+    EXPECT_FALSE(CommonDraftEngine::CanHoldDraft(draftClass, season));  // left behind by a draft cut short
+
+    draftClass.players.erase(draftClass.players.begin() + 3);
+    EXPECT_FALSE(CommonDraftEngine::CanHoldDraft(draftClass, season));  // one prospect short
+}
+
 TEST_F(DraftTest, ANewCoachBringsNewStrategiesExceptInBaseball) {
     UniversityData& university = *universities[2];
     university.FirstStrategy = UniversityData::STRATEGY_COMMAND;
