@@ -7,6 +7,7 @@
 #include "engine/baseball/season/BaseballSeason.h"
 #include "engine/core/DataContainer.h"
 #include "engine/core/model/PlayerProfile.h"
+#include "engine/core/rules/DraftClassOfYear.h"
 #include "engine/core/util/Require.h"
 #include "franchise/colleges/UniversityEngine.h"
 #include "platform/Log.h"
@@ -29,18 +30,6 @@ auto FirstWithBestScore(const List& prospects, Score score) {
         }
     }
     return best;
-}
-
-std::shared_ptr<BaseballDraftClass> LoadOrMakeClass(const BaseballSeason& season) {
-    DataContainer& store = DataContainer::Instance();
-    if (auto stored = store.GetDraftClass<BaseballDraftClass>();
-        stored && CommonDraftEngine::CanHoldDraft(*stored, season))
-        return stored;
-    auto made = DraftClass::GenerateDraftClass<BaseballDraftClass>(store.GetPersonaEngine(), store.GetPostmanEngine(),
-                                                                   season.IsWomenLeague);
-    made->AddProspectsFromHallOfFame(season);
-    UniversityEngine::GetInstance().SaveListUniversities();
-    return made;
 }
 
 }  // namespace
@@ -67,7 +56,8 @@ void BaseballDraftEngine::RunDraft(BaseballSeason& season) {
     if (!season.isDraftOpen()) return;
     DataContainer& store = DataContainer::Instance();
     const std::string coachTeamId = store.getPlayerTeamId();
-    const auto draftClass = LoadOrMakeClass(season);
+    const auto draftClass = DraftClassOfYear<BaseballDraftClass>(
+        season, [&season](BaseballDraftClass& made) { made.AddProspectsFromHallOfFame(season); });
     const BaseballTeamList order = GetSortedTeamsForDraft(season, season.ListTeams);
 
     BaseballDraftEngine engine;
@@ -89,6 +79,8 @@ void BaseballDraftEngine::RunDraft(BaseballSeason& season) {
     for (const Pick& pick : picks) {
         if (!pick.player) continue;
         SignDraftedPlayer(pick, dynamic_cast<const BaseballPitcher*>(pick.player.get()) != nullptr);
+        // Between the signings, not after them as in the other sports: the jerseys and the colleges' acclaim draw
+        // random numbers in turn, and this order keeps every seed's career as it was.
         if (pick.team->id == coachTeamId) AddUniversityDraftedPlayer(*pick.player);
     }
     season.setHasDraftedPlayers(true);

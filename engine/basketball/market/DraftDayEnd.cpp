@@ -8,20 +8,8 @@
 #include "engine/core/model/PlayerProfile.h"
 #include "engine/core/rules/CommonDraftEngine.h"
 #include "engine/core/util/Require.h"
-#include "franchise/colleges/UniversityEngine.h"
 
 namespace torvek {
-namespace {
-
-void CreditColleges(const std::vector<DraftDay::Pick>& picks, const BasketballTeam& coachTeam) {
-    for (const DraftDay::Pick& pick : picks) {
-        if (pick.player && pick.team->id == coachTeam.id) CommonDraftEngine::AddUniversityDraftedPlayer(*pick.player);
-    }
-    UniversityEngine::GetInstance().OnDraftEnded();
-    UniversityEngine::GetInstance().SaveListUniversities();
-}
-
-}  // namespace
 
 void DraftDay::Finish() {
     if (!IsOver()) throw std::logic_error("The draft has picks left");
@@ -43,7 +31,7 @@ void DraftDay::Finish() {
     DataContainer& store = DataContainer::Instance();
     store.SaveDraftClass(nullptr);
 
-    CreditColleges(picks, *coachTeam);
+    CommonDraftEngine::CreditColleges(finished, coachTeam->id);
     Require(store.GetPlayer(), "coach profile").OnDraftEnd();
     store.SavePlayer();
     CommonDraftEngine::SendDraftRankings(finished, *draftClass, coachTeam->id);

@@ -3,30 +3,18 @@
 #include "engine/core/DataContainer.h"
 #include "engine/core/model/PlayerProfile.h"
 #include "engine/core/model/Rosters.h"
+#include "engine/core/rules/DraftClassOfYear.h"
 #include "engine/core/util/Require.h"
 #include "engine/football/draft/FootballDraftClass.h"
 #include "engine/football/draft/FootballDraftEngine.h"
 #include "engine/football/season/FootballDataContainer.h"
 #include "engine/football/season/FootballSeason.h"
-#include "franchise/colleges/UniversityEngine.h"
 #include "platform/Log.h"
 
 namespace torvek::FootballDraftDay {
 namespace {
 
 using Pick = CommonDraftEngine::FinishedPick;
-
-std::shared_ptr<FootballDraftClass> LoadOrMakeClass(const FootballSeason& season) {
-    DataContainer& store = DataContainer::Instance();
-    if (auto stored = store.GetDraftClass<FootballDraftClass>();
-        stored && CommonDraftEngine::CanHoldDraft(*stored, season))
-        return stored;
-
-    auto made = DraftClass::GenerateDraftClass<FootballDraftClass>(store.GetPersonaEngine(), store.GetPostmanEngine(),
-                                                                   season.IsWomenLeague);
-    UniversityEngine::GetInstance().SaveListUniversities();  // each has ranked its new prospects
-    return made;
-}
 
 std::vector<Pick> HoldRounds(const FootballSeason& season, FootballDraftClass& undrafted) {
     const FootballTeamList order = CommonDraftEngine::GetSortedTeamsForDraft(season, season.listTeams);
@@ -44,20 +32,12 @@ std::vector<Pick> HoldRounds(const FootballSeason& season, FootballDraftClass& u
     return picks;
 }
 
-void CreditColleges(const std::vector<Pick>& picks, const std::string& coachTeamId) {
-    for (const Pick& pick : picks) {
-        if (pick.player && pick.team->id == coachTeamId) CommonDraftEngine::AddUniversityDraftedPlayer(*pick.player);
-    }
-    UniversityEngine::GetInstance().OnDraftEnded();
-    UniversityEngine::GetInstance().SaveListUniversities();
-}
-
 }  // namespace
 
 void RunDraft(FootballSeason& season) {
     if (!season.isDraftOpen()) return;
 
-    const auto draftClass = LoadOrMakeClass(season);
+    const auto draftClass = DraftClassOfYear<FootballDraftClass>(season);
     FootballDraftClass undrafted;
     undrafted.ListPlayers = draftClass->ListPlayers;
     const std::vector<Pick> picks = HoldRounds(season, undrafted);
@@ -73,7 +53,7 @@ void RunDraft(FootballSeason& season) {
     store.SaveDraftClass(nullptr);
 
     const std::string coachTeamId = store.getPlayerTeamId();
-    CreditColleges(picks, coachTeamId);
+    CommonDraftEngine::CreditColleges(picks, coachTeamId);
     Require(store.GetPlayer(), "coach profile").OnDraftEnd();
     store.SavePlayer();
     CommonDraftEngine::SendDraftRankings(picks, *draftClass, coachTeamId);

@@ -47,6 +47,9 @@ public:
     // The drafted prospect's rookie deal with the team that picked him; he joins its roster.
     static void SignDraftedPlayer(const FinishedPick& pick, bool reorganizePitchingStaff);
 
+    // Credits the colleges of the coach's picks, ranks the programs anew and saves them.
+    static void CreditColleges(const std::vector<FinishedPick>& picks, const std::string& coachTeamId);
+
     // Mails every team's grade for its picks. A team that had no pick is not ranked; equal points keep the order of
     // the first picks.
     static void SendDraftRankings(const std::vector<FinishedPick>& picks, const DraftClass& draftClass,

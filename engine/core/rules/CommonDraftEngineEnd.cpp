@@ -3,12 +3,14 @@
 
 #include "engine/core/DataContainer.h"
 #include "engine/core/model/DraftClass.h"
+#include "engine/core/model/IUniversityDirectory.h"
 #include "engine/core/model/SportsContract.h"
 #include "engine/core/model/SportsPlayer.h"
 #include "engine/core/model/SportsTeam.h"
 #include "engine/core/narrative/IPostmanEngine.h"
 #include "engine/core/rules/CommonDraftEngine.h"
 #include "engine/core/util/ListExtensions.h"
+#include "engine/core/util/Require.h"
 
 namespace torvek {
 namespace {
@@ -26,6 +28,16 @@ void CommonDraftEngine::SignDraftedPlayer(const FinishedPick& pick, bool reorgan
         std::make_shared<SportsContract>(ROOKIE_CONTRACT_YEARS, 0, /*isExtension=*/false, /*isMinorTeam=*/true);
     pick.player->addOrRemoveMorale(DRAFTED_MORALE_BONUS);
     pick.team->addNewPlayer(pick.player, reorganizePitchingStaff);
+}
+
+void CommonDraftEngine::CreditColleges(const std::vector<FinishedPick>& picks, const std::string& coachTeamId) {
+    for (const FinishedPick& pick : picks) {
+        if (pick.player && pick.team->id == coachTeamId) AddUniversityDraftedPlayer(*pick.player);
+    }
+    IUniversityDirectory& directory =
+        Require(DataContainer::Instance().Wiring.universityDirectory, "university directory");
+    directory.OnDraftEnded();
+    directory.SaveListUniversities();
 }
 
 void CommonDraftEngine::SendDraftRankings(const std::vector<FinishedPick>& picks, const DraftClass& draftClass,

@@ -29,6 +29,8 @@ struct DraftTest : testing::Test, IUniversityDirectory, IScoutingListener, Silen
 
     std::vector<std::shared_ptr<UniversityData>> GetListUniversities() override { return universities; }
     const UniversityMetadata* GetMetadataById(int) const override { return &metadata; }
+    void SaveListUniversities() override {}
+    void OnDraftEnded() override {}
     void OnDraftProspectScouted(const SportsPlayer& player) override { scouted.push_back(player.id); }
     void SendUniversityBestPlayerMessage(const UniversityData&, const UniversityMetadata&,
                                          const SportsPlayer& player) override {
