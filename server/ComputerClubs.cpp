@@ -63,7 +63,7 @@ std::vector<Club> MakeClubs(std::uint64_t seed) {
         team->OrganizePositions();
         team->ChangeStrategy();
 
-        char tag[8];
+        char tag[16];  // room for any int, which the sanitizer builds warn of
         std::snprintf(tag, sizeof tag, "%s%04d", CLUB_TAG_PREFIX, i + 1);
         const int elo = LOWEST_ELO + i * (HIGHEST_ELO - LOWEST_ELO) / (CLUB_COUNT - 1);
         clubs.push_back({tag, team->city, team->name, team->color, team->logo, JsonConverter::ToJson(*team), elo});

@@ -2,13 +2,12 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <cmath>
 
 #include "engine/basketball/roster/BasketballTeam.h"
 #include "engine/core/persistence/JsonConverter.h"
 #include "online/models/MpFranchises.h"
+#include "online/remote/RemoteTeam.h"
 #include "online/wire/MultiplayerPaths.h"
-#include "platform/serial/ForEachField.h"
 #include "platform/serial/Serial.h"
 #include "server/Content.h"
 #include "server/Replies.h"
@@ -58,39 +57,6 @@ int IntegerField(const Call& call, const char* name, int minimum, int maximum) {
     return value;
 }
 
-// Every real number below `value`, in its JSON fields, is finite: the reader takes "NaN" and "Infinity".
-bool IsFinite(serial::Value value) {
-    using Kind = serial::Shape::Kind;
-    if (!value.address) return true;
-    switch (value.shape.kind) {
-        case Kind::Float: return std::isfinite(value.As<float>());
-        case Kind::Double: return std::isfinite(value.As<double>());
-        case Kind::Pointer: return IsFinite(value.shape.As<serial::PointerShape>().Target(value.address));
-        case Kind::Optional: return IsFinite(value.shape.As<serial::OptionalShape>().Content(value.address));
-        case Kind::Pair: {
-            const auto& pair = value.shape.As<serial::PairShape>();
-            return IsFinite(pair.first(value.address)) && IsFinite(pair.second(value.address));
-        }
-        case Kind::Struct: {
-            bool isFinite = true;
-            serial::ForEachField(value, [&](const serial::Field& field) {
-                isFinite = isFinite && (field.jsonName.empty() || IsFinite(serial::ValueOf(field)));
-            });
-            return isFinite;
-        }
-        case Kind::Map:
-        case Kind::List:
-        case Kind::Array: {
-            const auto& sequence = value.shape.As<serial::SequenceShape>();
-            for (std::size_t i = 0, count = sequence.size(value.address); i < count; ++i) {
-                if (!IsFinite(sequence.Item(value.address, i))) return false;
-            }
-            return true;
-        }
-        default: return true;
-    }
-}
-
 // What another player will have to play against: a real team, that the match engine can take as it is.
 std::shared_ptr<BasketballTeam> CheckedTeam(const std::string& json) {
     std::shared_ptr<BasketballTeam> team;
@@ -107,14 +73,12 @@ std::shared_ptr<BasketballTeam> CheckedTeam(const std::string& json) {
     if (std::ranges::any_of(team->ListPlayers, [](const auto& player) { return !player || player->id.empty(); })) {
         throw Unsuccessful("Every player needs an id");
     }
-    const auto isStrategy = [](int id, int count) { return id >= 1 && id <= count; };
-    if (!isStrategy(team->MainOffenseStrategy, BasketballTeam::OFFENSE_STRATEGY_COUNT) ||
-        !isStrategy(team->SecondaryOffenseStrategy, BasketballTeam::OFFENSE_STRATEGY_COUNT) ||
-        !isStrategy(team->MainDefenseStrategy, BasketballTeam::DEFENSE_STRATEGY_COUNT) ||
-        !isStrategy(team->SecondaryDefenseStrategy, BasketballTeam::DEFENSE_STRATEGY_COUNT)) {
-        throw Unsuccessful("The team plays a strategy that does not exist");
+    // The very check that the devices make before a game: a team that they would refuse is never handed out.
+    try {
+        RemoteTeam::RequirePlayable(*team);
+    } catch (const RemoteTeam::InvalidError& error) {
+        throw Unsuccessful(error.what());
     }
-    if (!IsFinite(serial::Value::Of(*team))) throw Unsuccessful("The team holds a number that is not finite");
     for (const std::string* text : {&team->city, &team->name, &team->color, &team->logo}) {
         if (text->size() > MAX_TEAM_TEXT) throw Unsuccessful("A name of the team is too long");
     }

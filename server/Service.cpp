@@ -339,7 +339,7 @@ DovrinUser Service::ToUser(const Player& player, bool withTeam, Rules::Millis no
     user.Elo = player.elo;
     const Rules::Standing standing = Rules::StandingOf(player.elo, rules);
     user.LeagueIndex = standing.league;
-    user.DivisionIndex = standing.division;
+    user.DivisionIndex = standing.division + 1;  // players read divisions from 1
     user.ContestEnergy = player.contest.value;
     user.ContestPoints = player.contestPoints;
     user.FranchiseId = player.franchiseId;

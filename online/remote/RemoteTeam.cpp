@@ -1,6 +1,7 @@
 #include "online/remote/RemoteTeam.h"
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "engine/basketball/roster/BasketballPlayer.h"
@@ -15,15 +16,22 @@ namespace {
 using serial::Shape;
 using serial::Value;
 
-// Every real number anywhere in the team, however deep, is finite.
+// No figure of a real team comes near this: a long career counts its shots in tens of thousands, and money is written
+// in millions. The match engine adds and multiplies these in plain integers, which a larger one would overflow.
+constexpr double LARGEST_FIGURE = 1'000'000;
+
+void RequireFigure(double figure) {
+    if (!std::isfinite(figure)) throw InvalidError("The team holds a number that is not finite");
+    if (std::abs(figure) > LARGEST_FIGURE) throw InvalidError("The team holds a number that no team has");
+}
+
+// Every number anywhere in the team, however deep, is finite and of a size that a team can have.
 void RequireFinite(Value value) {
     switch (value.shape.kind) {
-        case Shape::Kind::Float:
-            if (!std::isfinite(value.As<float>())) throw InvalidError("The team holds a number that is not finite");
-            break;
-        case Shape::Kind::Double:
-            if (!std::isfinite(value.As<double>())) throw InvalidError("The team holds a number that is not finite");
-            break;
+        case Shape::Kind::Int: RequireFigure(value.As<int>()); break;
+        case Shape::Kind::Int64: RequireFigure(static_cast<double>(value.As<std::int64_t>())); break;
+        case Shape::Kind::Float: RequireFigure(value.As<float>()); break;
+        case Shape::Kind::Double: RequireFigure(value.As<double>()); break;
         case Shape::Kind::Struct:
             serial::ForEachField(value, [](const serial::Field& field) { RequireFinite(serial::ValueOf(field)); });
             break;
@@ -59,8 +67,9 @@ bool IsBetween(int value, int lowest, int highest) {
     return value >= lowest && value <= highest;
 }
 
-void RequirePlayable(const BasketballTeam& team, std::string_view ownTeamId) {
-    if (team.id == ownTeamId) throw InvalidError("The opponent's team has our own id");
+}  // namespace
+
+void RequirePlayable(const BasketballTeam& team) {
     if (team.ListPlayers.size() < static_cast<std::size_t>(BasketballTeam::STARTERS_COUNT)) {
         throw InvalidError("The opponent's team has fewer than five players");
     }
@@ -86,8 +95,6 @@ void RequirePlayable(const BasketballTeam& team, std::string_view ownTeamId) {
     RequireFinite(Value::Of(team));
 }
 
-}  // namespace
-
 std::shared_ptr<BasketballTeam> Read(std::string_view teamAsJson, std::string_view ownTeamId) {
     const std::string text = JsonConverter::WithoutLineBreaks(teamAsJson);
     if (text.find_first_not_of(" \t\r") == std::string::npos || text == "null") return nullptr;
@@ -98,7 +105,8 @@ std::shared_ptr<BasketballTeam> Read(std::string_view teamAsJson, std::string_vi
         throw InvalidError(std::string("The opponent's team cannot be read: ") + error.what());
     }
     if (!team) return nullptr;
-    RequirePlayable(*team, ownTeamId);
+    if (team->id == ownTeamId) throw InvalidError("The opponent's team has our own id");
+    RequirePlayable(*team);
     team->logo = RemoteArt::Logo(team->logo);
     team->color = RemoteArt::Color(team->color);
     return team;

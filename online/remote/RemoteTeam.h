@@ -20,5 +20,9 @@ struct InvalidError : std::runtime_error {
 // finite, or our own id. The team's logo is then one that ships, and its colour is "#rrggbb".
 std::shared_ptr<BasketballTeam> Read(std::string_view teamAsJson, std::string_view ownTeamId);
 
+// The part of Read's check that needs no other team: throws InvalidError when the match engine cannot play it. The
+// server asks it of every lineup, so that nobody spends a game's energy on a team that will be refused.
+void RequirePlayable(const BasketballTeam& team);
+
 }  // namespace RemoteTeam
 }  // namespace torvek

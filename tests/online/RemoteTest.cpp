@@ -57,6 +57,10 @@ TEST_F(Remote, ATeamThatCannotBePlayedIsRefused) {
          [](BasketballTeam& team) { team.ThirdQuarterRotationStrategy = BasketballTeam::RotationStrategy(17); }},
         {"no such position", [](BasketballTeam& team) { team.ListPlayers[0]->Position = 7; }},
         {"our own id", [](BasketballTeam& team) { team.id = "our-team"; }},
+        // The engine adds a player's shots up in plain integers.
+        {"a figure no team has", [](BasketballTeam& team) { team.ListPlayers[3]->Career3FieldGoalsMade = 2147483647; }},
+        {"a negative figure no team has", [](BasketballTeam& team) { team.ListPlayers[1]->morale = -5'000'000; }},
+        {"money no team has", [](BasketballTeam& team) { team.teamMoney = 1e300; }},
     };
     for (const auto& [what, damage] : faults) {
         BasketballTeam team = Team();

@@ -121,6 +121,32 @@ TEST_F(ServerTest, OneAccountCannotTouchAnothersItemsOrFiles) {
     EXPECT_EQ(owner.Hosted(hosted::INITIATE_UPLOAD.path, pathLike)->status, 400);
 }
 
+// What one player drew, joined or holds is theirs: naming it from another account changes nothing.
+TEST_F(ServerTest, AnotherPlayersDrawAndFranchiseAreOutOfReach) {
+    Start();
+    Peer owner(server->Port(), "owner");
+    owner.JoinMultiplayer("OWNER01");
+    Peer other(server->Port(), "other");
+    other.JoinMultiplayer("OTHER01");
+
+    const auto drawn = Peer::Read<DovrinUser>(owner.Post(multiplayer::PLAY_RANKED));
+    ASSERT_TRUE(Peer::Read<MpApiResponse>(owner.Post(multiplayer::JOIN_FRANCHISE, {{"franchiseId", "2"}})).success);
+    const httplib::Params report = {{"opponent", drawn.gamerTag}, {"d", Reciprocal(100)}, {"v", Reciprocal(90)}};
+    for (const auto& reply :
+         {other.Post(multiplayer::RANKED_PLAYED, report), other.Post(multiplayer::RANKED_PLAYED, report),
+          other.Post(multiplayer::CONTEST_PLAYED, report)}) {
+        ASSERT_TRUE(reply);
+        EXPECT_EQ(reply->status, 409) << reply->body;
+    }
+    EXPECT_FALSE(Peer::Read<MpApiResponse>(other.Post(multiplayer::LEAVE_FRANCHISE)).success);
+    EXPECT_EQ(other.Me().MpTotalGamesPlayed, 0);
+
+    EXPECT_TRUE(Peer::Read<MpApiResponse>(owner.Post(multiplayer::RANKED_PLAYED, report)).success);
+    const DovrinUser after = owner.Me();
+    EXPECT_EQ(after.Wins, 1);
+    EXPECT_EQ(after.FranchiseId, 2);
+}
+
 TEST_F(ServerTest, BodiesAreBoundedAndReadBeforeUse) {
     Start();
     Peer peer(server->Port(), "bodies");

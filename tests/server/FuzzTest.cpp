@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include <pcg_random.hpp>
 
 #include "tests/server/ServerFixture.h"
@@ -43,6 +45,12 @@ const std::vector<std::string> PIECES = {"",
                                          "{\"ListPlayers\":[null,null,null,null,null]}",
                                          "../../etc/passwd",
                                          "'; DROP TABLE players; --"};
+
+// How many calls to make: `usual`, unless TORVEK_FUZZ_ROUNDS asks for a longer run.
+int FuzzRounds(int usual) {
+    const char* asked = std::getenv("TORVEK_FUZZ_ROUNDS");
+    return asked && std::atoi(asked) > 0 ? std::atoi(asked) : usual;
+}
 
 std::string RandomText(pcg32& random) {
     std::string text;
@@ -93,7 +101,7 @@ TEST_F(ServerTest, SeededNoiseOnEveryRouteIsAnsweredWithoutAFault) {
         "visitorScore", "productId", "franchiseId", "leaderboard", "email",    "coachName", "sessionId"};
 
     pcg32 random(20260108);
-    constexpr int CALLS = 1500;
+    const int CALLS = FuzzRounds(1500);
     int answered = 0;
     for (int call = 0; call < CALLS; ++call) {
         Peer& caller = random(2) == 0 ? peer : other;

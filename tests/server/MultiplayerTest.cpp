@@ -15,6 +15,8 @@ TEST_F(ServerTest, ARankedResultNeedsItsDrawCountsOnceAndMovesTheRating) {
     Peer peer(server->Port(), "ranked");
     const DovrinUser fresh = peer.JoinMultiplayer("RANKED1");
     EXPECT_EQ(fresh.Elo, 1200);
+    EXPECT_EQ(fresh.DivisionIndex, Rules::StandingOf(1200, ServerSettings{}).division + 1)
+        << "divisions are read from 1";
     EXPECT_EQ(fresh.Energy, 5);
     EXPECT_EQ(fresh.PlayerLevel, 1);
 
@@ -155,8 +157,12 @@ TEST_F(ServerTest, TwoPlayersPlayAFriendlyAgainstEachOthersUploadedTeam) {
     const auto strategy =
         unknownStrategy.find("\"MainOffenseStrategy\":") + std::string("\"MainOffenseStrategy\":").size();
     unknownStrategy.replace(strategy, unknownStrategy.find(',', strategy) - strategy, "99");
+    // A figure that no team has, which the devices refuse to play: refused here, before anyone spends energy on it.
+    std::string hugeFigure = team;
+    const auto shots = hugeFigure.find("\"Career3FieldGoalsMade\":") + std::string("\"Career3FieldGoalsMade\":").size();
+    hugeFigure.replace(shots, hugeFigure.find(',', shots) - shots, "2147483647");
     for (const std::string& bad : {std::string("{}"), std::string("not json"), std::string(R"({"ListPlayers":[]})"),
-                                   notFinite, unknownStrategy}) {
+                                   notFinite, unknownStrategy, hugeFigure}) {
         EXPECT_FALSE(Peer::Read<MpApiResponse>(host.Post(LINEUP, {{"team", bad}, {"meta", "3"}})).success)
             << bad.substr(0, 40);
     }

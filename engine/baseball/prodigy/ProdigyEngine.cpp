@@ -270,8 +270,10 @@ void ProdigyEngine::GenerateShopItemsIfNeeded() {
     if (Now() > RequireCharacter().NextShopRefreshTime) GenerateShopItems();
 }
 
-std::vector<ProdigyEquipment> ProdigyEngine::GetItemsAvailableInShop() const {
-    const auto& offered = currentCharacter ? currentCharacter->ListShopItemsId : std::vector<std::string>{};
+// The offers of the stored character, also when nothing has read him since the game started.
+std::vector<ProdigyEquipment> ProdigyEngine::GetItemsAvailableInShop() {
+    const auto character = GetCharacter();
+    const auto& offered = character ? character->ListShopItemsId : std::vector<std::string>{};
     return ListExtensions::Where(Metadata().ListEquipments, [&](const ProdigyEquipment& item) {
         return ListExtensions::Contains(offered, item.Id);
     });

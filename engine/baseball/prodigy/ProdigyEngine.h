@@ -49,7 +49,7 @@ public:
     // The shop.
     void GenerateShopItems();
     void GenerateShopItemsIfNeeded();
-    std::vector<ProdigyEquipment> GetItemsAvailableInShop() const;
+    std::vector<ProdigyEquipment> GetItemsAvailableInShop();
     const ProdigyEquipment* GetEquipmentWithRarity(ProdigyEquipment::EquipmentRarity rarity, bool isPitcher) const;
     void BuyItem(const ProdigyEquipment& item);
     int GetItemPrice(const ProdigyEquipment& item) const;

@@ -48,18 +48,21 @@ void BasketballGame::InitGameConfig(const BasketGameConfig& config) {
 
 void BasketballGame::playNextAction(IOnCourtPersonaEngine* onCourtPersonaEngine) {
     if (IsFinished) return;
+    const BenchesSettled settled{*this};
     RefreshIndexes();
     PlayAction(onCourtPersonaEngine);
 }
 
 // Here and below nobody can touch the teams between two actions, so one look at them is enough.
 void BasketballGame::PlayRestOfQuarter() {
+    const BenchesSettled settled{*this};
     RefreshIndexes();
     const int quarter = CurrentQuarter;
     while (!IsFinished && CurrentQuarter == quarter) PlayAction(nullptr);
 }
 
 void BasketballGame::PlayToEnd() {
+    const BenchesSettled settled{*this};
     RefreshIndexes();
     while (!IsFinished) PlayAction(nullptr);
 }
@@ -67,6 +70,8 @@ void BasketballGame::PlayToEnd() {
 void BasketballGame::ClosingGame() {
     const bool wasFinished = std::exchange(IsFinished, true);
     if (wasFinished || IsBlacktopGame || IsMpgame) return;
+
+    SettleBenches();
 
     for (const GameTurn side : BOTH_SIDES) {
         int place = 0;
@@ -120,8 +125,13 @@ void BasketballGame::RefreshLineup(GameTurn side) {
 void BasketballGame::RefreshIndexes() {
     for (const GameTurn side : BOTH_SIDES) {
         RefreshLineup(side);
+        IndexOf(side).RefreshRanking();
         IndexOf(side).RefreshStrategies(*TeamOf(side), BasketballDataContainer::Instance().GameStrategies);
     }
+}
+
+void BasketballGame::SettleBenches() {
+    for (const GameTurn side : BOTH_SIDES) IndexOf(side).SettleRest();
 }
 
 void BasketballGame::Fields(serial::Visitor& field) {

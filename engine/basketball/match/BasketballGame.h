@@ -145,6 +145,9 @@ private:
     BasketGameStats& StatsOf(GameTurn side, const BasketballPlayer& player) {
         return IndexOf(side).StatsOf(player, BoxScoresOf(side), IsBlacktopGame);
     }
+    BasketGameStats& StatsAt(GameTurn side, int slot) {
+        return IndexOf(side).StatsAt(slot, BoxScoresOf(side), IsBlacktopGame);
+    }
     bool IsCoachSide(GameTurn side) const { return !CoachTeamId.empty() && TeamOf(side)->id == CoachTeamId; }
     torvek::ChallengesEngine* ChallengesOf(GameTurn side) const {
         return ChallengesEngine && IsCoachSide(side) ? ChallengesEngine : nullptr;
@@ -153,6 +156,11 @@ private:
     double DefenseBonus(StrategyType type) { return IndexOf(DefenseSide()).Defense()[type]; }
     void RefreshLineup(GameTurn side);
     void RefreshIndexes();
+    void SettleBenches();  // before anybody outside the play looks at the stamina of those who sit
+    struct BenchesSettled {
+        BasketballGame& game;
+        ~BenchesSettled() { game.SettleBenches(); }
+    };
     void TakeTheFloor(GameTurn side);
 
     // Actions.
@@ -168,7 +176,7 @@ private:
     int RollBasketPoints(bool isThreePointer, bool isPaintShot) const;
     void Score(int points);
     void OnShotFailed(const BasketballPlayer& shooter, bool isThreePointer);
-    void OnOffensiveRebound(const std::shared_ptr<BasketballPlayer>& rebounder);
+    void OnOffensiveRebound(const std::shared_ptr<BasketballPlayer>& rebounder, int slot);
     void OnDefensiveRebound(BasketballPlayer& rebounder);
 
     // Possession.

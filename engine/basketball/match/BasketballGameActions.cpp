@@ -179,8 +179,13 @@ int BasketballGame::LookForPass(const BasketballPlayer& shooter) {
                           DefenseBonus(StrategyType::ASSISTS) / 100;
     if (NextDouble() >= chance) return 0;
 
-    assistingPlayer = BasketballGameHelper::GetAssistingPlayer(shooter, OffensePlayers());
-    return assistingPlayer ? StatsOf(currentTurn, *assistingPlayer).ShotAssistBonus : 0;
+    const int passer = BasketballGameHelper::GetAssistingPlayer(shooter, IndexOf(currentTurn).Passers());
+    if (passer < 0) {
+        assistingPlayer = nullptr;
+        return 0;
+    }
+    assistingPlayer = OffensePlayers().at(passer);
+    return StatsAt(currentTurn, passer).ShotAssistBonus;
 }
 
 int BasketballGame::SituationBonus(const BasketballPlayer& shooter) {
@@ -239,22 +244,27 @@ void BasketballGame::Score(int points) {
 void BasketballGame::OnShotFailed(const BasketballPlayer& shooter, bool isThreePointer) {
     --StatsOf(currentTurn, shooter).GameSuccess;
 
-    const auto attacker = BasketballGameHelper::GetRebounder(&shooter, OffensePlayers(), isThreePointer, true);
-    const auto defender = BasketballGameHelper::GetRebounder(nullptr, DefensePlayers(), isThreePointer, false);
+    const int attackerSlot =
+        BasketballGameHelper::GetRebounder(&shooter, IndexOf(currentTurn).Rebounders(true), isThreePointer);
+    const int defenderSlot =
+        BasketballGameHelper::GetRebounder(nullptr, IndexOf(DefenseSide()).Rebounders(false), isThreePointer);
     if (assistingPlayer) StatsOf(currentTurn, *assistingPlayer).OnShotAssistFailed();
 
-    if (BasketballGameHelper::AttackerTryingToRebound(attacker.get(), defender.get(),
+    const std::shared_ptr<BasketballPlayer>* attacker = attackerSlot < 0 ? nullptr : &OffensePlayers().at(attackerSlot);
+    BasketballPlayer* defender = defenderSlot < 0 ? nullptr : DefensePlayers().at(defenderSlot).get();
+    if (BasketballGameHelper::AttackerTryingToRebound(attacker ? attacker->get() : nullptr, defender,
                                                       OffenseBonus(StrategyType::REBOUNDS),
                                                       DefenseBonus(StrategyType::REBOUNDS))) {
-        OnOffensiveRebound(attacker);
+        OnOffensiveRebound(*attacker, attackerSlot);
         return;
     }
     if (defender) OnDefensiveRebound(*defender);
     StartNextTurn();
 }
 
-void BasketballGame::OnOffensiveRebound(const std::shared_ptr<BasketballPlayer>& rebounder) {
-    BasketGameStats& stats = StatsOf(currentTurn, *rebounder);
+// `slot` is where he stands on the floor.
+void BasketballGame::OnOffensiveRebound(const std::shared_ptr<BasketballPlayer>& rebounder, int slot) {
+    BasketGameStats& stats = StatsAt(currentTurn, slot);
     if (IsReboundCredited(stats)) {
         ++rebounder->SeasonOffensiveRebounds;
         stats.IncreaseGameSuccess();

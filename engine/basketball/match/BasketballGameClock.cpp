@@ -31,7 +31,7 @@ void BasketballGame::AddSecondsPlayed(double seconds) {
 }
 
 void BasketballGame::RegenEnergyForBench(GameTurn side) {
-    for (BasketballPlayer* player : IndexOf(side).Bench()) player->RegenGameEnergy(ENERGY_PER_STEP);
+    IndexOf(side).RestBench(ENERGY_PER_STEP);
 }
 
 // The side that has the ball keeps it.

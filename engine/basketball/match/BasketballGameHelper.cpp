@@ -1,7 +1,6 @@
 #include "engine/basketball/match/BasketballGameHelper.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <utility>
 
@@ -14,58 +13,6 @@ namespace torvek::BasketballGameHelper {
 namespace {
 
 using RandomExtension::NextDouble;
-
-// The players on the floor who may get a pass or a rebound, the highest rate first. A game holds hundreds of these
-// draws, so it lives on the stack and counts where a sort or a search would branch.
-class Lottery {
-public:
-    Lottery(const BasketballPlayerList& players, double BasketballPlayer::*rate, const BasketballPlayer* leftOut) {
-        Entries unranked;
-        for (const auto& player : players) {
-            if (player.get() == leftOut) continue;  // the very player on the floor, not a namesake
-            unranked.at(count++) = {&player, std::max(0.0, (*player).*rate)};  // which also turns NaN into 0
-        }
-        for (int i = 0; i < count; ++i) entries[RankOf(i, unranked)] = unranked[i];
-    }
-
-    double Total() const {
-        double total = 0;
-        for (int i = 0; i < count; ++i) total += entries[i].rate;
-        return total;
-    }
-
-    // Only the rates up to `limit` take part. Without any rate, all have the same chance.
-    std::shared_ptr<BasketballPlayer> Draw(double limit) const {
-        if (count == 0) return nullptr;
-
-        const double ticket = NextDouble() * limit;
-        double runningTotal = 0;
-        int passedOver = 0;
-        for (int i = 0; i < count; ++i) {
-            runningTotal += entries[i].rate;
-            passedOver += runningTotal <= ticket;
-        }
-        return *entries[passedOver < count ? passedOver : RandomExtension::NextInt(count - 1)].player;
-    }
-
-private:
-    struct Entry {
-        const std::shared_ptr<BasketballPlayer>* player;
-        double rate;
-    };
-    using Entries = std::array<Entry, BasketballTeam::STARTERS_COUNT>;
-
-    // Equal rates keep their order.
-    int RankOf(int index, const Entries& unranked) const {
-        int rank = 0;
-        for (int i = 0; i < index; ++i) rank += unranked[i].rate >= unranked[index].rate;
-        for (int i = index + 1; i < count; ++i) rank += unranked[i].rate > unranked[index].rate;
-        return rank;
-    }
-
-    Entries entries;
-    int count = 0;
-};
 
 bool IsCenter(const BasketballPlayer& player) {
     return player.Position == BasketballPlayer::POSITION_CENTER;
@@ -154,18 +101,13 @@ bool TryToBlockShot(const BasketballPlayer& shooter, const BasketballPlayer& def
     return NextDouble() < std::clamp(chance, 0.0, MAX_CHANCE);
 }
 
-std::shared_ptr<BasketballPlayer> GetAssistingPlayer(const BasketballPlayer& shooter,
-                                                     const BasketballPlayerList& offensePlayers) {
-    const Lottery lottery(offensePlayers, &BasketballPlayer::BaseAssistsPerGame, &shooter);
-    return lottery.Draw(lottery.Total());
+int GetAssistingPlayer(const BasketballPlayer& shooter, const FloorLottery& offensePlayers) {
+    return offensePlayers.Draw(&shooter, false);
 }
 
-std::shared_ptr<BasketballPlayer> GetRebounder(const BasketballPlayer* shooter, const BasketballPlayerList& listPlayers,
-                                               bool isThreePointer, bool isOffense) {
-    const auto rate =
-        isOffense ? &BasketballPlayer::BaseOffenseReboundsPerGame : &BasketballPlayer::BaseDefenseReboundsPerGame;
-    const Lottery lottery(listPlayers, rate, isThreePointer ? shooter : nullptr);
-    return lottery.Draw(ToInt(lottery.Total()));  // dropping the fraction is meant: it costs the worst rebounders
+int GetRebounder(const BasketballPlayer* shooter, const FloorLottery& listPlayers, bool isThreePointer) {
+    // Dropping the fraction is meant: it costs the worst rebounders.
+    return listPlayers.Draw(isThreePointer ? shooter : nullptr, true);
 }
 
 bool AttackerTryingToRebound(const BasketballPlayer* offRebounder, const BasketballPlayer* defRebounder,

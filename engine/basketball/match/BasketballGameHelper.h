@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/basketball/match/FloorLottery.h"
 #include "engine/basketball/roster/BasketballTeam.h"
 
 namespace torvek {
@@ -21,11 +22,10 @@ bool ShootBall(const BasketballPlayer& shooter, const BasketballPlayer& defender
 bool TryToBlockShot(const BasketballPlayer& shooter, const BasketballPlayer& defender, bool isThreePointer,
                     const BasketGameConfig& config);
 
-// Both draw among the five on the floor, by their rates. Null when nobody qualifies.
-std::shared_ptr<BasketballPlayer> GetAssistingPlayer(const BasketballPlayer& shooter,
-                                                     const BasketballPlayerList& offensePlayers);
-std::shared_ptr<BasketballPlayer> GetRebounder(const BasketballPlayer* shooter, const BasketballPlayerList& listPlayers,
-                                               bool isThreePointer, bool isOffense);
+// Both draw among the five on the floor, by their rates, and give the slot drawn: -1 when nobody qualifies. The passer
+// goes by the assists of the offense, the rebounder by the offensive or defensive rebounds of his side.
+int GetAssistingPlayer(const BasketballPlayer& shooter, const FloorLottery& offensePlayers);
+int GetRebounder(const BasketballPlayer* shooter, const FloorLottery& listPlayers, bool isThreePointer);
 
 // Whether the offense keeps the ball.
 bool AttackerTryingToRebound(const BasketballPlayer* offRebounder, const BasketballPlayer* defRebounder,

@@ -78,7 +78,7 @@ void BasketballGame::FeedScorers() {
 }
 
 int BasketballGame::AttemptsAt(int slot) {
-    return StatsOf(currentTurn, *OffensePlayers().at(slot)).GetFieldGoalsAttempts();
+    return StatsAt(currentTurn, slot).GetFieldGoalsAttempts();
 }
 
 }  // namespace torvek

@@ -38,7 +38,7 @@ auto StartersOf(const BasketballTeam& team) {
 bool IsTired(const BasketballPlayer& player, const BasketballTeam& team, const Policy& policy) {
     const int asStarter = player.IsRookie() ? policy.startingRookie : policy.starter;
     const int fromBench = player.IsRookie() ? policy.benchRookie : policy.other;
-    const auto isHim = [&player](const auto& starter) { return starter->id == player.id; };
+    const auto isHim = [&player](const auto& starter) { return IsSamePlayer(*starter, player); };
     const bool isKeptLonger = asStarter != fromBench && std::ranges::any_of(StartersOf(team), isHim);
     return player.GameEnergy < (isKeptLonger ? asStarter : fromBench);
 }
@@ -70,7 +70,11 @@ bool TryToRestTired(BasketballPlayerList& floor, const std::vector<BasketballPla
         if (!comingOn[slot]) return false;
     }
     for (int slot = 0; slot < BasketballTeam::STARTERS_COUNT; ++slot) {
-        if (comingOn[slot]) floor[slot] = team.getPlayerById(comingOn[slot]->id);
+        if (!comingOn[slot]) continue;
+        // The first on the roster with his id, as he is one of them.
+        const auto isHim = [&](const auto& player) { return IsSamePlayer(*player, *comingOn[slot]); };
+        const auto found = std::ranges::find_if(team.ListPlayers, isHim);
+        floor[slot] = found == team.ListPlayers.end() ? nullptr : *found;
     }
     return true;
 }

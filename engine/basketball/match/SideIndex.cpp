@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/core/model/Rosters.h"
 #include "engine/core/util/Require.h"
 
 namespace torvek {
@@ -29,6 +28,7 @@ void SideIndex::RefreshLineup(const BasketballTeam& team, const BasketballPlayer
     const bool isSameRoster = roster == team.ListPlayers;
     if (isSameRoster && IsSameFloor(playersOnFloor)) return;
 
+    SettleRest();
     for (std::size_t slot = 0; slot < floor.size(); ++slot) floor[slot] = &Require(playersOnFloor[slot], "player");
     if (!isSameRoster) {
         roster = team.ListPlayers;
@@ -37,9 +37,24 @@ void SideIndex::RefreshLineup(const BasketballTeam& team, const BasketballPlayer
     }
     bench.clear();
     for (const auto& player : roster) {
-        if (!Rosters::Contains(playersOnFloor, Require(player, "player").id)) bench.push_back(player.get());
+        const BasketballPlayer& candidate = Require(player, "player");
+        const auto isHim = [&candidate](const BasketballPlayer* onFloor) { return IsSamePlayer(*onFloor, candidate); };
+        if (std::ranges::none_of(floor, isHim)) bench.push_back(player.get());
     }
     for (std::size_t slot = 0; slot < floor.size(); ++slot) floorNumbers[slot] = NumberOf(*floor[slot]);
+    RefreshRanking();
+}
+
+void SideIndex::SettleRest() {
+    if (owedRest == 0) return;
+    for (BasketballPlayer* player : bench) player->RegenGameEnergy(owedRest);
+    owedRest = 0;
+}
+
+void SideIndex::RefreshRanking() {
+    passers.Rank(floor, &BasketballPlayer::BaseAssistsPerGame);
+    offenseRebounders.Rank(floor, &BasketballPlayer::BaseOffenseReboundsPerGame);
+    defenseRebounders.Rank(floor, &BasketballPlayer::BaseDefenseReboundsPerGame);
 }
 
 std::size_t SideIndex::NumberOf(const BasketballPlayer& player) const {
@@ -74,7 +89,16 @@ BasketGameStats& SideIndex::StatsOf(const BasketballPlayer& player, BoxScores& b
         number = std::max(number, floorNumbers[slot] * (floor[slot] == &player));
     }
     if (number == 0) number = NumberOf(player);
+    return StatsOfNumber(number, player, boxScores, isStreetGame);
+}
 
+BasketGameStats& SideIndex::StatsAt(int slot, BoxScores& boxScores, bool isStreetGame) {
+    const auto place = static_cast<std::size_t>(slot);
+    return StatsOfNumber(floorNumbers.at(place), *floor.at(place), boxScores, isStreetGame);
+}
+
+BasketGameStats& SideIndex::StatsOfNumber(std::size_t number, const BasketballPlayer& player, BoxScores& boxScores,
+                                          bool isStreetGame) {
     std::size_t unremembered = UNKNOWN_PLACE;
     std::size_t& place = number == 0 ? unremembered : boxScorePlaces[number - 1];
     if (place >= boxScores.size()) place = FindOrAdd(boxScores, player.id, isStreetGame);

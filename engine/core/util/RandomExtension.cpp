@@ -26,7 +26,7 @@ void WriteHex(char* out, int count, std::uint32_t bits, const char* digits = LOW
 
 }  // namespace
 
-int NextInt(int min, int max) {
+int NextIntOfAnyRange(int min, int max) {
     const std::int64_t count = std::int64_t{max} - min + 1;
     if (count < 0) ThrowBadRange(min, max);
     if (count == 0) return min;

@@ -1,13 +1,23 @@
 #pragma once
 
+#include <cstdint>
 #include <iterator>
+#include <limits>
 #include <string>
+
+#include "platform/Entropy.h"
 
 // Dice, ranges and ids, all drawn from the one seedable generator.
 namespace torvek::RandomExtension {
 
 // Both bounds are included. An upper bound just below the lower one gives the lower one; any lower still throws.
-int NextInt(int min, int max);
+int NextIntOfAnyRange(int min, int max);
+// Games roll thousands of dice, so the usual range is drawn right here.
+inline int NextInt(int min, int max) {
+    const std::int64_t count = std::int64_t{max} - min + 1;
+    if (count <= 0 || count > std::numeric_limits<std::uint32_t>::max()) return NextIntOfAnyRange(min, max);
+    return static_cast<int>(min + std::int64_t{Entropy::Below(static_cast<std::uint32_t>(count))});
+}
 inline int NextInt(int max) {
     return NextInt(0, max);
 }

@@ -36,26 +36,59 @@ Texts TextsOf(const std::vector<Sample>& samples) {
 TEST(BaseballTemplates, PostsNameTheBatterAndThePitcher) {
     const auto data = Shipped<PersonaData>();
     const Texts game = {"PLAYER", "PLAYER2", "COACH", "TEAM", "TEAM2"};
-    EXPECT_TRUE(
-        (TemplateRules{.tokens = game, .minimum = READ_EVERY_GAME, .groups = NotFirst, .hasGenderTokens = true}.Check(
-            TextsOf(data.listMessagesFan))));
-    EXPECT_TRUE((TemplateRules{.tokens = game, .hasGenderTokens = true}.Check(TextsOf(data.listMessagesInterview))));
+    EXPECT_TRUE((TemplateRules{
+        .tokens = game, .minimum = READ_EVERY_GAME, .groups = NotFirst, .hasGenderTokens = true, .checksArticles = true}
+                     .Check(TextsOf(data.listMessagesFan))));
+    EXPECT_TRUE((TemplateRules{.tokens = game, .hasGenderTokens = true, .checksArticles = true}.Check(
+        TextsOf(data.listMessagesInterview))));
     for (const bool fromWinner : {true, false}) {
         EXPECT_TRUE(std::ranges::any_of(data.listMessagesInterview,
                                         [&](const auto& sample) { return sample.fromWinner == fromWinner; }));
     }
     for (const Texts& week : {data.listPlayersWeekMessages, data.listPlayersMonthMessages})
-        EXPECT_TRUE((TemplateRules{.tokens = {"BATTER", "PITCHER", "TEAM", "TEAM2"}}.Check(week)));
+        EXPECT_TRUE(
+            (TemplateRules{.tokens = {"BATTER", "PITCHER", "TEAM", "TEAM2"}, .checksArticles = true}.Check(week)));
     for (const Texts& year : {data.listMvpMessages, data.listRookiePlayerYearMessages})
-        EXPECT_TRUE((TemplateRules{.tokens = {"BATTER", "PITCHER", "TEAM", "PTEAM"}}.Check(year)));
-    EXPECT_TRUE((TemplateRules{.tokens = {"PLAYER", "TEAM"}}.Check(data.listCloserPitcherMessages)));
+        EXPECT_TRUE(
+            (TemplateRules{.tokens = {"BATTER", "PITCHER", "TEAM", "PTEAM"}, .checksArticles = true}.Check(year)));
+    EXPECT_TRUE(
+        (TemplateRules{.tokens = {"PLAYER", "TEAM"}, .checksArticles = true}.Check(data.listCloserPitcherMessages)));
+}
+
+// What the club, the commentators and the journalists post, which baseball shares with the other sports.
+TEST(BaseballTemplates, TheClubAndThePressKeepTheRules) {
+    const auto data = Shipped<PersonaData>();
+    const Texts club = {"HOMENAME", "AWAYNAME", "HOMESCORE", "AWAYSCORE", "NAME", "COACH", "UCITY", "CITY"};
+    for (const int type : {PersonaTeamSample::TYPE_WIN, PersonaTeamSample::TYPE_LOSS}) {
+        Texts posts;
+        for (const auto& post : data.listTeamMessages) {
+            if (post.type == type) posts.push_back(post.message);
+        }
+        EXPECT_TRUE((TemplateRules{.tokens = club, .checksArticles = true}.Check(posts))) << type;
+    }
+    for (const auto& summaries : {data.listMessagesEndSummary, data.listMessagesPlayoffsEndSummary}) {
+        EXPECT_TRUE((TemplateRules{.tokens = {"{0}", "{1}", "ADJSCORE", "SCORE"},
+                                   .groups = Never,
+                                   .checksArticles = true,
+                                   .takeA = {"ADJSCORE"}}
+                         .Check(TextsOf(summaries))));
+    }
+    EXPECT_TRUE(
+        (TemplateRules{.tokens = {"COACH_PLAYERS", "TEAM2_PLAYERS", "TEAM", "TEAM2"}, .checksArticles = true}.Check(
+            data.listTradeMessages)));
+    for (const Texts& news : {data.listEndSeasonMessages, data.listOffseasonMessages, data.listEndOffseasonMessages})
+        EXPECT_TRUE((TemplateRules{.checksArticles = true}.Check(news)));
 }
 
 TEST(BaseballTemplates, EveryPieceOfARecapHasItsTokens) {
     const auto data = Shipped<KelvarData>();
     const auto check = [](const Texts& texts, Texts tokens, bool hasGenderTokens = false) {
-        return TemplateRules{
-            .tokens = std::move(tokens), .syntax = ChoiceSyntax::OfArticles(), .hasGenderTokens = hasGenderTokens}
+        // Every pitch and every score adjective begins with a consonant.
+        return TemplateRules{.tokens = std::move(tokens),
+                             .syntax = ChoiceSyntax::OfArticles(),
+                             .hasGenderTokens = hasGenderTokens,
+                             .checksArticles = true,
+                             .takeA = {"PITCH", "ADJSCORE"}}
             .Check(texts);
     };
     const Texts play = {"PITCHERD", "PITCHER", "BATTER", "POSITION", "PITCH", "SPEED", "OUTNUMBER", "OUT", "HITVERB"};

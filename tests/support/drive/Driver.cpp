@@ -3,11 +3,15 @@
 #include <QAbstractAnimation>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QQmlEngine>
+#include <QQmlIncubationController>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
 #include <algorithm>
+#include <map>
 #include <ranges>
+#include <sstream>
 #include <stdexcept>
 #include <utility>
 
@@ -23,6 +27,11 @@
 #include "ui/kit/navigation/AbstractScreen.h"
 #include "ui/kit/overlays/Overlay.h"
 #include "ui/shell/Game.h"
+
+// The font cache of the system is built once a process and never freed: the leak checker is told so.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
 
 namespace torvek::test {
 namespace {
@@ -144,8 +153,20 @@ void Driver::Settle() {
         animations->RunOut();
         ProcessEvents();
         animations->RunOut();
+        Incubate();
     } while (!MainLoop::IsIdle() || WaitForReplies());
     Draw();
+}
+
+// The rows that a list makes ahead of its view are made between frames, which a window with no display never has.
+void Driver::Incubate() {
+    constexpr int SLICE_MS = 50;
+    constexpr int MOST_SLICES = 100;
+    QQmlIncubationController* incubation = qmlEngine(&game->Window())->incubationController();
+    for (int slice = 0; incubation && incubation->incubatingObjectCount() > 0 && slice < MOST_SLICES; ++slice) {
+        incubation->incubateFor(SLICE_MS);
+        ProcessEvents();
+    }
 }
 
 void Driver::Draw() {
@@ -252,6 +273,14 @@ void Driver::DoubleTap(std::string_view name) {
     Settle();
 }
 
+void Driver::QuickTaps(std::string_view first, std::string_view second) {
+    const QPoint firstPoint = Scene::CenterOf(Reach(first)).toPoint();
+    const QPoint secondPoint = Scene::CenterOf(Reach(second)).toPoint();
+    QTest::mouseClick(&game->Window(), Qt::LeftButton, {}, firstPoint);
+    QTest::mouseClick(&game->Window(), Qt::LeftButton, {}, secondPoint);
+    Settle();
+}
+
 void Driver::Type(std::string_view name, std::string_view text) {
     QQuickWindow* window = &game->Window();
     Click(Reach(name));
@@ -265,6 +294,15 @@ void Driver::Type(std::string_view name, std::string_view text) {
 
 void Driver::Back() {
     QTest::keyClick(&game->Window(), Qt::Key_Escape);
+    Settle();
+}
+
+void Driver::Press(std::string_view key) {
+    static const std::map<std::string_view, Qt::Key> KEYS{
+        {"Return", Qt::Key_Return}, {"Tab", Qt::Key_Tab}, {"Space", Qt::Key_Space}};
+    const auto known = KEYS.find(key);
+    if (known == KEYS.end()) throw std::runtime_error("Unknown key: " + std::string(key));
+    QTest::keyClick(&game->Window(), known->second);
     Settle();
 }
 
@@ -327,6 +365,15 @@ std::string Driver::TextOf(std::string_view objectName) const {
 
 std::string Driver::Screen() const {
     return Screens().CurrentScreenName();
+}
+
+// Identities rather than names, so that a screen pushed over one of its kind, or a sheet replaced by another, counts.
+std::string Driver::Place() const {
+    const AbstractScreen* screen = Screens().CurrentScreen();
+    const Overlay* top = screen ? Overlay::TopOf(*screen) : nullptr;
+    std::ostringstream place;
+    place << Screen() << ' ' << screen << ' ' << (top ? top->metaObject()->className() : "") << ' ' << top;
+    return place.str();
 }
 
 std::vector<std::string> Driver::TappableNames() const {

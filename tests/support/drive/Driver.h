@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,8 +39,10 @@ public:
     // `name` is an objectName or a whole visible text. It is scrolled into view first.
     void Tap(std::string_view name);
     void DoubleTap(std::string_view name);  // the second tap comes before the first has been dealt with
+    void QuickTaps(std::string_view first, std::string_view second);  // the same on two places
     void Type(std::string_view name, std::string_view text);
     void Back();
+    void Press(std::string_view key);  // "Return", "Tab" or "Space", to whatever has the focus
     void Wait(int milliseconds);
     void Scroll(int pixels);  // the first list or page that nothing covers
     void Resize(int width, int height);
@@ -57,8 +60,20 @@ public:
     std::vector<std::string> TappableNames() const;  // those that nothing covers
     std::string Dump() const;
 
-    // Taps, types, waits and restarts at random. Throws, naming its last actions, once an error has been logged.
-    void RunMonkey(int actions);
+    // Taps, types, waits and restarts at random. Throws, naming its last actions, once an error has been logged or
+    // once it has found a place that it cannot leave. Says how often it acted on each screen.
+    std::string RunMonkey(int actions);
+
+    // The monkey never taps that name: for a way that leads where it must not go.
+    void Avoid(std::string name) { avoided.insert(std::move(name)); }
+
+    // An error logged with a line that holds `text` does not stop the monkey: for a refusal that the game means and
+    // shows.
+    void Allow(std::string text) { allowed.push_back(std::move(text)); }
+    bool IsAllowed(std::string_view logged) const;
+
+    // The top screen, how deep it lies and its top overlay: what changes when a tap leads somewhere.
+    std::string Place() const;
 
     // One command a line, as torvek-drive reads them; returns what they print.
     std::string Run(std::string_view script);
@@ -79,11 +94,14 @@ private:
     bool SearchLists(const std::function<bool()>& isFound);
     void Click(const QQuickItem& item);
     void Draw();
+    void Incubate();
 
     std::filesystem::path dataFolder;
     std::uint64_t seed;
     std::unique_ptr<Animations> animations;
     std::unique_ptr<Game> game;
+    std::set<std::string, std::less<>> avoided;
+    std::vector<std::string> allowed;
 };
 
 }  // namespace torvek::test

@@ -16,11 +16,15 @@ namespace {
 
 constexpr char USAGE[] = R"(Plays the real game with no display. Reads one command a line:
   tap NAME         an objectName or a visible text; also: doubletap NAME
+  quicktaps A|B    taps B before the tap on A has been dealt with
   type NAME TEXT   replaces what the input holds
   back             the back key
+  key KEY          Return, Tab or Space, to what has the focus
   wait MS          moves the clock
   jump HOURS       the same in one leap, as if the machine had slept
-  monkey N         N random actions, by the seed
+  monkey N         N random actions, by the seed; fails on an error or a place it cannot leave
+  avoid NAME       the monkey never taps NAME
+  allow TEXT       an error logged with a line that holds TEXT is printed but fails nothing
   scroll PIXELS    moves the page or list in view
   size W H         resizes the window
   restart          quits and starts again
@@ -41,19 +45,25 @@ int main(int argc, char** argv) {
     CLI11_PARSE(options, argc, argv);
 
     std::atomic<int> errors = 0;
+    std::atomic<const test::Driver*> running = nullptr;
     Log::SetPrinting(false);
     const Log::Observer observer([&](const Log::Entry& entry) {
         if (!entry.IsFailure()) return;
-        std::cerr << "error: " << entry.text << '\n';
-        ++errors;
+        const test::Driver* driver = running;
+        const bool isAllowed = driver && driver->IsAllowed(entry.text);
+        std::cerr << (isAllowed ? "allowed error: " : "error: ") << entry.text << '\n';
+        errors += isAllowed ? 0 : 1;
     });
 
     try {
         Clock::UseFake(test::START_TIME);
         const test::TemporaryFolder scratch;
         test::Driver driver(dataFolder.empty() ? scratch.path : std::filesystem::path(dataFolder), seed);
+        running = &driver;
         for (std::string line; std::getline(std::cin, line);) std::cout << driver.Run(line) << std::flush;
+        running = nullptr;
     } catch (const std::exception& error) {
+        running = nullptr;
         Logger::LogException(error);
     }
     ResetProcess();

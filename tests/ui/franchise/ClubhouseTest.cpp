@@ -78,6 +78,23 @@ TEST_F(Clubhouse, OnlyOneCollegeCoachCanBeTheBestFriend) {
     EXPECT_EQ(Coach().FriendshipPoints, 11);
 }
 
+// Between the yearly moves and the next draft the two promoted programs share their stored ranking.
+TEST_F(Clubhouse, TheCollegeListNumbersEachProgramOnceAfterTheYearlyMoves) {
+    game.Autoplay("day 0");
+    for (const int id : {9, 8}) Program(id).DemoteToSecondLeague("Successor");
+    for (const int id : {10, 11}) Program(id).PromoteToNewLeague();
+    Open("Colleges");
+
+    const std::vector<int> listed{0, 1, 2, 3, 4, 5, 6, 7, 10, 11, 8, 9, 12, 13, 14, 15, 16, 17, 18, 19};
+    for (std::size_t place = 1; place <= listed.size(); ++place) {
+        const std::string& name = UniversityEngine::GetInstance().GetMetadataById(listed[place - 1])->Name;
+        EXPECT_THAT(game.TextOf("College" + std::to_string(place)),
+                    testing::StartsWith(std::to_string(place) + " " + name));
+    }
+    // The program's own page still tells its last ranking.
+    game.Run("tap College9 \n expect Ranked 11 of 20");
+}
+
 TEST_F(Clubhouse, AStreetGameLeavesTheCareersFilesAsTheyWere) {
     game.Autoplay("day 3");
     Open("StreetGames");

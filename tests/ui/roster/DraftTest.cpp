@@ -37,6 +37,24 @@ protected:
     }
 };
 
+// Before day 20 and once the draft is held, the colleges are shown in its place, with a word on why.
+TEST_F(Draft, TheBoardIsOpenFromDayTwentyUntilTheDraftIsHeld) {
+    game.Autoplay("day 19");
+    OpenBoard();
+    EXPECT_EQ(game.Screen(), "Clubhouse/UniversitiesListScreen");
+    game.Run("expect The draft board opens on day 20 \n back");
+
+    game.Autoplay("day 20");
+    OpenBoard();
+    EXPECT_EQ(game.Screen(), "Clubhouse/DraftScreen");
+    game.Back();
+
+    Season().setHasDraftedPlayers(true);
+    OpenBoard();
+    EXPECT_EQ(game.Screen(), "Clubhouse/UniversitiesListScreen");
+    game.Expect("This year's draft is over");
+}
+
 TEST_F(Draft, TheBoardKeepsFavoritesAndListsThemFirstOnTheNextVisit) {
     game.Autoplay("day 25");
     OpenBoard();

@@ -1,7 +1,13 @@
 #include <csignal>
+#include <fstream>
+#include <map>
 #include <set>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include "engine/core/DataContainer.h"
 #include "platform/Files.h"
@@ -55,6 +61,62 @@ private:
     rlimit before{};
 };
 
+// While it lives nothing below `top` can be made, changed, moved or removed. A user who may write anywhere is held back
+// by the file system's immutable flag instead.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(fs::path top) : top(std::move(top)) {
+        for (const fs::path& entry : Entries()) {
+            modes.emplace(entry, fs::status(entry).permissions());
+            fs::permissions(entry, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                            fs::perm_options::remove);
+        }
+        if (geteuid() == 0) {
+            for (const auto& [entry, mode] : modes) SetImmutable(entry, true);
+        }
+    }
+
+    ~ReadOnlyFolder() {
+        if (geteuid() == 0) {
+            for (const auto& [entry, mode] : modes) SetImmutable(entry, false);
+        }
+        for (const auto& [entry, mode] : modes) fs::permissions(entry, mode);
+    }
+
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+
+    // False on a file system that knows no such flag.
+    bool Holds() const {
+        const fs::path probe = top / "probe";
+        const bool isWritten = std::ofstream(probe).good();
+        std::error_code ignored;
+        if (isWritten) fs::remove(probe, ignored);
+        return !isWritten;
+    }
+
+private:
+    std::vector<fs::path> Entries() const {
+        std::vector<fs::path> entries{top};
+        for (const auto& entry : fs::recursive_directory_iterator(top)) entries.push_back(entry.path());
+        return entries;
+    }
+
+    static void SetImmutable(const fs::path& entry, bool isImmutable) {
+        const int file = open(entry.c_str(), O_RDONLY);
+        fsxattr attributes{};
+        if (file >= 0 && ioctl(file, FS_IOC_FSGETXATTR, &attributes) == 0) {
+            attributes.fsx_xflags =
+                isImmutable ? attributes.fsx_xflags | FS_XFLAG_IMMUTABLE : attributes.fsx_xflags & ~FS_XFLAG_IMMUTABLE;
+            ioctl(file, FS_IOC_FSSETXATTR, &attributes);
+        }
+        if (file >= 0) close(file);
+    }
+
+    const fs::path top;
+    std::map<fs::path, fs::perms> modes;
+};
+
 TEST_F(Damage, AnyFileOfACareerIsReportedAndTheBackupOpens) {
     for (const fs::path& file : KindsOfFileIn(slot)) {
         SCOPED_TRACE(file.filename());
@@ -91,7 +153,36 @@ TEST_F(Damage, NoGlobalFileTakesACareerWithIt) {
 TEST_F(Damage, AFullDiskIsReportedAndTheLastSaveStays) {
     {
         const FullDisk disk;
-        game.Run("tap PlayButton \n wait 1000 \n expect could not save \n tap SkipGame \n restart \n tap Continue");
+        game.Run(
+            "tap PlayButton \n wait 1000 \n expect could not save \n tap SkipGame \n restart \n tap Continue \n expect "
+            "Day "
+            "24");
+    }
+    EXPECT_FALSE(test::TakeLoggedErrors().empty());
+    game.Run(
+        "restart \n tap Continue \n expect Day 24 \n tap PlayButton \n tap SkipGame \n tap Continue \n expect Day 25");
+}
+
+TEST_F(Damage, AReadOnlyFolderIsReportedAndTheCareerStillOpensAndGoesOnOnceWritable) {
+    {
+        const ReadOnlyFolder readOnly(folder.path);
+        if (!readOnly.Holds()) GTEST_SKIP() << "This file system lets the test write anywhere";
+        game.Run(R"(
+            restart
+            tap Continue
+            expect could not save
+            expect Day 24
+            tap PlayButton
+            tap SkipGame
+            back
+            tap MoreTab
+            tap Settings
+            tap RestoreBackup
+            tap RestoreConfirm
+            wait 2000
+            expect could not be restored
+            restart
+        )");
     }
     EXPECT_FALSE(test::TakeLoggedErrors().empty());
     game.Run(

@@ -24,6 +24,7 @@ void UniversitiesListScreen::UpdateUi() {
     auto* section = &Content.Add<UniversitySectionCell>();
     section->SectionTitle.SetText(GetString("university_first_league"));
     bool isSecondLeagueShown = false;
+    int place = 0;
     for (const auto& university : UniversityEngine::GetInstance().GetRankedListUniversities()) {
         if (!university->IsInFirstLeague && !isSecondLeagueShown) {
             section = &Content.Add<UniversitySectionCell>();
@@ -31,7 +32,7 @@ void UniversitiesListScreen::UpdateUi() {
             isSecondLeagueShown = true;
         }
         auto& cell = section->Universities.Add<UniversityCell>();
-        cell.SetUniversity(*university);
+        cell.SetUniversity(*university, ++place);
         cell.onClick = [this, id = university->Id] { OnUniversityClick(id); };
     }
 }

@@ -28,12 +28,12 @@ QColor GetUniversityColor(const UniversityMetadata& metadata) {
     return QColor::fromRgbF(color.r, color.g, color.b, color.a);
 }
 
-void UniversityCell::SetUniversity(const UniversityData& university) {
+void UniversityCell::SetUniversity(const UniversityData& university, int place) {
     const UniversityMetadata& metadata =
         Require(UniversityEngine::GetInstance().GetMetadataById(university.Id), "a program's metadata");
     const QColor color = GetUniversityColor(metadata);
     IconImage.SetColor(color);
-    UniversityRank.SetText(university.Ranking + 1);
+    UniversityRank.SetText(place);
     UniversityName.SetText(UniversityEngine::GetUniversityName(metadata));
     UniversityName.SetColor(ColorUtils::Legible(color));
     UniversityCoachName.SetText(

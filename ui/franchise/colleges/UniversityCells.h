@@ -24,7 +24,9 @@ public:
     VIEW(Label, UniversityCoachName);
     VIEW(Progress, Friendship);
 
-    void SetUniversity(const UniversityData& university);
+    // `place` is the program's place in the list, from 1: the stored ranking is shared by the two programs just
+    // promoted until the next calculation, and the list numbers every program once.
+    void SetUniversity(const UniversityData& university, int place);
 };
 
 // One of the two college leagues: its title and its programs, best first.

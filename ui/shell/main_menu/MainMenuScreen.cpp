@@ -3,6 +3,7 @@
 #include "engine/core/DataContainer.h"
 #include "engine/core/services/OsHelpers.h"
 #include "platform/AppSettings.h"
+#include "platform/Log.h"
 #include "ui/kit/navigation/ScreenManager.h"
 #include "ui/shell/scenes/Scenes.h"
 
@@ -15,9 +16,11 @@ void MainMenuScreen::OnNavigateTo(INavigationArgs, bool) {
     PageLinks.SetVisible(!AppSettings::Instance().TermsAddress().empty());
 }
 
+// The slot is current before its id is written again: on a full disk or in a folder that cannot be written, the
+// write fails with a message and the career still opens, for reading.
 void MainMenuScreen::OnContinueClick() {
     DataContainer& data = DataContainer::Instance();
-    data.SetGameSaveId(data.GetLastGameSaveId());
+    Logger::Guarded([&] { data.SetGameSaveId(data.GetLastGameSaveId()); });
     Manager().DisplayScene(Scenes::LOADING);
 }
 

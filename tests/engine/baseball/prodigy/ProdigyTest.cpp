@@ -161,6 +161,9 @@ TEST_F(Prodigy, TheShopRefreshesOnlyWhenItsTimeHasCome) {
     engine.GenerateShopItemsIfNeeded();
     EXPECT_THAT(engine.GetCharacter()->ListShopItemsId, ElementsAre("item4"));
     EXPECT_THAT(engine.GetItemsAvailableInShop(), ElementsAre(Field(&ProdigyEquipment::Id, "item4")));
+    engine.SaveProdigy();
+    engine.RestartGame();  // a new start of the game, before anything has read the character
+    EXPECT_THAT(engine.GetItemsAvailableInShop(), ElementsAre(Field(&ProdigyEquipment::Id, "item4")));
 
     Clock::Advance(std::chrono::hours(shipped.EquipmentHoursBetweenRefresh) + std::chrono::milliseconds(1));
     engine.GenerateShopItemsIfNeeded();

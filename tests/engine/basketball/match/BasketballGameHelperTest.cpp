@@ -97,17 +97,26 @@ TEST(BasketballGameHelper, StealsAndBlocks) {
 
 TEST(BasketballGameHelper, PassersAndReboundersAreDrawnByTheirRates) {
     BasketballPlayerList five;
+    FloorLottery::Floor floor;
     for (const double rate : {0.5, 0.0, 3.0, 1.4, 0.0}) {
         const auto& player = five.emplace_back(std::make_shared<BasketballPlayer>());
         player->BaseAssistsPerGame = player->BaseOffenseReboundsPerGame = rate;
+        floor.at(five.size() - 1) = player.get();
     }
+    FloorLottery passers, offenseRebounders, defenseRebounders;
+    passers.Rank(floor, &BasketballPlayer::BaseAssistsPerGame);
+    offenseRebounders.Rank(floor, &BasketballPlayer::BaseOffenseReboundsPerGame);
+    defenseRebounders.Rank(floor, &BasketballPlayer::BaseDefenseReboundsPerGame);
     const BasketballPlayer& shooter = *five[2];
 
-    EXPECT_NEAR(Frequency([&] { return GetAssistingPlayer(shooter, five) == five[0]; }), 0.5 / 1.9, TOLERANCE);
-    EXPECT_NEAR(Frequency([&] { return GetRebounder(&shooter, five, false, true) == five[2]; }), 0.75, TOLERANCE);
-    EXPECT_EQ(Frequency([&] { return GetRebounder(&shooter, five, true, true) == five[3]; }), 1);
-    EXPECT_NEAR(Frequency([&] { return GetRebounder(nullptr, five, true, false) == five[4]; }), 0.2, TOLERANCE);
-    EXPECT_FALSE(GetAssistingPlayer(shooter, {five[2]}));
+    EXPECT_NEAR(Frequency([&] { return GetAssistingPlayer(shooter, passers) == 0; }), 0.5 / 1.9, TOLERANCE);
+    EXPECT_NEAR(Frequency([&] { return GetRebounder(&shooter, offenseRebounders, false) == 2; }), 0.75, TOLERANCE);
+    EXPECT_EQ(Frequency([&] { return GetRebounder(&shooter, offenseRebounders, true) == 3; }), 1);
+    EXPECT_NEAR(Frequency([&] { return GetRebounder(nullptr, defenseRebounders, true) == 4; }), 0.2, TOLERANCE);
+
+    FloorLottery alone;
+    alone.Rank({&shooter, &shooter, &shooter, &shooter, &shooter}, &BasketballPlayer::BaseAssistsPerGame);
+    EXPECT_EQ(GetAssistingPlayer(shooter, alone), -1);
 
     BasketballPlayer defender = Average();
     defender.BaseDefenseReboundsPerGame = 9;

@@ -94,6 +94,27 @@ TEST(BasketballGame, SkippingGivesTheSameGameAsWatching) {
     EXPECT_TRUE(serial::ToJson(skipped) == serial::ToJson(watched));
 }
 
+// A copy made between two actions knows nothing of the game before: the original must play on as the copy does.
+TEST(BasketballGame, RatesChangedBetweenTwoActionsCountFromTheNext) {
+    BasketballGame game = test::GeneratedGame();
+    Entropy::Seed(3);
+    for (int action = 0; action < 100; ++action) game.playNextAction(nullptr);
+    for (const auto& team : {game.HomeTeam, game.VisitorTeam}) {
+        for (const auto& player : team->ListPlayers) {
+            player->BaseAssistsPerGame = 10 - player->BaseAssistsPerGame;
+            player->BaseOffenseReboundsPerGame = 10 - player->BaseOffenseReboundsPerGame;
+            player->BaseDefenseReboundsPerGame = 10 - player->BaseDefenseReboundsPerGame;
+        }
+    }
+
+    BasketballGame copy = serial::DeepCopy(game);
+    for (BasketballGame* played : {&game, &copy}) {
+        Entropy::Seed(4);
+        while (!played->IsFinished) played->playNextAction(nullptr);
+    }
+    EXPECT_TRUE(serial::ToJson(game) == serial::ToJson(copy));
+}
+
 TEST(BasketballGame, TheBuzzerEndsADecidedGameAtOnceAndSendsALevelOneToOvertime) {
     for (const int quarter : {4, 5}) {
         BasketballGame decided = test::GeneratedGame();

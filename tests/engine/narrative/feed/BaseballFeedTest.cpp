@@ -234,6 +234,9 @@ TEST_F(InGameMessagesTest, TheShippedLinesLoadAndFillEveryToken) {
     for (const BaseballInGameMessage& message : shipped.ListMessages) {
         const std::string line = BaseballInGameMessages::ReplaceContent(game, message.Content);
         EXPECT_THAT(line, testing::Not(testing::ContainsRegex("[A-Z][A-Z]"))) << line;
+        // A sentence begins with a capital, and only a sentence.
+        EXPECT_THAT(line, testing::Not(testing::ContainsRegex("[.!?] [a-z]"))) << line;
+        EXPECT_THAT(line, testing::Not(testing::ContainsRegex("[a-z,] (He|She)\\b"))) << line;
     }
 }
 

@@ -140,7 +140,7 @@ TEST(PostmanTemplates, BaseballKeepsTheRules) {
     int row = 0;
     for (const Kind& kind : kinds) {
         SCOPED_TRACE("row " + std::to_string(++row));
-        const TemplateRules body{.tokens = kind.body, .hasGenderTokens = kind.hasGenderTokens};
+        const TemplateRules body{.tokens = kind.body, .hasGenderTokens = kind.hasGenderTokens, .checksArticles = true};
         EXPECT_TRUE(body.Check(Column(kind.list, &PostmanMessage::body)));
     }
 }
