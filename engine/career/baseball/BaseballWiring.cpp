@@ -165,9 +165,10 @@ public:
         return ToPlayerList(NotOnTeam(batters, club.listBatters, MAX_LEGENDARY_BATTERS_KEPT_APART));
     }
 
-    // The legend came out of a table, which is read again for the next one.
+    // The legend plays in the league's gender, whatever the table says. It came out of a table, which is read again
+    // for the next one.
     void OnLegendSigned(SportsPlayer& legend) override {
-        if (!League().IsWomenLeague) legend.Gender = SportsPlayer::GENDER_MALE;
+        legend.Gender = League().LeagueGender();
         if (dynamic_cast<const BaseballPitcher*>(&legend)) {
             Store().ResetExistingPitchers();
         } else {

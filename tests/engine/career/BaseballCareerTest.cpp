@@ -7,6 +7,7 @@
 #include "engine/baseball/season/BaseballDataContainer.h"
 #include "engine/baseball/season/BaseballSeason.h"
 #include "engine/baseball/season/BaseballSeasonHistory.h"
+#include "engine/career/TorvekEngine.h"
 #include "engine/career/autopilot/Autopilot.h"
 #include "engine/core/DataContainer.h"
 #include "engine/core/model/PlayerProfile.h"
@@ -127,6 +128,19 @@ TEST_F(BaseballCareer, TwoSeasonsOnRealFilesAddUpAcrossRestarts) {
     const auto& scouts = ScoutingEngine::GetInstance().GetListScouts();
     ASSERT_TRUE(scouts.has_value());
     EXPECT_FALSE(scouts->empty());
+}
+
+// The legends' table holds men; a women's league signs them as women, a men's league as men.
+TEST_F(BaseballCareer, ALegendPlaysInTheLeaguesGender) {
+    auto& club = *League().ListTeams.front();
+    for (const bool isWomenLeague : {true, false}) {
+        League().IsWomenLeague = isWomenLeague;
+        for (const bool mustBePitcher : {true, false}) {
+            const auto legend = TorvekEngine::AddLegendaryPlayerToTeam(club, mustBePitcher, mustBePitcher ? "" : "C");
+            ASSERT_TRUE(legend);
+            EXPECT_EQ(legend->Gender, League().LeagueGender()) << legend->name;
+        }
+    }
 }
 
 }  // namespace

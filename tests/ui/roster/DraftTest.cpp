@@ -1,3 +1,7 @@
+#include <QQuickItem>
+#include <functional>
+#include <vector>
+
 #include "engine/basketball/season/BasketballDataContainer.h"
 #include "engine/basketball/season/BasketballSeason.h"
 #include "engine/core/DataContainer.h"
@@ -27,6 +31,17 @@ protected:
     void StartDraft() {
         game.Autoplay("draft");
         game.Run("tap PlayButton \n doubletap StartDraft");
+    }
+
+    // The left edges of the top prospect's grade chips, as drawn.
+    std::vector<double> GradeEdges() {
+        std::vector<double> edges;
+        const std::function<void(QQuickItem&)> walk = [&](QQuickItem& item) {
+            if (item.objectName().startsWith("Prospect0Grade")) edges.push_back(item.mapToScene({0, 0}).x());
+            for (QQuickItem* child : item.childItems()) walk(*child);
+        };
+        walk(*game.Screens().CurrentTemplate());
+        return edges;
     }
 
     // Opens the sheet of the prospect at the top of the board, and returns his name.
@@ -90,6 +105,10 @@ TEST_F(Draft, AWholeDraftSignsTheTwoPicksOfTheCoach) {
     game.Wait(A_WHOLE_DRAFT_MS);
     game.Run("back \n expect 2nd round \n expect Your pick");
     EXPECT_TRUE(Board().DraftFilterSheet.ListSelectedChips.none());
+    // The board was refilled out of view between the rounds: its grades still stand side by side.
+    const auto edges = GradeEdges();
+    ASSERT_EQ(edges.size(), 4U);
+    for (std::size_t grade = 1; grade < edges.size(); ++grade) EXPECT_GT(edges[grade], edges[grade - 1] + 30);
     const std::string second = OpenFirstProspect();
     game.Tap("DraftPlayer");
     for (int pick = 0; pick < 30 && game.Screen() != "NextGameScreen"; ++pick) game.Wait(350);

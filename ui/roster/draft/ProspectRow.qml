@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import Torvek
@@ -27,22 +29,40 @@ ListRow {
     }
     ColumnLayout {
         spacing: 0
+        Layout.fillWidth: true
 
         Strong { field: root.cell.PlayerName }
-        RowColumn {
-            cells: root.cell.StatsChips
-            columns: 4
-            spacing: 4
-            Layout.topMargin: 7
-            Layout.maximumWidth: 300
-            delegate: Chip {
-                required property var cell
+        // A row of four equal chips. A grid layout here kept the chips of a list refilled out of view piled on each
+        // other, so the row sizes them itself.
+        Item {
+            id: chips
 
-                field: cell.ChipText
-                implicitHeight: 24
-                textSize: 12
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
+            readonly property int perRow: 4
+            readonly property int gap: 4
+
+            implicitWidth: perRow * 44 + (perRow - 1) * gap
+            implicitHeight: 24
+            Layout.topMargin: 7
+            Layout.fillWidth: true
+            Layout.maximumWidth: 300
+
+            Row {
+                anchors.fill: parent
+                spacing: chips.gap
+
+                Repeater {
+                    model: root.cell.StatsChips
+                    delegate: Chip {
+                        required property var cell
+                        required property int index
+
+                        objectName: root.objectName + "Grade" + index
+                        field: cell.ChipText
+                        width: (chips.width - (chips.perRow - 1) * chips.gap) / chips.perRow
+                        height: chips.height
+                        textSize: 12
+                    }
+                }
             }
         }
         Tappable {
