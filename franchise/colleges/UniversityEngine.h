@@ -30,7 +30,7 @@ public:
     void GenerateUniversitiesForTeams(const std::vector<std::string>& listLastNames);
     void UpgradeUniversityDataIfNeeded();  // the same, for a career that has none
     void ImportGameSave(UniversityList importedUniversities);
-    void SaveListUniversities();
+    void SaveListUniversities() override;
     void DeleteListUniversities();
 
     UniversityList GetListUniversities() override;  // in the order of their ids
@@ -50,7 +50,7 @@ public:
                                      IPostmanEngine& postmanEngine);
 
     // These two do not save.
-    void OnDraftEnded() { CalculateUniversitiesRankings(false); }
+    void OnDraftEnded() override { CalculateUniversitiesRankings(false); }
     void CalculateUniversitiesRankings(bool resetRankingPoints);
 
     // The next level of friendship costs as many points as its number. Raising it saves the programs and the coach.

@@ -1,16 +1,13 @@
 // The computer's choice, and the draft as one sitting.
 #include "engine/baseball/market/BaseballDraftEngine.h"
 
-#include <algorithm>
-
 #include "engine/baseball/awards/BaseballStatsEngine.h"
 #include "engine/baseball/market/BaseballDraftClass.h"
 #include "engine/baseball/season/BaseballDataContainer.h"
 #include "engine/baseball/season/BaseballSeason.h"
 #include "engine/core/DataContainer.h"
 #include "engine/core/model/PlayerProfile.h"
-#include "engine/core/narrative/IPostmanEngine.h"
-#include "engine/core/util/ListExtensions.h"
+#include "engine/core/rules/DraftClassOfYear.h"
 #include "engine/core/util/Require.h"
 #include "franchise/colleges/UniversityEngine.h"
 #include "platform/Log.h"
@@ -18,16 +15,7 @@
 namespace torvek {
 namespace {
 
-constexpr int ROOKIE_CONTRACT_YEARS = 1;
-constexpr int DRAFTED_MORALE_BONUS = 50;
-constexpr int POINTS_PER_GRADE = 2;
-constexpr int MAX_GRADE = 80;
-
-struct Pick {
-    std::shared_ptr<BaseballTeam> team;
-    std::shared_ptr<BaseballPlayer> player;  // null for a pass
-    int round = 0;                           // from 0
-};
+using Pick = CommonDraftEngine::FinishedPick;
 
 // The first of the best: equal scores go to the prospect listed first.
 template <class List, class Score>
@@ -42,54 +30,6 @@ auto FirstWithBestScore(const List& prospects, Score score) {
         }
     }
     return best;
-}
-
-// A class left behind by a draft that was cut short must not hand out players who already play.
-bool CanServe(const BaseballDraftClass& draftClass, const BaseballSeason& season) {
-    const PlayerList prospects = draftClass.Prospects();
-    const auto isSigned = [&season](const auto& prospect) { return season.GetPlayerTeamById(prospect->id) != nullptr; };
-    return std::ssize(prospects) >= season.DraftRoundsNumber() * std::ssize(season.ListTeams) &&
-           std::ranges::none_of(prospects, isSigned);
-}
-
-std::shared_ptr<BaseballDraftClass> LoadOrMakeClass(const BaseballSeason& season) {
-    DataContainer& store = DataContainer::Instance();
-    if (auto stored = store.GetDraftClass<BaseballDraftClass>(); stored && CanServe(*stored, season)) return stored;
-    auto made = DraftClass::GenerateDraftClass<BaseballDraftClass>(store.GetPersonaEngine(), store.GetPostmanEngine(),
-                                                                   season.IsWomenLeague);
-    made->AddProspectsFromHallOfFame(season);
-    UniversityEngine::GetInstance().SaveListUniversities();
-    return made;
-}
-
-void Sign(const Pick& pick) {
-    pick.player->draftRound = pick.round + 1;
-    pick.player->currentContract =
-        std::make_shared<SportsContract>(ROOKIE_CONTRACT_YEARS, 0, /*isExtension=*/false, /*isMinorTeam=*/true);
-    pick.player->addOrRemoveMorale(DRAFTED_MORALE_BONUS);
-    pick.team->addNewPlayer(pick.player, dynamic_cast<const BaseballPitcher*>(pick.player.get()) != nullptr);
-}
-
-// A team that had no pick is not ranked; equal points keep the order of the first picks.
-void SendRankings(const std::vector<Pick>& picks, const DraftClass& draftClass, const std::string& coachTeamId) {
-    BaseballTeamList teams;
-    DraftPicksByTeam drafted;
-    OrderedMap<std::string, int> points;
-    for (const Pick& pick : picks) {
-        if (!drafted.contains(pick.team->id)) teams.push_back(pick.team);
-        RefList<SportsPlayer>& players = drafted[pick.team->id];
-        if (!pick.player) continue;
-        players.push_back(pick.player.get());
-        points[pick.team->id] += draftClass.getDraftPickQuality(*pick.player, pick.round);
-    }
-
-    teams = ListExtensions::OrderByDescending(teams, [&points](const auto& team) { return points[team->id]; });
-    std::vector<int> grades;
-    for (const auto& team : teams) grades.push_back(std::min(MAX_GRADE, points[team->id] / POINTS_PER_GRADE));
-
-    DataContainer& store = DataContainer::Instance();
-    store.GetPostmanEngine().sendPostDraftRankingMessage(store.GetPersonaEngine(), store.GetKelvarEngine(), drafted,
-                                                         teams, grades, coachTeamId);
 }
 
 }  // namespace
@@ -116,12 +56,13 @@ void BaseballDraftEngine::RunDraft(BaseballSeason& season) {
     if (!season.isDraftOpen()) return;
     DataContainer& store = DataContainer::Instance();
     const std::string coachTeamId = store.getPlayerTeamId();
-    const auto draftClass = LoadOrMakeClass(season);
+    const auto draftClass = DraftClassOfYear<BaseballDraftClass>(
+        season, [&season](BaseballDraftClass& made) { made.AddProspectsFromHallOfFame(season); });
     const BaseballTeamList order = GetSortedTeamsForDraft(season, season.ListTeams);
 
     BaseballDraftEngine engine;
     std::vector<Pick> picks;
-    for (int round = 0; round < season.DraftRoundsNumber(); ++round) {
+    for (int round = 1; round <= season.DraftRoundsNumber(); ++round) {
         for (const auto& team : order) {
             std::shared_ptr<BaseballPlayer> prospect;
             try {
@@ -137,7 +78,9 @@ void BaseballDraftEngine::RunDraft(BaseballSeason& season) {
 
     for (const Pick& pick : picks) {
         if (!pick.player) continue;
-        Sign(pick);
+        SignDraftedPlayer(pick, dynamic_cast<const BaseballPitcher*>(pick.player.get()) != nullptr);
+        // Between the signings, not after them as in the other sports: the jerseys and the colleges' acclaim draw
+        // random numbers in turn, and this order keeps every seed's career as it was.
         if (pick.team->id == coachTeamId) AddUniversityDraftedPlayer(*pick.player);
     }
     season.setHasDraftedPlayers(true);
@@ -150,7 +93,7 @@ void BaseballDraftEngine::RunDraft(BaseballSeason& season) {
     UniversityEngine::GetInstance().SaveListUniversities();
     Require(store.GetPlayer(), "coach profile").OnDraftEnd();
     store.SavePlayer();
-    SendRankings(picks, *draftClass, coachTeamId);
+    SendDraftRankings(picks, *draftClass, coachTeamId);
 }
 
 }  // namespace torvek

@@ -4,34 +4,16 @@
 
 #include "engine/baseball/match/BaseballGame.h"
 #include "engine/baseball/season/BaseballSeason.h"
+#include "engine/core/league/SportStoreMembers.h"
 #include "engine/core/persistence/JsonConverter.h"
 #include "platform/ProcessWide.h"
 
 namespace torvek {
 
+template class SportStore<BaseballSeason, BaseballGame>;
+
 BaseballDataContainer& BaseballDataContainer::Instance() {
     return ProcessWide<BaseballDataContainer>();
-}
-
-std::shared_ptr<BaseballSeason> BaseballDataContainer::GetSeason() {
-    return LoadSeasonOf<BaseballSeason>();
-}
-
-void BaseballDataContainer::SaveSeason(std::shared_ptr<BaseballSeason> season, bool saveGameDays) {
-    LoadGameSave(std::move(season));
-    SaveSeason(saveGameDays);
-}
-
-void BaseballDataContainer::LoadGameSave(std::shared_ptr<BaseballSeason> season) {
-    SetSeason(std::move(season));
-}
-
-std::shared_ptr<BaseballGame> BaseballDataContainer::GetCurrentGame() {
-    return As<BaseballGame>(LoadGame());
-}
-
-void BaseballDataContainer::SaveCurrentGame(std::shared_ptr<BaseballGame> game) {
-    SaveGame(std::move(game));
 }
 
 bool BaseballDataContainer::Resume(serial::Record& game) {

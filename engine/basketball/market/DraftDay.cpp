@@ -1,6 +1,5 @@
 #include "engine/basketball/market/DraftDay.h"
 
-#include <algorithm>
 #include <array>
 #include <stdexcept>
 #include <utility>
@@ -9,10 +8,10 @@
 #include "engine/basketball/season/BasketballSeason.h"
 #include "engine/core/DataContainer.h"
 #include "engine/core/model/Rosters.h"
+#include "engine/core/rules/DraftClassOfYear.h"
 #include "engine/core/util/ListExtensions.h"
 #include "engine/core/util/Require.h"
 #include "franchise/challenges/ChallengesEngine.h"
-#include "franchise/colleges/UniversityEngine.h"
 #include "platform/Log.h"
 
 namespace torvek {
@@ -21,31 +20,13 @@ namespace {
 constexpr std::array<std::string BasketballTeam::*, BasketballSeason::DRAFT_ROUNDS_NUMBER> PICK_GIVEN_TO = {
     &BasketballTeam::FirstPickTeamGivenToId, &BasketballTeam::SecondPickTeamGivenToId};
 
-// A class whose prospects already play in the league was left behind by a process killed at the end of a draft.
-bool CanServe(const BasketballDraftClass& draftClass, const BasketballSeason& season) {
-    const BasketballPlayerList& prospects = draftClass.ListPlayers;
-    const auto isSigned = [&season](const auto& prospect) { return season.GetPlayerTeamById(prospect->id) != nullptr; };
-    return std::ssize(prospects) >= season.DraftRoundsNumber() * std::ssize(season.ListTeams) &&
-           std::ranges::none_of(prospects, isSigned);
-}
-
-std::shared_ptr<BasketballDraftClass> LoadOrMakeClass(const BasketballSeason& season) {
-    DataContainer& store = DataContainer::Instance();
-    if (auto stored = store.GetDraftClass<BasketballDraftClass>(); stored && CanServe(*stored, season)) return stored;
-
-    auto made = DraftClass::GenerateDraftClass<BasketballDraftClass>(store.GetPersonaEngine(), store.GetPostmanEngine(),
-                                                                     season.IsWomenLeague);
-    UniversityEngine::GetInstance().SaveListUniversities();  // each has ranked its new prospects
-    return made;
-}
-
 }  // namespace
 
 DraftDay::DraftDay(std::shared_ptr<BasketballSeason> currentSeason)
     : season(std::move(currentSeason)),
       coachTeam(Require(season, "season").getTeamById(DataContainer::Instance().getPlayerTeamId())) {
     Require(coachTeam, "coach's team");
-    draftClass = LoadOrMakeClass(*season);
+    draftClass = DraftClassOfYear<BasketballDraftClass>(*season);
     undrafted.ListPlayers = draftClass->ListPlayers;
     if (season->isDraftOpen()) listSortedTeams = CommonDraftEngine::GetSortedTeamsForDraft(*season, season->ListTeams);
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/league/SeasonStore.h"
+#include "engine/core/league/SportStore.h"
 #include "platform/OrderedMap.h"
 
 namespace torvek {
@@ -19,23 +19,12 @@ struct PersonaCourtSamples;
 
 // The live objects of the basketball career: the season, the game in progress, the table of known players, the
 // strategy catalogue and the live commentary. Whoever wires the sport adds RestartGame to the global store's steps.
-class BasketballDataContainer final : public SeasonStore {
+class BasketballDataContainer final : public SportStore<BasketballSeason, BasketballGame> {
 public:
     // By city; the legends are under "Free Agents".
     using ExistingPlayers = OrderedMap<std::string, std::vector<std::shared_ptr<BasketballPlayer>>>;
 
     static BasketballDataContainer& Instance();
-
-    // Null while the slot has no career.
-    std::shared_ptr<BasketballSeason> GetSeason();
-    using SeasonStore::SaveSeason;
-    void SaveSeason(std::shared_ptr<BasketballSeason> season, bool saveGameDays);
-    void LoadGameSave(std::shared_ptr<BasketballSeason> season);  // makes it current without saving it
-
-    // Null when there is none. A loaded game is played by the season's own teams.
-    std::shared_ptr<BasketballGame> GetCurrentGame();
-    // Keeps the game and writes it in the background, unless a write is running. Null deletes it. Failures are logged.
-    void SaveCurrentGame(std::shared_ptr<BasketballGame> game);
 
     ExistingPlayers& getExistingPlayers();
     void ResetExistingPlayers() { listExistingPlayers.reset(); }

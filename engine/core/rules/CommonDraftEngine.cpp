@@ -23,6 +23,13 @@ TeamList CommonDraftEngine::GetSortedTeamsForDraft(const Season& season, const T
     });
 }
 
+bool CommonDraftEngine::CanHoldDraft(const DraftClass& draftClass, const Season& season) {
+    const PlayerList prospects = draftClass.Prospects();
+    const auto isSigned = [&season](const auto& prospect) { return season.GetPlayerTeamById(prospect->id) != nullptr; };
+    return std::ssize(prospects) >= season.DraftRoundsNumber() * std::ssize(season.Teams()) &&
+           std::ranges::none_of(prospects, isSigned);
+}
+
 void CommonDraftEngine::AddUniversityDraftedPlayer(const SportsPlayer& player) {
     IUniversityDirectory& directory =
         Require(DataContainer::Instance().Wiring.universityDirectory, "university directory");

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/league/SportStoreMembers.h"
 #include "engine/core/persistence/JsonConverter.h"
 #include "engine/core/util/Require.h"
 #include "engine/football/IFootballOnFieldPersonaEngine.h"
@@ -11,29 +12,10 @@
 
 namespace torvek {
 
+template class SportStore<FootballSeason, FootballGame>;
+
 FootballDataContainer& FootballDataContainer::Instance() {
     return ProcessWide<FootballDataContainer>();
-}
-
-std::shared_ptr<FootballSeason> FootballDataContainer::GetSeason() {
-    return LoadSeasonOf<FootballSeason>();
-}
-
-void FootballDataContainer::SaveSeason(std::shared_ptr<FootballSeason> season, bool saveGameDays) {
-    LoadGameSave(std::move(season));
-    SaveSeason(saveGameDays);
-}
-
-void FootballDataContainer::LoadGameSave(std::shared_ptr<FootballSeason> season) {
-    SetSeason(std::move(season));
-}
-
-std::shared_ptr<FootballGame> FootballDataContainer::GetCurrentGame() {
-    return As<FootballGame>(LoadGame());
-}
-
-void FootballDataContainer::SaveCurrentGame(std::shared_ptr<FootballGame> game) {
-    SaveGame(std::move(game));
 }
 
 // Without a season the game plays on with the teams that were saved in it. Another sport's game throws.

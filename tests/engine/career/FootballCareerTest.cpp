@@ -18,6 +18,7 @@
 #include "engine/football/season/FootballSeason.h"
 #include "platform/MainLoop.h"
 #include "platform/serial/Serial.h"
+#include "tests/support/DieAtEachWrite.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/MortalSaver.h"
 
@@ -56,30 +57,15 @@ class KilledFootballCareer : public FootballCareer {
 protected:
     KilledFootballCareer() : FootballCareer(std::make_shared<test::MortalSaver>()) {}
 
-    // Makes the next move again and again, each time dying at a later write, and restarts on what is left. The many
-    // writes of schedule days in a row are all alike, so the first of them stands for the others.
+    // Makes the next move again and again, each time dying at a later write, and restarts on what is left.
     template <class Check>
     void DieAtEachWriteOfNextMove(Check check) {
-        const auto before = disk.files;
-        disk.writtenKeys.clear();
-        pilot->Step();
-        MainLoop::Settle();
-        const std::vector<std::string> keys = disk.writtenKeys;
-        ASSERT_FALSE(keys.empty());
-        const auto isDay = [&](int i) { return i >= 0 && keys[i].starts_with(DataContainer::PREFS_GAMEDAY); };
-
-        for (int writes = 0; writes < std::ssize(keys); ++writes) {
-            if (isDay(writes) && isDay(writes - 1) && isDay(writes - 2)) continue;
-            SCOPED_TRACE("killed before writing " + keys[writes]);
-            disk.files = before;
-            Restart();
-            disk.writesLeft = writes;
+        const auto move = [this] {
             pilot->Step();
             MainLoop::Settle();
-            disk.writesLeft = -1;
-            Restart();
-            check();
-        }
+        };
+        test::DieAtEachWriteOf(
+            disk, [this] { Restart(); }, move, check);
     }
 
     test::MortalSaver& disk = dynamic_cast<test::MortalSaver&>(*saver);

@@ -29,6 +29,8 @@ struct DraftTest : testing::Test, IUniversityDirectory, IScoutingListener, Silen
 
     std::vector<std::shared_ptr<UniversityData>> GetListUniversities() override { return universities; }
     const UniversityMetadata* GetMetadataById(int) const override { return &metadata; }
+    void SaveListUniversities() override {}
+    void OnDraftEnded() override {}
     void OnDraftProspectScouted(const SportsPlayer& player) override { scouted.push_back(player.id); }
     void SendUniversityBestPlayerMessage(const UniversityData&, const UniversityMetadata&,
                                          const SportsPlayer& player) override {
@@ -97,6 +99,20 @@ TEST_F(DraftTest, ADraftedProspectCreditsHisCollege) {
     CommonDraftEngine::AddUniversityDraftedPlayer(player);
     EXPECT_EQ(universities[1]->DraftedPlayers, 1);
     EXPECT_THAT(universities[1]->RankingPoints, testing::AllOf(testing::Ge(60), testing::Lt(100)));
+}
+
+TEST(StoredDraftClass, HoldsTheDraftOnlyWithAProspectForEveryPickAndNoneWhoPlays) {
+    PlainSeason season;  // two rounds
+    for (const char* id : {"a", "b", "c"}) season.AddTeam(id);
+    PlainDraftClass draftClass;
+    for (int i = 0; i < 6; ++i) draftClass.players.push_back(std::make_shared<PlainPlayer>());
+    EXPECT_TRUE(CommonDraftEngine::CanHoldDraft(draftClass, season));
+
+    dynamic_cast<PlainTeam&>(*season.teams[1]).players.push_back(draftClass.players[3]);
+    EXPECT_FALSE(CommonDraftEngine::CanHoldDraft(draftClass, season));  // left behind by a draft cut short
+
+    draftClass.players.erase(draftClass.players.begin() + 3);
+    EXPECT_FALSE(CommonDraftEngine::CanHoldDraft(draftClass, season));  // one prospect short
 }
 
 TEST_F(DraftTest, ANewCoachBringsNewStrategiesExceptInBaseball) {

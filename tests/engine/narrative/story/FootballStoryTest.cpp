@@ -6,7 +6,7 @@
 #include "engine/core/persistence/JsonConverter.h"
 #include "engine/core/util/ListExtensions.h"
 #include "engine/narrative/story/FootballNeverendingEngine.h"
-#include "tests/support/TemplateRules.h"
+#include "tests/engine/narrative/story/StoryTexts.h"
 #include "tests/support/football/Teams.h"
 #include "tests/support/silent/SilentPostman.h"
 
@@ -53,17 +53,7 @@ TEST_F(FootballStory, TheAntagonistBringsACopyOfTheBestRatedShippedLegend) {
 
 TEST_F(FootballStory, ShipsTextsThatFitTheSeasonAndUseOnlyTheirOwnTokens) {
     const auto texts = JsonConverter::FromResFile<NeverendingData>(NeverendingData::RESOURCE);
-    const auto check = [](const auto& mails, std::vector<std::string> tokens) {
-        std::vector<std::string> bodies;
-        for (const auto& mail : mails) bodies.push_back(mail.message);
-        return test::TemplateRules{.tokens = std::move(tokens), .minimum = 1, .mayNamePronouns = true}.Check(bodies);
-    };
-    const std::vector<std::string> rivalTokens{"COACH", "RIVAL", "TEAM", "CITY"};
-    EXPECT_TRUE(check(texts.listHiddenPlotMessages, {"COACH", "TEAM"}));
-    EXPECT_TRUE(check(texts.listRivalMessages, {"COACH", "RIVAL", "TEAM", "CITY", "PLAYER"}));
-    EXPECT_TRUE(check(texts.listVoskarArrivalMessages, rivalTokens));
-    EXPECT_TRUE(check(texts.listVoskarFirstYearMessages, rivalTokens));
-    EXPECT_TRUE(check(texts.listVoskarTauntMessages, rivalTokens));
+    test::ExpectStoryTokensFit(texts);
     for (const auto& mail : texts.listHiddenPlotMessages) EXPECT_LT(mail.day, FootballGameConsts::SEASON_LENGTH);
     for (const auto& mail : texts.listRivalMessages) EXPECT_LT(mail.day, FootballGameConsts::SEASON_LENGTH);
 }

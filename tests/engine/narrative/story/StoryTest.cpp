@@ -1,8 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "engine/core/util/ListExtensions.h"
 #include "engine/narrative/story/BasketNeverendingEngine.h"
-#include "tests/support/TemplateRules.h"
+#include "tests/engine/narrative/story/StoryTexts.h"
 #include "tests/support/basketball/League.h"
 
 namespace torvek {
@@ -111,20 +110,7 @@ TEST_F(Story, WinsUnlockEachSecretOnceUnlessTheRivalryIsOff) {
 }
 
 TEST_F(Story, ShipsTextsThatUseOnlyTheirOwnTokens) {
-    const auto check = [](const auto& mails, std::vector<std::string> tokens) {
-        std::vector<std::string> bodies;
-        for (const auto& mail : mails) bodies.push_back(mail.message);
-        const test::TemplateRules rules{
-            .tokens = std::move(tokens), .minimum = 1, .mayNamePronouns = true, .checksArticles = true};
-        return rules.Check(bodies);
-    };
-    const std::vector<std::string> rivalTokens{"COACH", "RIVAL", "TEAM", "CITY"};
-    EXPECT_TRUE(check(texts.listHiddenPlotMessages, {"COACH", "TEAM"}));
-    EXPECT_TRUE(check(texts.listRivalMessages, {"COACH", "RIVAL", "TEAM", "CITY", "PLAYER"}));
-    EXPECT_TRUE(check(ListExtensions::Take(texts.listRivalMessages, 1), rivalTokens));
-    EXPECT_TRUE(check(texts.listVoskarArrivalMessages, rivalTokens));
-    EXPECT_TRUE(check(texts.listVoskarFirstYearMessages, rivalTokens));
-    EXPECT_TRUE(check(texts.listVoskarTauntMessages, rivalTokens));
+    test::ExpectStoryTokensFit(texts);
 }
 
 }  // namespace
