@@ -12,7 +12,7 @@
 namespace torvek::test {
 
 // A store in memory that notes its writes, and from a chosen one on loses them, as a killed process does, or refuses
-// them, as a full disk does. It has no lock and no backups.
+// them, as a full disk does; or refuses all but those of one key. It has no lock and no backups.
 class MortalSaver final : public IDataSaver {
 public:
     void DeleteAll() override {}
@@ -26,7 +26,10 @@ public:
     void AcceptWrites() {
         writesLeft = -1;
         failsLoudly = false;
+        sparedKey.clear();
     }
+    // Every write but those of `key` is refused, loudly.
+    void RefuseWritesBut(std::string key) { sparedKey = std::move(key); }
 
     int CountDays() const {
         int count = 0;
@@ -38,9 +41,11 @@ public:
     std::vector<std::string> writtenKeys;                              // deletions too
     int writesLeft = -1;                                               // no limit
     bool failsLoudly = false;                                          // once none are left
+    std::string sparedKey;                                             // when set, the only key written
 
 private:
     void Write(Place place, Bytes bytes) override {
+        if (!sparedKey.empty() && place.key != sparedKey) throw std::runtime_error("The disk is full");
         if (writesLeft == 0 && failsLoudly) throw std::runtime_error("The disk is full");
         if (writesLeft == 0) return;
         --writesLeft;

@@ -10,6 +10,7 @@
 #include "online/battle_pass/BattlePassClaim.h"
 #include "platform/MainLoop.h"
 #include "tests/support/Fixtures.h"
+#include "tests/support/MortalSaver.h"
 #include "tests/support/career/Career.h"
 
 namespace torvek {
@@ -17,39 +18,6 @@ namespace {
 
 using testing::ElementsAre;
 using RewardType = BattlePassStep::RewardType;
-
-// A store in memory that, once told to, refuses every write but that of the global profile: the disk that fails
-// the reward's save in the middle of a claim.
-class RefusingSaver final : public IDataSaver {
-public:
-    void DeleteAll() override {}
-    void CopySaveFolder() override {}
-    void RestoreSaveFolder() override {}
-
-    bool isRefusing = false;
-
-private:
-    void Write(Place place, Bytes bytes) override {
-        if (isRefusing && place.key != DataContainer::PREFS_PLAYER_GLOBAL) throw std::runtime_error("The disk is full");
-        if (bytes) {
-            files[{place.folder, place.key}] = std::move(*bytes);
-        } else {
-            files.erase({place.folder, place.key});
-        }
-    }
-    Task<> WriteAsync(Place place, Bytes bytes) override {
-        const TaskSource<> source;
-        Task<> task = source.GetTask();
-        source.CompleteWith([&] { Write(place, bytes); });
-        return task;
-    }
-    Bytes Read(const Place& place) override {
-        const auto file = files.find({place.folder, place.key});
-        return file == files.end() ? std::nullopt : Bytes(file->second);
-    }
-
-    std::map<std::pair<std::string, std::string>, std::string> files;
-};
 
 BattlePass Track(std::initializer_list<int> thresholds) {
     BattlePass pass;
@@ -130,7 +98,7 @@ protected:
         claim.Wait();
     }
 
-    std::shared_ptr<RefusingSaver> saver = std::make_shared<RefusingSaver>();
+    std::shared_ptr<test::MortalSaver> saver = std::make_shared<test::MortalSaver>();
     test::Career career{saver};
 };
 
@@ -152,7 +120,7 @@ TEST_F(Claims, EachKindOfRewardIsGrantedAndTheClaimSavedOnItsTrack) {
 }
 
 TEST_F(Claims, AClaimWhoseRewardCouldNotBeSavedIsStillRecorded) {
-    saver->isRefusing = true;
+    saver->RefuseWritesBut(DataContainer::PREFS_PLAYER_GLOBAL);  // the reward's save fails in the middle of a claim
     Claim({.Id = 0, .Type = RewardType::TrainingPoints, .TrainingPoints = 15}, false);
     Claim({.Id = 0, .Type = RewardType::SagaItem, .SagaItemId = "legend"}, true);
     EXPECT_EQ(test::TakeLoggedErrors().size(), 2u);
