@@ -3,10 +3,10 @@
 #include "engine/basketball/roster/BasketballPlayer.h"
 #include "engine/basketball/roster/BasketballTeam.h"
 #include "engine/core/DataContainer.h"
+#include "online/leaderboards/LeaderboardRewards.h"
 #include "platform/Log.h"
 #include "ui/kit/navigation/NavigationArgs.h"
 #include "ui/online/leaderboards/LeaderboardCell.h"
-#include "ui/online/leaderboards/LeaderboardRewards.h"
 
 namespace torvek {
 

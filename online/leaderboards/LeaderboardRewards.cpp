@@ -1,4 +1,4 @@
-#include "ui/online/leaderboards/LeaderboardRewards.h"
+#include "online/leaderboards/LeaderboardRewards.h"
 
 #include <algorithm>
 
