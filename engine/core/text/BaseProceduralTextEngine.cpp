@@ -38,7 +38,7 @@ std::string BaseProceduralTextEngine::GetArticleForEpithet(std::string_view epit
     return epithet.find_first_of("AEIOUaeiou") == 0 ? "an " : "a ";
 }
 
-std::string BaseProceduralTextEngine::makePlayerLink(const SportsPlayer& player) {
+MarkupText BaseProceduralTextEngine::makePlayerLink(const SportsPlayer& player) {
     return StringExtensions::bold(player.name);
 }
 

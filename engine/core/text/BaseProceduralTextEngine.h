@@ -46,7 +46,7 @@ public:
     static std::string GetArticleForEpithet(std::string_view epithet);
 
     // How generated texts refer to a player.
-    static std::string makePlayerLink(const SportsPlayer& player);
+    static MarkupText makePlayerLink(const SportsPlayer& player);
 
     std::optional<torvek::ProceduralTextMetadata> ProceduralTextMetadata;
 };

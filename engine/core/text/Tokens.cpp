@@ -51,13 +51,13 @@ private:
 
 }  // namespace
 
-Tokens& Tokens::Add(std::string_view token, std::string value) {
+Tokens& Tokens::Add(std::string_view token, std::string value, bool isMarkup) {
     if (token.empty()) throw std::invalid_argument("A token cannot be empty");
 
     // Behind the tokens of the same length, so that an earlier value of this one is still found first.
     const auto shorter =
         std::ranges::find_if(entries, [&](const Entry& entry) { return entry.token.size() < token.size(); });
-    entries.insert(shorter, {std::string(token), std::move(value)});
+    entries.insert(shorter, {std::string(token), std::move(value), isMarkup});
     return *this;
 }
 
@@ -75,9 +75,17 @@ Tokens& Tokens::AddGenderWords(std::string_view article, std::string_view owning
 }
 
 std::string Tokens::Fill(std::string_view text) const {
+    return Fill(text, true);
+}
+
+std::string Tokens::FillPlainText(std::string_view text) const {
+    return Fill(text, false);
+}
+
+std::string Tokens::Fill(std::string_view text, bool escapesPlainValues) const {
     std::string result;
     result.reserve(text.size());
-    while (!text.empty()) text.remove_prefix(AppendNext(text, result));
+    while (!text.empty()) text.remove_prefix(AppendNext(text, result, escapesPlainValues));
     return result;
 }
 
@@ -89,7 +97,7 @@ std::string Tokens::Expand(std::string_view text, ChoiceSyntax syntax) const {
         const std::string_view group = GroupAtStartOf(text, syntax);
         const bool isArgument = !group.empty() && FindAtStartOf(text);  // "{0}" has the form of a group too
         if (group.empty() || isArgument) {
-            text.remove_prefix(AppendNext(text, result));
+            text.remove_prefix(AppendNext(text, result, true));
         } else {
             result += Fill(choices.For(group, syntax.separator));
             text.remove_prefix(group.size());
@@ -98,9 +106,9 @@ std::string Tokens::Expand(std::string_view text, ChoiceSyntax syntax) const {
     return result;
 }
 
-std::size_t Tokens::AppendNext(std::string_view text, std::string& result) const {
+std::size_t Tokens::AppendNext(std::string_view text, std::string& result, bool escapesPlainValues) const {
     if (const Entry* entry = FindAtStartOf(text)) {
-        result += entry->value;
+        result += escapesPlainValues && !entry->isMarkup ? MarkupText::Escaped(entry->value).str() : entry->value;
         return entry->token.size();
     }
     result += text.front();

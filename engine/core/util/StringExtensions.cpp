@@ -18,8 +18,12 @@ std::string_view CutAt(std::string_view text, std::string_view separator, OnPart
 
 }  // namespace
 
-std::string bold(std::string_view text) {
-    return format("<b>{0}</b>", text);
+MarkupText bold(std::string_view plain) {
+    return bold(MarkupText::Escaped(plain));
+}
+
+MarkupText bold(const MarkupText& text) {
+    return MarkupText("<b>" + text.str() + "</b>");
 }
 
 std::string FromHtml(std::string_view text) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/util/FormatArgument.h"
+#include "engine/core/util/MarkupText.h"
 
 // Texts are UTF-8, and nothing here depends on the locale.
 namespace torvek::StringExtensions {
@@ -32,7 +33,9 @@ inline bool isNotEmpty(std::string_view text) {
     return !text.empty();
 }
 
-std::string bold(std::string_view text);
+// In bold; a plain text is escaped first.
+MarkupText bold(std::string_view plain);
+MarkupText bold(const MarkupText& text);
 
 // Turns every "<br/>" into a line break.
 std::string FromHtml(std::string_view text);

@@ -42,14 +42,14 @@ std::string BaseKelvarEngine::createArticleAboutPowerRankings(const PersonaComme
     const auto* introduction = DrawTemplate(kelvarData.listPowerRankingsMessages, "power-rankings introduction");
     if (!title || !introduction) return {};
 
-    std::string ranking;
+    MarkupText ranking;
     int rank = 0;
     for (const SportsTeam* team : listSortedTeams)
-        ranking += PowerRankingLine(++rank, *team, team->id == coachTeamId) + '\n';
+        ranking += PowerRankingLine(++rank, *team, team->id == coachTeamId) + MarkupText("\n");
 
     const SportsTeam& leader = *listSortedTeams.front();
     const TextTemplate body(introduction->message + PARAGRAPH_SEPARATOR + "{0}",
-                            Tokens().AddArguments({ranking}).Add(TEAM_TOKEN, leader.getTeamCompleteName(true)));
+                            Tokens().Add("{0}", std::move(ranking)).Add(TEAM_TOKEN, leader.getTeamCompleteName(true)));
     return Publish(commentator, Tokens().Add(CITY_TOKEN, leader.city).Fill(title->message), body, Teaser::None);
 }
 
@@ -117,11 +117,11 @@ std::string BaseKelvarEngine::WriteArticle(const PersonaCommentator& journalist,
 }
 
 // Here the nickname follows the name without a blank, on purpose.
-std::string BaseKelvarEngine::AllStarRoster(const std::vector<TeamAndPlayer>& allStars) {
-    std::string roster;
+MarkupText BaseKelvarEngine::AllStarRoster(const std::vector<TeamAndPlayer>& allStars) {
+    MarkupText roster;
     for (const auto& [team, player] : allStars) {
         const std::string nickname = player->nickname.empty() ? "" : '"' + player->nickname + '"';
-        roster += format("{0} from {1}<br/>", player->name + nickname, team->city);
+        roster += MarkupText::Format("{0} from {1}<br/>", player->name + nickname, team->city);
     }
     return roster;
 }
@@ -130,14 +130,14 @@ std::string BaseKelvarEngine::QuotedNickname(const SportsPlayer& player) {
     return player.nickname.empty() ? "" : format(" \"{0}\"", player.nickname);
 }
 
-std::string BaseKelvarEngine::PlayerOfYearLine(const std::string& position, const TeamAndPlayer& winner) {
-    return format("<b>{0}:</b> {1} from {2}", position, winner.player->name, winner.team->city) +
-           QuotedNickname(*winner.player) + '\n';
+MarkupText BaseKelvarEngine::PlayerOfYearLine(const std::string& position, const TeamAndPlayer& winner) {
+    return MarkupText::Format("<b>{0}:</b> {1} from {2}{3}\n", position, winner.player->name, winner.team->city,
+                              QuotedNickname(*winner.player));
 }
 
-std::string BaseKelvarEngine::PowerRankingLine(int rank, const SportsTeam& team, bool isCoachTeam) const {
+MarkupText BaseKelvarEngine::PowerRankingLine(int rank, const SportsTeam& team, bool isCoachTeam) const {
     const std::string line = format("{0}. {1} {2}", rank, team.city, team.name);
-    return isCoachTeam ? StringExtensions::bold(line) : line;
+    return isCoachTeam ? StringExtensions::bold(line) : MarkupText::Escaped(line);
 }
 
 std::string BaseKelvarEngine::Publish(const PersonaCommentator& journalist, const std::string& title,

@@ -60,11 +60,11 @@ protected:
                                     const Templates& bodies, const Tokens& tokens, Teaser teaser);
 
     // The parts of a list of players.
-    static std::string AllStarRoster(const std::vector<TeamAndPlayer>& allStars);
+    static MarkupText AllStarRoster(const std::vector<TeamAndPlayer>& allStars);
     static std::string QuotedNickname(const SportsPlayer& player);  // with a leading blank; empty without a nickname
-    static std::string PlayerOfYearLine(const std::string& position, const TeamAndPlayer& winner);
+    static MarkupText PlayerOfYearLine(const std::string& position, const TeamAndPlayer& winner);
 
-    virtual std::string PowerRankingLine(int rank, const SportsTeam& team, bool isCoachTeam) const;
+    virtual MarkupText PowerRankingLine(int rank, const SportsTeam& team, bool isCoachTeam) const;
 
 private:
     static std::string Publish(const PersonaCommentator& journalist, const std::string& title, const TextTemplate& body,

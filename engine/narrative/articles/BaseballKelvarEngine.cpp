@@ -77,11 +77,10 @@ std::string BaseballKelvarEngine::CreateArticleAboutAllStarGame(const PersonaCom
 std::string BaseballKelvarEngine::createArticleAboutPositionPlayersOfYear(
     const PersonaCommentator& commentator, const std::vector<TeamAndPlayer>& listPlayersAndTeams,
     const std::vector<std::string>& /*listPositionsAcronyms*/, const std::vector<std::string>& /*listPositions*/) {
-    std::string winners;
+    MarkupText winners;
     for (const auto& [team, player] : listPlayersAndTeams) {
-        winners += format("<b>{0}:</b> {1}{3} from {2}", PositionOf(*player), player->name, team->city,
-                          QuotedNickname(*player)) +
-                   "\n";
+        winners += MarkupText::Format("<b>{0}:</b> {1}{3} from {2}\n", PositionOf(*player), player->name, team->city,
+                                      QuotedNickname(*player));
     }
     return WriteArticle(commentator, kelvarData.listPositionPlayersYearTitles,
                         kelvarData.listPositionPlayersYearMessages, Tokens().Add("BATTERS", winners), Teaser::OnFeed);
@@ -89,11 +88,10 @@ std::string BaseballKelvarEngine::createArticleAboutPositionPlayersOfYear(
 
 std::string BaseballKelvarEngine::CreateArticleAboutDefendersOfYear(
     const PersonaCommentator& commentator, const std::vector<TeamAndPlayer>& listPlayersAndTeams) {
-    std::string winners;
+    MarkupText winners;
     for (const auto& [team, player] : listPlayersAndTeams) {
-        winners += format("<b>{0}:</b> {1}{3} from {2}", PositionOf(*player), player->name, team->city,
-                          QuotedNickname(*player)) +
-                   "\n";
+        winners += MarkupText::Format("<b>{0}:</b> {1}{3} from {2}\n", PositionOf(*player), player->name, team->city,
+                                      QuotedNickname(*player));
     }
     return WriteArticle(commentator, kelvarData.listDefendersYearTitles, kelvarData.listDefendersYearMessages,
                         Tokens().Add("BATTERS", winners), Teaser::OnFeed);

@@ -297,7 +297,7 @@ private:
             std::string sentence = tokens.Expand(sample->text, ARTICLE);
             if (!afterOut) return sentence;
             // "He" for a pitcher who has just been named.
-            const std::string name = bold(pitcher.name);
+            const std::string name = bold(pitcher.name).str();
             if (sentence.starts_with(name)) sentence = ReplaceAll(sentence, name, pitcher.GetGenderArticle());
             return Joined(sentence);
         }
@@ -317,7 +317,7 @@ private:
             if (!sample) return {};
             std::string sentence = PlayTokens(batter).AddGenderWords(batter).Expand(sample->text, ARTICLE);
             if (!afterOut) return sentence;
-            const std::string name = bold(pitcher.name);
+            const std::string name = bold(pitcher.name).str();
             if (sentence.starts_with(name)) sentence = ReplaceAll(sentence, name, "");
             return Joined(sentence);
         }
@@ -362,14 +362,14 @@ private:
                 .Add("HITVERB", HitVerb(result));
             std::string sentence = tokens.AddGenderWords(batter).Expand(sample->text, ARTICLE);
             if (!afterHit) return sentence;
-            return Joined(ReplaceAll(sentence, " from " + bold(pitcher.name), ""));
+            return Joined(ReplaceAll(sentence, " from " + bold(pitcher.name).str(), ""));
         }
 
         std::string ScoringSentence(int result, int type, int runs, const std::vector<std::string>& scorers,
                                     const BaseballBatter& batter) const {
             std::string text;
             if (!scorers.empty()) {
-                text = ", scoring " + StringExtensions::Join(", ", scorers);
+                text = ", scoring " + MarkupText::Escaped(StringExtensions::Join(", ", scorers)).str();
                 if (scorers.size() > 1) {
                     const std::size_t last = text.rfind(", ");
                     text = text.substr(0, last) + " and " + text.substr(last + 2);
@@ -433,7 +433,7 @@ private:
                                                                                    {"then Then", "then"},
                                                                                    {". the ", ". The "}}};
             for (const auto& [from, to] : FIXES) text = ReplaceAll(text, from, to);
-            const std::string name = bold(pitcher.name);
+            const std::string name = bold(pitcher.name).str();
             return ReplaceAll(text, name + ". " + name,
                               name + ". " + StringExtensions::UcFirst(pitcher.GetGenderArticle()));
         }
@@ -468,10 +468,10 @@ private:
         return HalfInning(*this, hotspot, half->second, batting, fielding, *pitcher).Tell();
     }
 
-    std::string PitcherDescription(const BaseballPitcher& pitcher) const {
+    MarkupText PitcherDescription(const BaseballPitcher& pitcher) const {
         const auto& descriptions = paper.pitcherAltDescriptions;
         const auto entry = [&](std::size_t index) {
-            return index < descriptions.size() ? descriptions[index] : bold(pitcher.name);
+            return index < descriptions.size() ? MarkupText(descriptions[index]) : bold(pitcher.name);
         };
         const double x = RandomExtension::NextDouble(0.0, 100.0);
         if (x < 15) {
@@ -487,16 +487,16 @@ private:
         if (x < 50) return entry(5);
         if (x < 60) return entry(pitcher.isStarter ? 6 : 7);
         if (x < 70) {
-            if (!pitcher.nickname.empty()) return pitcher.nickname;
+            if (!pitcher.nickname.empty()) return MarkupText::Escaped(pitcher.nickname);
             if (pitcher.isMvp()) return entry(9);
         }
         return bold(pitcher.name);
     }
 
-    std::string BatterDescription(const BaseballBatter& batter) const {
+    MarkupText BatterDescription(const BaseballBatter& batter) const {
         const auto& descriptions = paper.batterAltDescriptions;
         const auto entry = [&](std::size_t index) {
-            return index < descriptions.size() ? descriptions[index] : bold(batter.name);
+            return index < descriptions.size() ? MarkupText(descriptions[index]) : bold(batter.name);
         };
         const int roll = RandomExtension::RollD100();
         if (roll < 9) return entry(batter.hand != BaseballPlayer::HAND_RIGHT ? 1 : 0);
@@ -507,7 +507,7 @@ private:
         } else if (roll > 58) {
             return bold(batter.name);
         }
-        if (!batter.nickname.empty()) return batter.nickname;
+        if (!batter.nickname.empty()) return MarkupText::Escaped(batter.nickname);
         return batter.isMvp() ? entry(5) : bold(batter.name);
     }
 
@@ -584,7 +584,7 @@ private:
         } else {
             tokens.Add("GB", stats.gb).Add(GAME_TOKEN, GameWord(stats.gb));
             tokens.Add("FIRSTTEAM",
-                       stats.firstRankedTeam ? bold(stats.firstRankedTeam->getTeamCompleteName(true)) : "");
+                       stats.firstRankedTeam ? bold(stats.firstRankedTeam->getTeamCompleteName(true)) : MarkupText());
         }
         tokens.Add("TEAM", bold(team.getTeamCompleteName(true)));
         return CapitalizedThe(tokens.Expand(sample->text, ARTICLE));

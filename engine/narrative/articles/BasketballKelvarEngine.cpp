@@ -47,7 +47,7 @@ std::string BasketballKelvarEngine::createArticleAboutAllStarGame(
 std::string BasketballKelvarEngine::createArticleAboutPositionPlayersOfYear(
     const PersonaCommentator& commentator, const std::vector<TeamAndPlayer>& listPlayersAndTeams,
     const std::vector<std::string>& /*listPositionsAcronyms*/, const std::vector<std::string>& listPositions) {
-    std::string winners;
+    MarkupText winners;
     for (const TeamAndPlayer& winner : listPlayersAndTeams) {
         const int position = dynamic_cast<const BasketballPlayer&>(*winner.player).Position;
         winners += PlayerOfYearLine(listPositions.at(position), winner);

@@ -25,7 +25,7 @@ std::string FootballKelvarEngine::createArticleAboutPositionPlayersOfYear(
     const PersonaCommentator& commentator, const std::vector<TeamAndPlayer>& listPlayersAndTeams,
     const std::vector<std::string>& /*listPositionsAcronyms*/, const std::vector<std::string>& /*listPositions*/) {
     const IStringProvider& strings = DataContainer::Instance().GetStringProvider();
-    std::string winners;
+    MarkupText winners;
     for (const TeamAndPlayer& winner : listPlayersAndTeams) {
         const auto& player = dynamic_cast<const FootballPlayer&>(*winner.player);
         winners += PlayerOfYearLine(PlayerUiHelper::GetPlayerPositionLabel(strings, player), winner);
@@ -34,8 +34,8 @@ std::string FootballKelvarEngine::createArticleAboutPositionPlayersOfYear(
                         kelvarData.listPositionPlayersYearMessages, Tokens().Add("BATTERS", winners), Teaser::OnFeed);
 }
 
-std::string FootballKelvarEngine::PowerRankingLine(int rank, const SportsTeam& team, bool /*isCoachTeam*/) const {
-    return StringExtensions::format("{0} {1} {2}", rank, team.city, team.name);
+MarkupText FootballKelvarEngine::PowerRankingLine(int rank, const SportsTeam& team, bool /*isCoachTeam*/) const {
+    return MarkupText::Format("{0} {1} {2}", rank, team.city, team.name);
 }
 
 }  // namespace torvek

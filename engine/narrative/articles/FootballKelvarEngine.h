@@ -23,7 +23,7 @@ public:
                                                         const std::vector<std::string>& listPositions) override;
 
 protected:
-    std::string PowerRankingLine(int rank, const SportsTeam& team, bool isCoachTeam) const override;
+    MarkupText PowerRankingLine(int rank, const SportsTeam& team, bool isCoachTeam) const override;
 };
 
 }  // namespace torvek

@@ -59,7 +59,7 @@ std::string BaseballInGameMessages::ShouldShowMessage(const BaseballGame& game) 
 std::string BaseballInGameMessages::ReplaceContent(const BaseballGame& game, const std::string& content) {
     Tokens tokens;
     if (game.lastBatter) {
-        const std::string batter = StringExtensions::bold(game.lastBatter->name);
+        const MarkupText batter = StringExtensions::bold(game.lastBatter->name);
         tokens.Add("PLAYER", batter).Add("BATTER", batter).AddGenderWords(*game.lastBatter);
     }
     if (game.lastPitcher) tokens.Add("PITCHER", StringExtensions::bold(game.lastPitcher->name));

@@ -59,10 +59,11 @@ void OnCourtPersonaEngine::MaybeRemark(Trigger trigger, int chance, const Basket
     if (!line) return;
 
     const bool namesDefender = dPlayer && !dPlayer->name.empty();
-    textToDisplay = Tokens()
-                        .Add(OFFENSIVE_PLAYER_TOKEN, StringExtensions::bold(NameOrNickname(oPlayer)))
-                        .Add(DEFENSIVE_PLAYER_TOKEN, namesDefender ? StringExtensions::bold(dPlayer->name) : "")
-                        .Fill(line->Text);
+    textToDisplay =
+        Tokens()
+            .Add(OFFENSIVE_PLAYER_TOKEN, StringExtensions::bold(NameOrNickname(oPlayer)))
+            .Add(DEFENSIVE_PLAYER_TOKEN, namesDefender ? StringExtensions::bold(dPlayer->name) : MarkupText())
+            .Fill(line->Text);
     featuredPlayerId = featured.id;
 }
 

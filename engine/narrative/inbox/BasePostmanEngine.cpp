@@ -74,10 +74,11 @@ void BasePostmanEngine::Send(const PostmanData::Templates& templates, Wording wo
     const PostmanMessage* drawn = Draw(templates);
     if (!drawn) return;
 
-    sendGenericMessage(wording.sender.value_or(wording.inSender.Fill(drawn->sender)),
-                       wording.subject.value_or(wording.inSubject.Fill(drawn->subject)),
-                       {drawn->body + "{0}", wording.inBody.AddArguments({wording.appendix})}, std::move(wording.tag),
-                       std::move(wording.tagId), std::move(wording.senderTeamId), wording.isNews);
+    sendGenericMessage(wording.sender.value_or(wording.inSender.FillPlainText(drawn->sender)),
+                       wording.subject.value_or(wording.inSubject.FillPlainText(drawn->subject)),
+                       {drawn->body + "{0}", wording.inBody.Add("{0}", std::move(wording.appendix))},
+                       std::move(wording.tag), std::move(wording.tagId), std::move(wording.senderTeamId),
+                       wording.isNews);
 }
 
 void BasePostmanEngine::SendAsPlayer(const PostmanData::Templates& templates, const SportsPlayer& writer,

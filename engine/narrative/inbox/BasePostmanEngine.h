@@ -113,7 +113,7 @@ protected:
         Tokens inSender = {};
         Tokens inSubject = {};
         Tokens inBody = {};
-        std::string appendix = {};  // follows the body as it stands
+        MarkupText appendix = {};  // follows the body as it stands
         std::string tag = {};
         std::string tagId = {};
         std::string senderTeamId = {};

@@ -22,12 +22,12 @@ using StringExtensions::bold;
 
 constexpr std::size_t PROGRAMS_MOVED_EACH_WAY = 2;
 
-std::string ListDraftGrades(const RefList<SportsTeam>& teams, const std::vector<int>& points,
-                            const std::string& coachTeamId) {
-    std::string lines;
+MarkupText ListDraftGrades(const RefList<SportsTeam>& teams, const std::vector<int>& points,
+                           const std::string& coachTeamId) {
+    MarkupText lines;
     for (int i = 0; i < std::ssize(teams); ++i) {
-        const std::string line =
-            StringExtensions::format("{0}. {1} ({2}/80)<br/>", i + 1, teams[i]->teamCompleteName(), points.at(i));
+        const MarkupText line =
+            MarkupText::Format("{0}. {1} ({2}/80)<br/>", i + 1, teams[i]->teamCompleteName(), points.at(i));
         lines += teams[i]->id == coachTeamId ? bold(line) : line;
     }
     return lines;

@@ -74,8 +74,10 @@ void BasePostmanEngine::sendContractExpiringMessage(const SportsTeam& playerTeam
 }
 
 void BasePostmanEngine::sendFreeAgencyOpeningMessage(const RefList<SportsPlayer>& listGreatFreeAgents) {
-    std::string lines = BLANK_LINE;
-    for (const SportsPlayer* player : listGreatFreeAgents) lines += DescribeFreeAgent(*player) + LINEBREAK;
+    MarkupText lines(BLANK_LINE);
+    for (const SportsPlayer* player : listGreatFreeAgents) {
+        lines += MarkupText::Escaped(DescribeFreeAgent(*player)) + MarkupText(LINEBREAK);
+    }
     Send(postmanData.listFreeAgencyOpening,
          {.appendix = std::move(lines), .tag = PostmanTags::FREE_AGENCY_TAG, .isNews = style.isFreeAgencyOpeningNews});
 }
@@ -84,8 +86,9 @@ void BasePostmanEngine::sendNewFreeAgentsMessage(const SportsTeam& team,
                                                  const RefList<SportsPlayer>& listNewFreeAgents) {
     if (listNewFreeAgents.empty()) return;
 
-    std::string lines = BLANK_LINE;
-    for (const SportsPlayer* player : listNewFreeAgents) lines += player->name + LINEBREAK;
+    MarkupText lines(BLANK_LINE);
+    for (const SportsPlayer* player : listNewFreeAgents)
+        lines += MarkupText::Escaped(player->name) + MarkupText(LINEBREAK);
     const Tokens city = Tokens().Add(CITY_TOKEN, team.city);
     Send(postmanData.listFreeAgencyTeam, {.inSender = city,
                                           .inSubject = city,
@@ -120,7 +123,7 @@ void BasePostmanEngine::sendNicknameMessage(const SportsPlayer& player, const Ni
     const auto& [nickname, category] = nicknameResult;
     Tokens tokens = Tokens().Add(PLAYER_TOKEN, BaseProceduralTextEngine::makePlayerLink(player));
     std::string story = tokens.Expand(nickname.text.empty() ? category.text : nickname.text);
-    tokens.Add("NICKNAME", bold(player.nickname)).Add("TEXT", std::move(story));
+    tokens.Add("NICKNAME", bold(player.nickname)).Add("TEXT", MarkupText(std::move(story)));
     Send(postmanData.listNicknameMessages, {.inBody = std::move(tokens), .isNews = style.isNicknameNews});
 }
 
@@ -135,8 +138,8 @@ void BasePostmanEngine::sendSoonRetiringPlayerMessage(const SportsTeam& team, co
 }
 
 void BasePostmanEngine::sendRetiringPlayersMessage(const SportsTeam& team, const RefList<SportsPlayer>& listPlayers) {
-    std::string lines;
-    for (const SportsPlayer* player : listPlayers) lines += bold(player->name) + LINEBREAK;
+    MarkupText lines;
+    for (const SportsPlayer* player : listPlayers) lines += bold(player->name) + MarkupText(LINEBREAK);
     Send(postmanData.listRetiringPlayersMessages,
          {.inSender = Tokens().Add(TEAM_TOKEN, team.name), .inBody = CoachOf(team).Add("PLAYERS", std::move(lines))});
 }

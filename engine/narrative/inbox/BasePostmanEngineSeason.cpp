@@ -56,10 +56,10 @@ void BasePostmanEngine::sendSpringTrainingEndMessage() {
 
 void BasePostmanEngine::SendYearProjectionsMessage(const RefList<SportsTeam>& listSortedTeams,
                                                    const std::string& coachTeamId) {
-    std::string lines = std::string(LINEBREAK) + LINEBREAK;
+    MarkupText lines(std::string(LINEBREAK) + LINEBREAK);
     int rank = 0;
     for (const SportsTeam* team : listSortedTeams) {
-        const std::string line = StringExtensions::format("{0}.{1}", ++rank, team->teamCompleteName()) + LINEBREAK;
+        const MarkupText line = MarkupText::Format("{0}.{1}", ++rank, team->teamCompleteName()) + MarkupText(LINEBREAK);
         lines += team->id == coachTeamId ? StringExtensions::bold(line) : line;
     }
     Send(postmanData.ListYearProjectionMessages, {.appendix = std::move(lines)});
@@ -99,12 +99,12 @@ void BasePostmanEngine::sendMinorTeamReportMessage(const SportsTeam& playerTeam,
 
 void BasePostmanEngine::SendAllStarPreview(std::vector<TeamAndPlayer>& listAllStarBatters,
                                            std::vector<TeamAndPlayer>& listAllStarPitchers) {
-    std::string lines = "\n\n";
+    MarkupText lines("\n\n");
     const auto nameSome = [&](std::vector<TeamAndPlayer>& candidates, int count) {
         ListExtensions::Shuffle(candidates);
         for (const auto& [team, player] : ListExtensions::Take(candidates, count)) {
-            lines += StringExtensions::format("<b>{0}</b> ({1}) from <b>{2}</b>\n", player->name,
-                                              GetPositionLetter(*player), team->city);
+            lines += MarkupText::Format("<b>{0}</b> ({1}) from <b>{2}</b>\n", player->name, GetPositionLetter(*player),
+                                        team->city);
         }
     };
     nameSome(listAllStarBatters, PREVIEWED_BATTERS);

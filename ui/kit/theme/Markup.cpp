@@ -2,10 +2,12 @@
 
 #include <QRegularExpression>
 
+#include "engine/core/util/MarkupText.h"
+
 namespace torvek::Markup {
 
 std::string Escape(std::string_view typed) {
-    return QString::fromUtf8(typed).toHtmlEscaped().toStdString();
+    return MarkupText::Escaped(typed).str();
 }
 
 QString ToStyledText(const QString& text) {
@@ -23,7 +25,15 @@ QString ToStyledText(const QString& text) {
 std::string ToOneLine(std::string_view text) {
     static const QRegularExpression lineBreak("<br/?>");
     static const QRegularExpression style("</?[bi]>|</?color(=#[0-9a-fA-F]{6})?>");
-    return QString::fromUtf8(text).replace(lineBreak, " ").remove(style).simplified().toStdString();
+    return QString::fromUtf8(text)
+        .replace(lineBreak, " ")
+        .remove(style)
+        .replace("&lt;", "<")
+        .replace("&gt;", ">")
+        .replace("&quot;", "\"")
+        .replace("&amp;", "&")
+        .simplified()
+        .toStdString();
 }
 
 }  // namespace torvek::Markup

@@ -13,7 +13,7 @@ std::string Escape(std::string_view typed);
 // For a label. Any other tag is shown as it stands, so no text can load a picture or make a link.
 QString ToStyledText(const QString& text);
 
-// For a preview: the words alone, without markup or line breaks.
+// For a preview in plain text: the words alone, as they read, without markup or line breaks.
 std::string ToOneLine(std::string_view text);
 
 }  // namespace torvek::Markup

@@ -5,6 +5,7 @@
 
 #include "engine/core/text/TextTemplate.h"
 #include "engine/core/text/Tokens.h"
+#include "engine/core/util/StringExtensions.h"
 
 namespace torvek {
 namespace {
@@ -75,6 +76,23 @@ TEST(Tokens, ArticlesTakeOnlyLettersAndTitlesNoGroupsAtAll) {
     EXPECT_EQ(OutcomesOf("{a b|c} {1|2} {it's|x} {a-b|x}", ChoiceSyntax::OfArticles()),
               (Texts{"a b {1|2} {it's|x} {a-b|x}", "c {1|2} {it's|x} {a-b|x}"}));
     EXPECT_EQ(Tokens().Add("CITY", "Oslo").Fill("{CITY|here}"), "{Oslo|here}");
+}
+
+TEST(Tokens, ATypedValueShowsAsTypedInMarkupAndInPlainText) {
+    const std::string typed = "<img src=x>&amp;<i>";
+    const std::string escaped = "&lt;img src=x&gt;&amp;amp;&lt;i&gt;";
+    const Tokens tokens = Tokens()
+                              .Add("TEAM", typed)
+                              .Add("STAR", StringExtensions::bold("Al <i>"))
+                              .AddArguments({typed})
+                              .Add("LIST", MarkupText::Format("<b>{0}</b> ({1})<br/>", typed, 3));
+
+    EXPECT_EQ(tokens.Expand("TEAM {0} STAR LIST"),
+              escaped + " " + escaped + " <b>Al &lt;i&gt;</b> <b>" + escaped + "</b> (3)<br/>");
+    EXPECT_EQ(tokens.Fill("{a|b} TEAM"), "{a|b} " + escaped);
+    EXPECT_EQ(tokens.FillPlainText("TEAM, {0}"), typed + ", " + typed);
+    EXPECT_EQ(TextTemplate::Verbatim(tokens.Expand("STAR")).Expand(), "<b>Al &lt;i&gt;</b>");
+    EXPECT_EQ(MarkupText::Escaped("Ann \"Ace\" O'Neil").str(), "Ann \"Ace\" O'Neil");
 }
 
 }  // namespace
