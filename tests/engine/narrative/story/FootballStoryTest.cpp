@@ -15,6 +15,15 @@ namespace {
 
 constexpr int THREE_CUPS_CHAPTER = 5;
 
+struct Mailbox : test::SilentPostman {
+    void SendGenericMessage(const std::string&, const std::string& subject, const TextTemplate&, const std::string&,
+                            bool) override {
+        subjects.push_back(subject);
+    }
+
+    std::vector<std::string> subjects;
+};
+
 class FootballStory : public testing::Test {
 protected:
     FootballStory() {
@@ -25,11 +34,24 @@ protected:
         story.createNewRival(profile, *coachTeam, *rival, mailbox);
     }
 
+    // The regular season and the first day of the playoffs, which come every year. Returns the chapter that follows.
+    int PlaySeason(bool hasWonCup) {
+        for (int day = 0; day <= FootballGameConsts::SEASON_LENGTH; ++day) {
+            story.onSeasonDayPassed(profile, *coachTeam, rival.get(), day, day == FootballGameConsts::SEASON_LENGTH,
+                                    mailbox);
+        }
+        if (hasWonCup && ++cups == 2) coachTeam->addAwardTitle(SportsTeam::AWARD_ULVIK_AWARD);
+        if (hasWonCup && cups == 3) coachTeam->addAwardTitle(SportsTeam::AWARD_OSTRAND_AWARD);
+        story.onSeasonFinished(profile, *coachTeam, rival.get(), hasWonCup, mailbox);
+        return profile.CurrentChapter;
+    }
+
     PlayerProfile profile;
     std::shared_ptr<FootballTeam> coachTeam = test::football::GeneratedTeam("Northgate", "Herons");
     std::shared_ptr<FootballTeam> rival = test::football::GeneratedTeam("Southport", "Otters");
     FootballNeverendingEngine story;
-    test::SilentPostman mailbox;
+    Mailbox mailbox;
+    int cups = 0;
 };
 
 TEST_F(FootballStory, TheAntagonistBringsACopyOfTheBestRatedShippedLegend) {
@@ -51,11 +73,24 @@ TEST_F(FootballStory, TheAntagonistBringsACopyOfTheBestRatedShippedLegend) {
     EXPECT_EQ(JsonConverter::ToJson(store.getExistingPlayers()), shipped);
 }
 
-TEST_F(FootballStory, ShipsTextsThatFitTheSeasonAndUseOnlyTheirOwnTokens) {
+// The antagonist arrives late in the short football season: her chapter's mails must still find a day to go out.
+TEST_F(FootballStory, RunsThroughAllSevenChaptersAndSendsEveryMailOnce) {
+    std::vector<int> chapters;
+    for (const bool hasWonCup : {false, true, false, true, true, false, false})
+        chapters.push_back(PlaySeason(hasWonCup));
+    EXPECT_THAT(chapters, testing::ElementsAre(2, 3, 3, 4, 5, 7, 7));
+
     const auto texts = JsonConverter::FromResFile<NeverendingData>(NeverendingData::RESOURCE);
-    test::ExpectStoryTokensFit(texts);
-    for (const auto& mail : texts.listHiddenPlotMessages) EXPECT_LT(mail.day, FootballGameConsts::SEASON_LENGTH);
-    for (const auto& mail : texts.listRivalMessages) EXPECT_LT(mail.day, FootballGameConsts::SEASON_LENGTH);
+    std::vector<std::string> expected;
+    for (const auto* mails : {&texts.listHiddenPlotMessages, &texts.listRivalMessages})
+        for (const auto& mail : *mails) expected.push_back(mail.subject);
+    expected.push_back(texts.listVoskarArrivalMessages.front().subject);
+    expected.push_back(texts.listVoskarFirstYearMessages.front().subject);
+    EXPECT_THAT(mailbox.subjects, testing::UnorderedElementsAreArray(expected));
+}
+
+TEST_F(FootballStory, ShipsTextsThatUseOnlyTheirOwnTokens) {
+    test::ExpectStoryTokensFit(JsonConverter::FromResFile<NeverendingData>(NeverendingData::RESOURCE));
 }
 
 }  // namespace
