@@ -110,10 +110,19 @@ std::string BaseKelvarEngine::AuthorIdOf(const PersonaCommentator& journalist) {
 
 std::string BaseKelvarEngine::WriteArticle(const PersonaCommentator& journalist, const Templates& titles,
                                            const Templates& bodies, const Tokens& tokens, Teaser teaser) {
+    return WriteArticle(
+        journalist, titles, bodies, [&] { return tokens; }, teaser);
+}
+
+std::string BaseKelvarEngine::WriteArticle(const PersonaCommentator& journalist, const Templates& titles,
+                                           const Templates& bodies, const std::function<Tokens()>& tokensOnceDrawn,
+                                           Teaser teaser) {
     const auto* title = DrawTemplate(titles, "headline");
     const auto* body = DrawTemplate(bodies, "article body");
+    if (!title || !body) return {};
+    const Tokens tokens = tokensOnceDrawn();
     // A headline may name what its article names, such as the host city.
-    return title && body ? Publish(journalist, tokens.Fill(title->message), {body->message, tokens}, teaser) : "";
+    return Publish(journalist, tokens.Fill(title->message), {body->message, tokens}, teaser);
 }
 
 // Here the nickname follows the name without a blank, on purpose.

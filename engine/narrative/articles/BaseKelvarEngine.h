@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -58,6 +59,10 @@ protected:
     // An article from a random headline and a random body, whose link id it gives. Only the body has tokens.
     static std::string WriteArticle(const PersonaCommentator& journalist, const Templates& titles,
                                     const Templates& bodies, const Tokens& tokens, Teaser teaser);
+    // The same, for values that are drawn at random once the headline and the body are.
+    static std::string WriteArticle(const PersonaCommentator& journalist, const Templates& titles,
+                                    const Templates& bodies, const std::function<Tokens()>& tokensOnceDrawn,
+                                    Teaser teaser);
 
     // The parts of a list of players.
     static MarkupText AllStarRoster(const std::vector<TeamAndPlayer>& allStars);

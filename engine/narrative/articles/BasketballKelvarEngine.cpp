@@ -26,21 +26,25 @@ std::string BasketballKelvarEngine::createArticleAboutAllStarGame(
     const std::string& westCaptain = listWestAllStarPlayers.front().player->name;
     const std::string& eastCaptain = listEastAllStarPlayers.front().player->name;
 
-    int westScore = RandomExtension::NextInt(MIN_ALL_STAR_SCORE, MAX_ALL_STAR_SCORE);
-    const int eastScore = RandomExtension::NextInt(MIN_ALL_STAR_SCORE, MAX_ALL_STAR_SCORE);
-    if (westScore == eastScore) ++westScore;
-    const auto [loserScore, winnerScore] = std::minmax(westScore, eastScore);
+    // The score is drawn after the headline and the body.
+    const auto tokensOnceDrawn = [&] {
+        int westScore = RandomExtension::NextInt(MIN_ALL_STAR_SCORE, MAX_ALL_STAR_SCORE);
+        const int eastScore = RandomExtension::NextInt(MIN_ALL_STAR_SCORE, MAX_ALL_STAR_SCORE);
+        if (westScore == eastScore) ++westScore;
+        const auto [loserScore, winnerScore] = std::minmax(westScore, eastScore);
 
-    Tokens tokens;
-    tokens.Add("WEST", AllStarRoster(listWestAllStarPlayers))
-        .Add("EAST", AllStarRoster(listEastAllStarPlayers))
-        .Add("WCAPTAIN", westCaptain)
-        .Add("ECAPTAIN", eastCaptain)
-        .Add("COACH1", firstCoach)
-        .Add("COACH2", secondCoach)
-        .Add("SCORE", StringExtensions::format("{0}-{1}", winnerScore, loserScore))
-        .Add("WINNER", westScore > eastScore ? westCaptain : eastCaptain);
-    return WriteArticle(commentator, kelvarData.listAllStarTitles, kelvarData.listAllStarMessages, tokens,
+        Tokens tokens;
+        tokens.Add("WEST", AllStarRoster(listWestAllStarPlayers))
+            .Add("EAST", AllStarRoster(listEastAllStarPlayers))
+            .Add("WCAPTAIN", westCaptain)
+            .Add("ECAPTAIN", eastCaptain)
+            .Add("COACH1", firstCoach)
+            .Add("COACH2", secondCoach)
+            .Add("SCORE", StringExtensions::format("{0}-{1}", winnerScore, loserScore))
+            .Add("WINNER", westScore > eastScore ? westCaptain : eastCaptain);
+        return tokens;
+    };
+    return WriteArticle(commentator, kelvarData.listAllStarTitles, kelvarData.listAllStarMessages, tokensOnceDrawn,
                         Teaser::None);
 }
 

@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include <gmock/gmock.h>
 
 #include "engine/basketball/match/BasketballGameScore.h"
@@ -52,18 +54,24 @@ TEST_F(ArticlesTest, PowerRankingsNameTheLeaderAndMarkTheCoachTeam) {
     EXPECT_EQ(article.Content, "Hail the Southport Otters.\n\n1. Southport Otters\n<b>2. Northgate A-TEAM {x|y}</b>\n");
 }
 
+// The headline and the body are drawn first, then the score.
 TEST_F(ArticlesTest, TheAllStarGameHasAWinnerEvenOnEqualDraws) {
+    texts.listAllStarTitles = Only("First");
+    texts.listAllStarTitles.push_back(Only("Second").front());
     texts.listAllStarMessages = Only("WEST EAST WCAPTAIN ECAPTAIN COACH1 COACH2 SCORE WINNER");
     const auto reportOn = [&](int westScore, int eastScore) {
         RigDraws([&] {
-            return RandomExtension::NextInt(100, 140) == westScore && RandomExtension::NextInt(100, 140) == eastScore;
+            return RandomExtension::NextInt(1) == 1 && RandomExtension::NextInt(0) == 0 &&
+                   RandomExtension::NextInt(100, 140) == westScore && RandomExtension::NextInt(100, 140) == eastScore;
         });
-        return Read(paper.createArticleAboutAllStarGame(gus, {{*herons, *easton}}, {{*otters, *brandt}}, "Ann", "Bo"))
-            .Content;
+        return Read(paper.createArticleAboutAllStarGame(gus, {{*herons, *easton}}, {{*otters, *brandt}}, "Ann", "Bo"));
     };
     const std::string sides = "EASTON from Northgate<br/> Brandt\"Soup\" from Southport<br/> EASTON Brandt Ann Bo ";
-    EXPECT_EQ(reportOn(120, 120), sides + "121-120 EASTON");
-    EXPECT_EQ(reportOn(100, 140), sides + "140-100 Brandt");
+    for (const auto& [west, east, result] : {std::tuple(120, 120, "121-120 EASTON"), {100, 140, "140-100 Brandt"}}) {
+        const KelvarArticle article = reportOn(west, east);
+        EXPECT_EQ(article.Title, "Second");
+        EXPECT_EQ(article.Content, sides + result);
+    }
 }
 
 TEST_F(ArticlesTest, ThePlayersOfTheYearAreAnnouncedOnTheFeed) {
