@@ -4,7 +4,6 @@
 #include "engine/baseball/scouting/ScoutingEngine.h"
 #include "engine/baseball/season/BaseballDataContainer.h"
 #include "engine/baseball/season/BaseballSeason.h"
-#include "engine/core/DataContainer.h"
 #include "engine/core/persistence/IDataSaver.h"
 #include "engine/core/util/ListExtensions.h"
 #include "engine/core/util/RandomExtension.h"
@@ -19,14 +18,6 @@ constexpr int BATTER_BELOW_ROLL = 66;
 constexpr int STARTER_BELOW_ROLL = 66;
 constexpr int YOUNGEST_PROSPECT = 20;
 constexpr int OLDEST_PROSPECT = 26;
-
-IDataSaver& Saver() {
-    return DataContainer::Instance().GetDataSaver();
-}
-
-std::string Draw(const std::vector<std::string>& words) {
-    return ListExtensions::Sample(words);
-}
 
 // A report speaks of a prospect as of the league that he would join.
 int LeagueGender() {

@@ -5,7 +5,6 @@
 
 #include "engine/baseball/roster/BaseballRatingHelper.h"
 #include "engine/baseball/scouting/ScoutingEngine.h"
-#include "engine/core/DataContainer.h"
 #include "engine/core/persistence/IDataSaver.h"
 #include "engine/core/text/Tokens.h"
 #include "engine/core/util/ListExtensions.h"
@@ -23,14 +22,6 @@ constexpr double BAD_UP_TO = 20;
 constexpr double BELOW_AVERAGE_UP_TO = 40;
 constexpr int DAYS_FOR_MEDIUM = 2;
 constexpr int DAYS_FOR_HIGH = 3;
-
-IDataSaver& Saver() {
-    return DataContainer::Instance().GetDataSaver();
-}
-
-std::string Draw(const std::vector<std::string>& words) {
-    return ListExtensions::Sample(words);
-}
 
 ScoutingReport::ScoutingReportAccuracy AccuracyForDays(int daysSpent) {
     if (daysSpent >= DAYS_FOR_HIGH) return ScoutingReport::ScoutingReportAccuracy::HIGH;
