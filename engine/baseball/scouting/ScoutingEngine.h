@@ -101,6 +101,9 @@ private:
     static IDataSaver& Saver();
     static std::string Draw(const std::vector<std::string>& words);  // one of them, at random
 
+    // The two halves of a day abroad, for a busy scout and for an idle one.
+    bool GoOnWithProspect(Scout& scout, const ProspectList& prospects);
+    bool LookForProspect(Scout& scout);
     const Continent* FindContinent(int continentId) const;
     bool KeepsProspect(const Scout& scout, int rating) const;
 

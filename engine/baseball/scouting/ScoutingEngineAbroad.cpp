@@ -145,31 +145,10 @@ void ScoutingEngine::GenerateScoutingDay() {
     bool reportsChanged = false;
     for (const auto& scout : *listScouts) {
         if (scout->IsBusy()) {
-            if (scout->IsWaitingADecision || !scout->ContinueScouting()) continue;
-            const auto prospect = ListExtensions::FirstOrDefault(
-                prospects, [&](const auto& candidate) { return candidate->id == scout->ScoutedPlayerId; });
-            if (prospect) GenerateScoutingReport(*scout, *prospect);
-            scout->HasFinishedScoutingReport();
-            reportsChanged = true;
-            continue;
-        }
-
-        const Continent* continent = FindContinent(scout->CurrentContinentId);
-        if (!continent || RandomExtension::RollD100() >= ScoutingMetadata.ProspectProbability) continue;
-        const auto prospect = GenerateNewProspect(*continent);
-        const int rating = GetProspectRating(*scout, *prospect, Scout::ACCURACY_LOW).first;
-        if (!KeepsProspect(*scout, rating)) continue;
-
-        if (const auto batter = std::dynamic_pointer_cast<BaseballBatter>(prospect)) {
-            ListScoutedBatters->push_back(batter);
+            reportsChanged |= GoOnWithProspect(*scout, prospects);
         } else {
-            ListScoutedPitchers->push_back(std::dynamic_pointer_cast<BaseballPitcher>(prospect));
+            prospectsChanged |= LookForProspect(*scout);
         }
-        scout->StartScouting(prospect->id);
-        scout->ScoutedPlayerBaseRating = rating;
-        prospectsChanged = true;
-        Logger::Log(StringExtensions::format("{0} has found a prospect {1} with a rating of {2}", scout->Name,
-                                             prospect->name, rating));
     }
 
     if (prospectsChanged) {
@@ -178,6 +157,36 @@ void ScoutingEngine::GenerateScoutingDay() {
     }
     if (reportsChanged) SaveListScoutingReports();
     SaveListScouts();
+}
+
+// True when he has seen enough of his prospect and reported on him.
+bool ScoutingEngine::GoOnWithProspect(Scout& scout, const ProspectList& prospects) {
+    if (scout.IsWaitingADecision || !scout.ContinueScouting()) return false;
+    const auto prospect = ListExtensions::FirstOrDefault(
+        prospects, [&](const auto& candidate) { return candidate->id == scout.ScoutedPlayerId; });
+    if (prospect) GenerateScoutingReport(scout, *prospect);
+    scout.HasFinishedScoutingReport();
+    return true;
+}
+
+// True when he has found a prospect who is good enough for him to follow.
+bool ScoutingEngine::LookForProspect(Scout& scout) {
+    const Continent* continent = FindContinent(scout.CurrentContinentId);
+    if (!continent || RandomExtension::RollD100() >= ScoutingMetadata.ProspectProbability) return false;
+    const auto prospect = GenerateNewProspect(*continent);
+    const int rating = GetProspectRating(scout, *prospect, Scout::ACCURACY_LOW).first;
+    if (!KeepsProspect(scout, rating)) return false;
+
+    if (const auto batter = std::dynamic_pointer_cast<BaseballBatter>(prospect)) {
+        ListScoutedBatters->push_back(batter);
+    } else {
+        ListScoutedPitchers->push_back(std::dynamic_pointer_cast<BaseballPitcher>(prospect));
+    }
+    scout.StartScouting(prospect->id);
+    scout.ScoutedPlayerBaseRating = rating;
+    Logger::Log(StringExtensions::format("{0} has found a prospect {1} with a rating of {2}", scout.Name,
+                                         prospect->name, rating));
+    return true;
 }
 
 void ScoutingEngine::SetScoutingDecision(Scout& scout, int accuracy) {
