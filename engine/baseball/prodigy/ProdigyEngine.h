@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/baseball/prodigy/ProdigyCharacter.h"
 #include "engine/baseball/prodigy/ProdigyMetadata.h"
@@ -65,6 +67,10 @@ public:
     std::shared_ptr<BaseballPlayer> EndProdigy(BaseballTeam& coachTeam, PlayerProfile& playerProfile);
 
 private:
+    // In milliseconds since 1970, as the character keeps his times.
+    static std::int64_t Now();
+    static std::int64_t HoursFromNow(int hours);
+
     ProdigyCharacter& RequireCharacter();
     void GiveRewardAfterGame(ProdigyCharacter& character, ProdigyGameResult& result, int gamescore) const;
 

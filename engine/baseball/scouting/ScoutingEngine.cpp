@@ -25,14 +25,6 @@ constexpr int SKILL_A_LEVEL = 7;
 constexpr int MVP_LEADERSHIP = 10;
 constexpr int MVP_SKILL = 16;
 
-IDataSaver& Saver() {
-    return DataContainer::Instance().GetDataSaver();
-}
-
-std::string Draw(const std::vector<std::string>& words) {
-    return ListExtensions::Sample(words);
-}
-
 std::string WithArticle(const std::string& epithet) {
     const std::string lower = StringExtensions::ToLower(epithet);
     if (lower.empty()) return lower;
@@ -44,6 +36,14 @@ std::string WithArticle(const std::string& epithet) {
 
 ScoutingEngine& ScoutingEngine::GetInstance() {
     return ProcessWide<ScoutingEngine>();
+}
+
+IDataSaver& ScoutingEngine::Saver() {
+    return DataContainer::Instance().GetDataSaver();
+}
+
+std::string ScoutingEngine::Draw(const std::vector<std::string>& words) {
+    return ListExtensions::Sample(words);
 }
 
 void ScoutingEngine::RestartGame() {

@@ -15,6 +15,7 @@
 
 namespace torvek {
 
+class IDataSaver;
 class IPostmanEngine;
 class SportsTeam;
 
@@ -97,6 +98,12 @@ public:
     std::optional<BaseballPitcherList> ListScoutedPitchers;
 
 private:
+    static IDataSaver& Saver();
+    static std::string Draw(const std::vector<std::string>& words);  // one of them, at random
+
+    // The two halves of a day abroad, for a busy scout and for an idle one.
+    bool GoOnWithProspect(Scout& scout, const ProspectList& prospects);
+    bool LookForProspect(Scout& scout);
     const Continent* FindContinent(int continentId) const;
     bool KeepsProspect(const Scout& scout, int rating) const;
 

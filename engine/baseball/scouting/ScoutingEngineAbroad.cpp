@@ -1,13 +1,10 @@
-// The scouts abroad: their days, their prospects and their reports.
+// The scouts abroad: their days and the prospects that they find.
 #include <algorithm>
 
-#include "engine/baseball/roster/BaseballRatingHelper.h"
 #include "engine/baseball/scouting/ScoutingEngine.h"
 #include "engine/baseball/season/BaseballDataContainer.h"
 #include "engine/baseball/season/BaseballSeason.h"
-#include "engine/core/DataContainer.h"
 #include "engine/core/persistence/IDataSaver.h"
-#include "engine/core/text/Tokens.h"
 #include "engine/core/util/ListExtensions.h"
 #include "engine/core/util/RandomExtension.h"
 #include "engine/core/util/StringExtensions.h"
@@ -21,31 +18,11 @@ constexpr int BATTER_BELOW_ROLL = 66;
 constexpr int STARTER_BELOW_ROLL = 66;
 constexpr int YOUNGEST_PROSPECT = 20;
 constexpr int OLDEST_PROSPECT = 26;
-constexpr int SPREAD_LOST_A_LEVEL = 5;
-constexpr int MAX_RATING = 80;
-constexpr double BAD_UP_TO = 20;
-constexpr double BELOW_AVERAGE_UP_TO = 40;
-constexpr int DAYS_FOR_MEDIUM = 2;
-constexpr int DAYS_FOR_HIGH = 3;
-
-IDataSaver& Saver() {
-    return DataContainer::Instance().GetDataSaver();
-}
-
-std::string Draw(const std::vector<std::string>& words) {
-    return ListExtensions::Sample(words);
-}
 
 // A report speaks of a prospect as of the league that he would join.
 int LeagueGender() {
     const auto season = BaseballDataContainer::Instance().GetSeason();
     return season ? season->LeagueGender() : SportsPlayer::GENDER_MALE;
-}
-
-ScoutingReport::ScoutingReportAccuracy AccuracyForDays(int daysSpent) {
-    if (daysSpent >= DAYS_FOR_HIGH) return ScoutingReport::ScoutingReportAccuracy::HIGH;
-    if (daysSpent == DAYS_FOR_MEDIUM) return ScoutingReport::ScoutingReportAccuracy::MEDIUM;
-    return ScoutingReport::ScoutingReportAccuracy::LOW;
 }
 
 }  // namespace
@@ -145,80 +122,6 @@ std::shared_ptr<BaseballPlayer> ScoutingEngine::GenerateNewProspect(const Contin
     return prospect;
 }
 
-ScoutingEngine::ReportList& ScoutingEngine::GetListScoutingReports() {
-    if (!listScoutingReports) {
-        listScoutingReports = Saver().Load<ReportList>(PREFS_SCOUTING_REPORTS, IN_SLOT).value_or(ReportList());
-        std::erase(*listScoutingReports, nullptr);
-    }
-    return *listScoutingReports;
-}
-
-void ScoutingEngine::SaveListScoutingReports() {
-    if (listScoutingReports) Saver().Save(PREFS_SCOUTING_REPORTS, *listScoutingReports, IN_SLOT);
-}
-
-std::shared_ptr<ScoutingReport> ScoutingEngine::GetReportForProspect(const SportsPlayer& prospect) {
-    return ListExtensions::FirstOrDefault(GetListScoutingReports(),
-                                          [&](const auto& report) { return report->PlayerId == prospect.id; });
-}
-
-// A spread that the level would take below nothing is none: the estimate is then exact.
-std::pair<int, double> ScoutingEngine::GetProspectRating(const Scout& scout, const BaseballPlayer& prospect,
-                                                         int accuracy) const {
-    const int base = BaseballRatingHelper::GetDraftRating(prospect);
-    int spread = 0;
-    if (accuracy == Scout::ACCURACY_HIGH) spread = ScoutingMetadata.ScoutRatingHighAccuracy;
-    if (accuracy == Scout::ACCURACY_MEDIUM) spread = ScoutingMetadata.ScoutRatingMediumAccuracy;
-    if (accuracy == Scout::ACCURACY_LOW) spread = ScoutingMetadata.ScoutRatingLowAccuracy;
-    spread = std::max(0, spread - SPREAD_LOST_A_LEVEL * scout.Level + SPREAD_LOST_A_LEVEL);
-
-    const double multiplier = RandomExtension::NextInt(100 - spread, 100 + spread) / 100.0;
-    int rating = static_cast<int>(multiplier * base);
-    if (accuracy == Scout::ACCURACY_LOW && scout.ScoutedPlayerBaseRating >= 1) rating = scout.ScoutedPlayerBaseRating;
-    return {rating, multiplier};
-}
-
-void ScoutingEngine::GenerateScoutingReport(const Scout& scout, const BaseballPlayer& prospect) {
-    ReportList& reports = GetListScoutingReports();
-    auto report = std::make_shared<ScoutingReport>();
-    report->ScoutId = scout.Id;
-    report->PlayerId = prospect.id;
-    report->AccuracyLevel = AccuracyForDays(scout.ScoutedPlayerDaysSpent);
-    const auto [rating, multiplier] = GetProspectRating(scout, prospect, static_cast<int>(report->AccuracyLevel));
-    report->Rating = std::min(MAX_RATING, rating);
-    report->ReportText = GenerateReportText(prospect, *report, multiplier);
-    Logger::Log(report->ReportText);
-    reports.push_back(std::move(report));
-}
-
-std::string ScoutingEngine::GenerateReportText(const BaseballPlayer& prospect, const ScoutingReport& report,
-                                               double multiplier) const {
-    const auto& words = ScoutingMetadata;
-    const auto sentence = [&](const std::vector<std::string>& templates, int rating) {
-        return StringExtensions::format(Draw(templates), GetRatingQualifier(rating * multiplier));
-    };
-
-    std::string text = Draw(words.ListReportIntroductions);
-    if (const auto* batter = dynamic_cast<const BaseballBatter*>(&prospect)) {
-        text += sentence(words.ListRatingContactReports, BaseballRatingHelper::GetHittingRating(*batter)) + ", ";
-        text += sentence(words.ListRatingPowerReports, BaseballRatingHelper::GetPowerRating(*batter)) + ", ";
-        text += sentence(words.ListRatingSpeedReports, BaseballRatingHelper::GetSpeedRating(*batter)) + ", ";
-    } else if (const auto* pitcher = dynamic_cast<const BaseballPitcher*>(&prospect)) {
-        text += sentence(words.ListRatingPitchingReports, BaseballRatingHelper::GetEraRating(*pitcher)) + ", ";
-        text += sentence(words.ListRatingCommandReports, BaseballRatingHelper::GetCommandRating(*pitcher)) + ", ";
-        text += sentence(words.ListRatingStrikeoutsReports, BaseballRatingHelper::GetStrikeoutsRating(*pitcher)) + ", ";
-    }
-    text += sentence(words.ListRatingDefenseReports, BaseballRatingHelper::GetDefenseRating(prospect)) + ". ";
-    text += StringExtensions::format(Draw(words.ListRatingReportLabel), report.Rating);
-    return Tokens().AddGenderWords(prospect).Expand(text);
-}
-
-std::string ScoutingEngine::GetRatingQualifier(double ratingOver80) const {
-    if (ratingOver80 <= BAD_UP_TO) return Draw(ScoutingMetadata.ListRatingBadAdjectives);
-    if (ratingOver80 <= BELOW_AVERAGE_UP_TO) return Draw(ScoutingMetadata.ListRatingBelowAverageAdjectives);
-    return Draw(ScoutingMetadata.ListRatingGreatAdjectives);
-}
-
 const Continent* ScoutingEngine::FindContinent(int continentId) const {
     const auto& continents = ScoutingMetadata.ListContinents;
     if (continentId < 0 || continentId >= std::ssize(continents)) return nullptr;
@@ -242,31 +145,10 @@ void ScoutingEngine::GenerateScoutingDay() {
     bool reportsChanged = false;
     for (const auto& scout : *listScouts) {
         if (scout->IsBusy()) {
-            if (scout->IsWaitingADecision || !scout->ContinueScouting()) continue;
-            const auto prospect = ListExtensions::FirstOrDefault(
-                prospects, [&](const auto& candidate) { return candidate->id == scout->ScoutedPlayerId; });
-            if (prospect) GenerateScoutingReport(*scout, *prospect);
-            scout->HasFinishedScoutingReport();
-            reportsChanged = true;
-            continue;
-        }
-
-        const Continent* continent = FindContinent(scout->CurrentContinentId);
-        if (!continent || RandomExtension::RollD100() >= ScoutingMetadata.ProspectProbability) continue;
-        const auto prospect = GenerateNewProspect(*continent);
-        const int rating = GetProspectRating(*scout, *prospect, Scout::ACCURACY_LOW).first;
-        if (!KeepsProspect(*scout, rating)) continue;
-
-        if (const auto batter = std::dynamic_pointer_cast<BaseballBatter>(prospect)) {
-            ListScoutedBatters->push_back(batter);
+            reportsChanged |= GoOnWithProspect(*scout, prospects);
         } else {
-            ListScoutedPitchers->push_back(std::dynamic_pointer_cast<BaseballPitcher>(prospect));
+            prospectsChanged |= LookForProspect(*scout);
         }
-        scout->StartScouting(prospect->id);
-        scout->ScoutedPlayerBaseRating = rating;
-        prospectsChanged = true;
-        Logger::Log(StringExtensions::format("{0} has found a prospect {1} with a rating of {2}", scout->Name,
-                                             prospect->name, rating));
     }
 
     if (prospectsChanged) {
@@ -275,6 +157,36 @@ void ScoutingEngine::GenerateScoutingDay() {
     }
     if (reportsChanged) SaveListScoutingReports();
     SaveListScouts();
+}
+
+// True when he has seen enough of his prospect and reported on him.
+bool ScoutingEngine::GoOnWithProspect(Scout& scout, const ProspectList& prospects) {
+    if (scout.IsWaitingADecision || !scout.ContinueScouting()) return false;
+    const auto prospect = ListExtensions::FirstOrDefault(
+        prospects, [&](const auto& candidate) { return candidate->id == scout.ScoutedPlayerId; });
+    if (prospect) GenerateScoutingReport(scout, *prospect);
+    scout.HasFinishedScoutingReport();
+    return true;
+}
+
+// True when he has found a prospect who is good enough for him to follow.
+bool ScoutingEngine::LookForProspect(Scout& scout) {
+    const Continent* continent = FindContinent(scout.CurrentContinentId);
+    if (!continent || RandomExtension::RollD100() >= ScoutingMetadata.ProspectProbability) return false;
+    const auto prospect = GenerateNewProspect(*continent);
+    const int rating = GetProspectRating(scout, *prospect, Scout::ACCURACY_LOW).first;
+    if (!KeepsProspect(scout, rating)) return false;
+
+    if (const auto batter = std::dynamic_pointer_cast<BaseballBatter>(prospect)) {
+        ListScoutedBatters->push_back(batter);
+    } else {
+        ListScoutedPitchers->push_back(std::dynamic_pointer_cast<BaseballPitcher>(prospect));
+    }
+    scout.StartScouting(prospect->id);
+    scout.ScoutedPlayerBaseRating = rating;
+    Logger::Log(StringExtensions::format("{0} has found a prospect {1} with a rating of {2}", scout.Name,
+                                         prospect->name, rating));
+    return true;
 }
 
 void ScoutingEngine::SetScoutingDecision(Scout& scout, int accuracy) {

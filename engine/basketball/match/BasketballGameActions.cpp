@@ -1,9 +1,8 @@
-// What happens in one action: a steal attempt or a shot, and all that follows from it.
+// What happens in one action: a steal attempt or a shot, and the points that it brings. A miss goes on to the rebound.
 
 #include "engine/basketball/IOnCourtPersonaEngine.h"
 #include "engine/basketball/match/BasketballGame.h"
 #include "engine/basketball/match/BasketballGameHelper.h"
-#include "engine/core/util/ListExtensions.h"
 #include "engine/core/util/RandomExtension.h"
 #include "franchise/challenges/ChallengesEngine.h"
 #include "platform/Log.h"
@@ -18,18 +17,9 @@ using RandomExtension::RollD100;
 constexpr int STEAL_ATTEMPT_ROLL = 15;
 constexpr double FOUL_CHANCE = 0.25;
 constexpr int FOUR_POINTS_ROLL = 32;
-constexpr int PUTBACK_ROLL = 20;
-constexpr int TEAM_REBOUND_ROLL = 40;
 
 constexpr int FREE_THROWS = 2;
 constexpr int STEAL_SUCCESS = 2;
-
-// Past a huge night on the boards, few further rebounds are written down.
-bool IsReboundCredited(const BasketGameStats& stats) {
-    constexpr int HUGE_NIGHT = 16;
-    constexpr int FURTHER_REBOUND_ROLL = 8;
-    return stats.ReboundsMade() < HUGE_NIGHT || RollD100() <= FURTHER_REBOUND_ROLL;
-}
 
 int FatigueBonus(int teamScore) {
     constexpr int TIRED_SCORE = 120, TIRED_BONUS = -10;
@@ -239,60 +229,6 @@ int BasketballGame::RollBasketPoints(bool isThreePointer, bool isPaintShot) cons
 void BasketballGame::Score(int points) {
     ScoreOf(currentTurn) += points;
     if (auto* challenges = ChallengesOf(currentTurn)) challenges->AddPointsScore(points);
-}
-
-void BasketballGame::OnShotFailed(const BasketballPlayer& shooter, bool isThreePointer) {
-    --StatsOf(currentTurn, shooter).GameSuccess;
-
-    const int attackerSlot =
-        BasketballGameHelper::GetRebounder(&shooter, IndexOf(currentTurn).Rebounders(true), isThreePointer);
-    const int defenderSlot =
-        BasketballGameHelper::GetRebounder(nullptr, IndexOf(DefenseSide()).Rebounders(false), isThreePointer);
-    if (assistingPlayer) StatsOf(currentTurn, *assistingPlayer).OnShotAssistFailed();
-
-    const std::shared_ptr<BasketballPlayer>* attacker = attackerSlot < 0 ? nullptr : &OffensePlayers().at(attackerSlot);
-    BasketballPlayer* defender = defenderSlot < 0 ? nullptr : DefensePlayers().at(defenderSlot).get();
-    if (BasketballGameHelper::AttackerTryingToRebound(attacker ? attacker->get() : nullptr, defender,
-                                                      OffenseBonus(StrategyType::REBOUNDS),
-                                                      DefenseBonus(StrategyType::REBOUNDS))) {
-        OnOffensiveRebound(*attacker, attackerSlot);
-        return;
-    }
-    if (defender) OnDefensiveRebound(*defender);
-    StartNextTurn();
-}
-
-// `slot` is where he stands on the floor.
-void BasketballGame::OnOffensiveRebound(const std::shared_ptr<BasketballPlayer>& rebounder, int slot) {
-    BasketGameStats& stats = StatsAt(currentTurn, slot);
-    if (IsReboundCredited(stats)) {
-        ++rebounder->SeasonOffensiveRebounds;
-        stats.IncreaseGameSuccess();
-        stats.IncreaseOffensiveRebounds();
-    }
-
-    const int ownSlot = ListExtensions::IndexOf(OffensePlayers(), rebounder);
-    if (RollD100() < PUTBACK_ROLL) {
-        currentBallOwnerIndex = ownSlot;
-        assistingPlayer = nullptr;
-    } else {
-        constexpr int TEAMMATES = BasketballTeam::STARTERS_COUNT - 1;
-        const int teammate = RandomExtension::NextInt(TEAMMATES - 1);
-        currentBallOwnerIndex = teammate < ownSlot ? teammate : teammate + 1;
-        assistingPlayer = rebounder;
-    }
-
-    if (auto* challenges = ChallengesOf(currentTurn)) challenges->AddRebounds();  // credited or not
-}
-
-void BasketballGame::OnDefensiveRebound(BasketballPlayer& rebounder) {
-    BasketGameStats& stats = StatsOf(DefenseSide(), rebounder);
-    if (RollD100() > TEAM_REBOUND_ROLL && IsReboundCredited(stats)) {
-        ++rebounder.SeasonDefensiveRebounds;
-        stats.IncreaseDefensiveRebounds();
-        if (auto* challenges = ChallengesOf(DefenseSide())) challenges->AddRebounds();
-    }
-    stats.IncreaseGameSuccess();
 }
 
 }  // namespace torvek

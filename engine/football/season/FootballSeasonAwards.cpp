@@ -1,14 +1,10 @@
-// The votes of the regular season, and the computer's trade offers.
+// The votes of the regular season.
 #include <algorithm>
 
 #include "engine/core/DataContainer.h"
-#include "engine/core/league/LeagueNews.h"
 #include "engine/core/services/IStringProvider.h"
-#include "engine/core/util/RandomExtension.h"
 #include "engine/football/awards/FootballAwarder.h"
-#include "engine/football/market/FootballTrader.h"
 #include "engine/football/season/FootballSeason.h"
-#include "platform/Log.h"
 
 namespace torvek {
 namespace {
@@ -16,8 +12,6 @@ namespace {
 using namespace FootballGameConsts;
 
 constexpr int WEEKS_PER_MONTH = 4;
-constexpr int TRADE_OFFERS_INTERVAL = 7;
-constexpr int MAX_OFFERS_TO_COACH = 3;
 
 std::vector<std::string> NonEmpty(const std::vector<std::string>& texts) {
     std::vector<std::string> kept;
@@ -58,31 +52,6 @@ void FootballSeason::manageAwardsForPlayers(const IStringProvider& context, IKel
 
 void FootballSeason::voteForCoachOfTheYear(FootballTeam& playerTeam, IPostmanEngine& postmanEngine) const {
     FootballAwarder::voteForCoachOfTheYear(*this, playerTeam, postmanEngine);
-}
-
-void FootballSeason::generateTradeOffers(const std::string& playerTeamId, IPostmanEngine& postmanEngine,
-                                         IAnalyticsSender& analyticsSender) {
-    Logger::Guarded([&] {
-        if (currentDay <= 0 || currentDay % TRADE_OFFERS_INTERVAL != 0) return;
-        Logger::Log("Creating new trade offers");
-
-        std::vector<TradeOffer> toCoach;
-        for (const TradeOffer& offer :
-             FootballTrader::generateTradeOffersBetweenTeams(listTeams, playerTeamId, analyticsSender)) {
-            if (offer.secondTeamId == playerTeamId) {
-                toCoach.push_back(offer);
-                continue;
-            }
-            const auto first = getTeamById(offer.proposingTeamId);
-            const auto second = getTeamById(offer.secondTeamId);
-            if (first && second) FootballTrader::acceptTrade(offer, *first, *second);
-        }
-        if (std::ssize(toCoach) > MAX_OFFERS_TO_COACH) toCoach.resize(RandomExtension::NextInt(1, MAX_OFFERS_TO_COACH));
-
-        const auto playerTeam = getTeamById(playerTeamId);
-        if (playerTeam) LeagueNews::AnnounceTradeOffers(postmanEngine, *playerTeam, static_cast<int>(toCoach.size()));
-        DataContainer::Instance().saveTradeOffers(toCoach);
-    });
 }
 
 }  // namespace torvek

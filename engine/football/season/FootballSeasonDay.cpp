@@ -4,7 +4,9 @@
 #include "engine/core/league/LeagueNews.h"
 #include "engine/core/narrative/INeverendingEngine.h"
 #include "engine/core/narrative/IPostmanEngine.h"
+#include "engine/core/util/RandomExtension.h"
 #include "engine/core/util/Require.h"
+#include "engine/football/market/FootballTrader.h"
 #include "engine/football/match/FootballGameDay.h"
 #include "engine/football/playoffs/FootballPlayoffsEngine.h"
 #include "engine/football/season/FootballSeason.h"
@@ -15,6 +17,8 @@ namespace torvek {
 namespace {
 
 constexpr int RIVALRY_MARGIN = 10;
+constexpr int TRADE_OFFERS_INTERVAL = 7;
+constexpr int MAX_OFFERS_TO_COACH = 3;
 
 void ManageColleges(int day, FootballTeam& playerTeam, IPostmanEngine& postmanEngine) {
     if (day == FootballGameConsts::UNIVERSITY_CHAMPIONSHIP_END) {
@@ -88,6 +92,31 @@ void FootballSeason::FinishCurrentGameDay(const IStringProvider& context, const 
     MoveToDay(currentDay + 1);
     StartNextPhaseIfDue(*this, playerTeam, personaEngine, postmanEngine);
     Logger::Guarded([&] { manageAwardsForPlayers(context, kelvarEngine, postmanEngine, playerTeamId); });
+}
+
+void FootballSeason::generateTradeOffers(const std::string& playerTeamId, IPostmanEngine& postmanEngine,
+                                         IAnalyticsSender& analyticsSender) {
+    Logger::Guarded([&] {
+        if (currentDay <= 0 || currentDay % TRADE_OFFERS_INTERVAL != 0) return;
+        Logger::Log("Creating new trade offers");
+
+        std::vector<TradeOffer> toCoach;
+        for (const TradeOffer& offer :
+             FootballTrader::generateTradeOffersBetweenTeams(listTeams, playerTeamId, analyticsSender)) {
+            if (offer.secondTeamId == playerTeamId) {
+                toCoach.push_back(offer);
+                continue;
+            }
+            const auto first = getTeamById(offer.proposingTeamId);
+            const auto second = getTeamById(offer.secondTeamId);
+            if (first && second) FootballTrader::acceptTrade(offer, *first, *second);
+        }
+        if (std::ssize(toCoach) > MAX_OFFERS_TO_COACH) toCoach.resize(RandomExtension::NextInt(1, MAX_OFFERS_TO_COACH));
+
+        const auto playerTeam = getTeamById(playerTeamId);
+        if (playerTeam) LeagueNews::AnnounceTradeOffers(postmanEngine, *playerTeam, static_cast<int>(toCoach.size()));
+        DataContainer::Instance().saveTradeOffers(toCoach);
+    });
 }
 
 }  // namespace torvek
