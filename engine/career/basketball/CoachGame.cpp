@@ -58,6 +58,7 @@ std::shared_ptr<BasketballGame> StartStreetGame(const BasketballSeason& season,
     const auto coachTeam = season.getTeamById(DataContainer::Instance().getPlayerTeamId());
     const auto game = TipOff(serial::DeepCopy(coachTeam), std::move(streetTeam), true, season, settings);
     SeatCoach(*game, season);
+    game->ChallengesEngine = nullptr;  // a street game counts for nothing in the career, its challenges included
     return game;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/career/SeasonEnd.h"
 #include "engine/career/basketball/CoachGame.h"
 #include "engine/core/model/GameSettings.h"
+#include "franchise/challenges/ChallengesEngine.h"
 #include "platform/serial/Serial.h"
 #include "tests/support/career/Career.h"
 
@@ -108,6 +109,15 @@ TEST_F(TheCoachGame, ALongFinalHasOneMostValuablePlayerWhoIsAChampion) {
 }
 
 TEST_F(TheCoachGame, AStreetGameLeavesTheCareerAlone) {
+    ChallengesEngine& challenges = ChallengesEngine::GetInstance();
+    challenges.GenerateChallengeFromModel({.Type = ChallengeType::SCORE_POINTS, .XMinValue = 500, .XMaxValue = 500},
+                                          true);
+    const auto progress = [&] {
+        std::vector<float> all;
+        for (const auto& challenge : challenges.GetDailyChallenges()) all.push_back(challenge->Progress);
+        return all;
+    };
+    const std::vector<float> progressBefore = progress();
     const std::string before = serial::ToJson(store.GetSeason());
     const auto game = CoachGame::StartStreetGame(League(), serial::DeepCopy(League().ListTeams.back()), settings);
     CoachGame::SkipToEnd(*game);
@@ -115,6 +125,7 @@ TEST_F(TheCoachGame, AStreetGameLeavesTheCareerAlone) {
 
     EXPECT_FALSE(store.GetCurrentGame());
     EXPECT_TRUE(serial::ToJson(store.GetSeason()) == before);
+    EXPECT_EQ(progress(), progressBefore);
 }
 
 }  // namespace
