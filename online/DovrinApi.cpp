@@ -22,6 +22,11 @@ constexpr char NEWSLETTER_GAMER_TAG[] = "gamerTag";
 constexpr char NEWSLETTER_COACH_NAME[] = "coachName";
 constexpr char LINEUP_META[] = "3";
 
+// The settings name no server: online play is off, which the screens tell the user with their error toasts.
+struct NoServerError : HttpError, ExpectedState {
+    NoServerError() : HttpError("No multiplayer server is set") {}
+};
+
 std::string Host() {
     return wire::WithClosingSlash(AppSettings::Instance().serverAddress) + paths::ROOT;
 }
@@ -77,7 +82,7 @@ std::string RefusalText(std::string_view body, std::string_view fallback) {
 
 // The reply's body once it has come with a 2xx status; any other ending throws.
 Task<std::string> Send(HttpRequest request, std::string path) {
-    if (AppSettings::Instance().serverAddress.empty()) throw HttpError("No multiplayer server is set");
+    if (AppSettings::Instance().serverAddress.empty()) throw NoServerError();
     auto reply = OsServices::Instance().http->Send(std::move(request));
     const HttpResponse response = co_await reply;
     if (!response.IsSuccess()) {

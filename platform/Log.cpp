@@ -55,7 +55,8 @@ void Logger::Log(std::string_view message) {
 }
 
 void Logger::LogException(const std::exception& error) {
-    Publish({Log::Kind::Exception, error.what(), true});
+    const bool isExpected = dynamic_cast<const ExpectedState*>(&error) != nullptr;
+    Publish({isExpected ? Log::Kind::Message : Log::Kind::Exception, error.what(), true});
 }
 
 void Logger::LogException(const std::exception_ptr& error) {

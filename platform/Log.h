@@ -38,6 +38,12 @@ public:
 
 }  // namespace Log
 
+// Also derived from by an exception that reports a state the program expects and tells the user of in its own way,
+// such as no server being set: LogException writes it as a message, not as a failure.
+struct ExpectedState {
+    virtual ~ExpectedState() = default;
+};
+
 // The developers' log: printed in debug builds only, but observed in all.
 namespace Logger {
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/persistence/JsonConverter.h"
 #include "online/models/BackendItem.h"
+#include "online/models/MpTournament.h"
 #include "platform/Files.h"
 #include "platform/OrderedMap.h"
 #include "platform/ProcessWide.h"
@@ -105,11 +106,11 @@ LiveEvent WeeklyLiveEvent(int week, const ServerSettings& settings) {
 }
 
 std::string TournamentTitle(int week) {
-    return "Franchise Cup, week " + std::to_string(week);
+    return "Franchise Cup, week " + std::to_string(WeekOfTheYear(Rules::WeekStart(week)));
 }
 
 std::string BattlePassMessage(int week) {
-    return "Season pass " + std::to_string(week) + ": every game counts until Monday";
+    return "Week " + std::to_string(WeekOfTheYear(Rules::WeekStart(week))) + ": every game counts until Monday";
 }
 
 }  // namespace torvek::standin::Content

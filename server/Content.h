@@ -23,7 +23,8 @@ std::vector<std::string> LegendItemIds();
 // Always one running: it is the week's, and ends with it.
 LiveEvent WeeklyLiveEvent(int week, const ServerSettings& settings);
 
-// The title of the week's tournament and the battle pass's line.
+// The title of the week's tournament and the battle pass's line, which name the week as a player counts it: by its
+// week of the year.
 std::string TournamentTitle(int week);
 std::string BattlePassMessage(int week);
 

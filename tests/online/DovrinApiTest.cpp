@@ -6,6 +6,7 @@
 #include "platform/Log.h"
 #include "platform/MainLoop.h"
 #include "tests/online/FakeHttp.h"
+#include "tests/support/Fixtures.h"
 
 namespace torvek {
 namespace {
@@ -145,9 +146,34 @@ TEST_F(Multiplayer, EveryBadEndingFailsTheTask) {
     EXPECT_THROW(DovrinApi::GetTournamentInfo(TICKET).Wait(), std::exception);
     http->On(Api("game/play/saga/play"), {200, R"({"success":false,"message":"No energy"})"});
     EXPECT_TRUE(DovrinApi::PlaySagaGame(TICKET).Wait()->IsRefusal());  // a refusal that the caller reads
+}
+
+// Logged as the screens log a failed request: no server set is a state that the player is told of, a dead server a
+// failure.
+TEST_F(Multiplayer, WithoutAServerACallFailsAndIsLoggedAsAStateNotAFault) {
+    std::vector<Log::Kind> kinds;
+    const Log::Observer observer([&](const Log::Entry& entry) { kinds.push_back(entry.kind); });
+    const auto logFailureOf = [](DovrinApi::UserTask call) {
+        try {
+            call.Wait();
+            ADD_FAILURE() << "The call did not fail";
+        } catch (const HttpError& error) {
+            Logger::LogException(error);
+        }
+    };
+
+    http->Default({0, "", true});
+    logFailureOf(DovrinApi::Login(TICKET, "ABC1234"));
+    ASSERT_THAT(kinds, testing::Contains(Log::Kind::Exception));
+    EXPECT_THAT(test::TakeLoggedErrors(), ElementsAre("Connection refused"));
 
     AppSettings::Instance().serverAddress.clear();
-    EXPECT_THROW(DovrinApi::GetUserAccount(TICKET).Wait(), HttpError);
+    kinds.clear();
+    logFailureOf(DovrinApi::Login(TICKET, "ABC1234"));
+    logFailureOf(DovrinApi::GetUserAccount(TICKET));
+    EXPECT_THAT(kinds, testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(Log::Kind::Message)));
+    EXPECT_EQ(http->sent.size(), 1U);
+    EXPECT_THAT(test::TakeLoggedErrors(), testing::IsEmpty());
 }
 
 TEST_F(Multiplayer, TheTicketIsInNoLogLineNorError) {

@@ -112,6 +112,9 @@ TEST_F(ServerTest, ContestsFillTheFranchiseTournamentAndTheWeekTurnsOnMonday) {
     const Rules::Millis monday = Rules::WeekEnd(Rules::WeekOf(now));
     EXPECT_EQ(tournament.endDate, monday);
     EXPECT_EQ(tournament.week, Rules::WeekOf(now));
+    EXPECT_EQ(tournament.title, "Franchise Cup, week 2") << "a Thursday early in January";
+    EXPECT_EQ(tournament.GetShownWeek(), 2);
+    EXPECT_EQ(tournament.BattlePassMessage, "Week 2: every game counts until Monday");
 
     const auto event = serial::FromJson<LiveEvent>(
         Peer::Read<hosted::DataValues>(member.Hosted(hosted::GET_TITLE_DATA.path)).data.at("mp_live_event"));
@@ -131,6 +134,7 @@ TEST_F(ServerTest, ContestsFillTheFranchiseTournamentAndTheWeekTurnsOnMonday) {
     const auto next = Peer::Read<MpTournament>(member.Get(ACTIVE_TOURNAMENT));
     EXPECT_EQ(next.lastFranchiseWinner, 2);
     EXPECT_EQ(next.week, tournament.week + 1);
+    EXPECT_EQ(next.title, "Franchise Cup, week 3");
     EXPECT_EQ(next.GetRankingOf(2).points, 0);
 
     Advance(Rules::DAY);

@@ -8,6 +8,7 @@
 #include "engine/core/model/GlobalPlayerProfile.h"
 #include "online/DovrinService.h"
 #include "online/models/BackendProfile.h"
+#include "online/models/MpTournament.h"
 #include "platform/os/OsServices.h"
 #include "server/Rules.h"
 #include "tests/ui/online/support/SharedServer.h"
@@ -175,7 +176,7 @@ TEST_F(OnSharedServer, RankedLiveEventAndSagaGamesLeaveTheSeasonAsItWasAndPayPas
     TapWhenFree("OnlineTab");
     TapWhenFree("BattlePass");
     UntilScreen("MP/BattlePassScreen");
-    const auto passOfThisWeek = [&] { return "Battle pass · week " + std::to_string(Rules::WeekOf(now)); };
+    const auto passOfThisWeek = [&] { return "Battle pass · week " + std::to_string(WeekOfTheYear(now)); };
     EXPECT_TRUE(game.Shows(passOfThisWeek())) << game.Dump();
     EXPECT_GE(std::stoi(game.TextOf("PassXp")), 10 + 10 + 5) << "a ranked, a live-event and a saga game at least";
     TapWhenFree("Track1");

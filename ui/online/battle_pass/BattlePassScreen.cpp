@@ -50,7 +50,7 @@ void BattlePassScreen::CloseAsExpired() {
 
 void BattlePassScreen::UpdateUi() {
     if (!currentTournament || !battlePassProgression) return;
-    Title.SetText(GetString("battle_pass_title", currentTournament->week));
+    Title.SetText(GetString("battle_pass_title", currentTournament->GetShownWeek()));
     FreeView.UpdateCells(*battlePassProgression, currentMpProfile.get());
     PremiumView.UpdateCells(*battlePassProgression, currentMpProfile.get());
 
