@@ -18,7 +18,10 @@ constexpr bool IN_SLOT = true;
 
 std::optional<std::string> MakeLabel(const SportsPlayer& player, const SportsTeam& team,
                                      const WillTraitMetadata& trait) {
-    const auto naming = [&](const std::string& other) { return Tokens().AddArguments({other}).Fill(trait.Name); };
+    // A label shows as plain text, so the name goes in as it was typed.
+    const auto naming = [&](const std::string& other) {
+        return Tokens().AddArguments({other}).FillPlainText(trait.Name);
+    };
     if (trait.Condition == OtherPlayerCondition::NONE) return trait.Name;
     if (trait.Condition == OtherPlayerCondition::COACH) return naming(team.coachName);
 

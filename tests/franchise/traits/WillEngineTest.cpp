@@ -20,8 +20,9 @@ protected:
     const WillTraitMetadata pal{.Id = "pal", .Name = "Pal of {0}", .Condition = OtherPlayerCondition::PLAYER};
 };
 
+// A label shows as plain text: the coach's name stays as typed, "&" and "<" too.
 TEST_F(TheTraits, AreGivenOnceAndKeepTheNameOfTheDay) {
-    CoachTeam().coachName = "{0} Brown";
+    CoachTeam().coachName = "{0} <b>Brown</b> & Co";
     engine.AddTraitToPlayer(player, CoachTeam(), loyal).Wait();
     CoachTeam().coachName = "Green";
     engine.AddTraitToPlayer(player, CoachTeam(), loyal).Wait();
@@ -29,7 +30,7 @@ TEST_F(TheTraits, AreGivenOnceAndKeepTheNameOfTheDay) {
     EXPECT_EQ(saver->writes[WillEngine::PREFS_WILL], 2);
 
     engine.RestartGame();
-    EXPECT_EQ(Labels(), std::vector<std::string>{"Loyal to {0} Brown"});
+    EXPECT_EQ(Labels(), std::vector<std::string>{"Loyal to {0} <b>Brown</b> & Co"});
     engine.RemoveTraitFromPlayer(player, loyal).Wait();
     engine.RestartGame();
     EXPECT_FALSE(engine.HasPlayerTrait(player, "loyal"));
