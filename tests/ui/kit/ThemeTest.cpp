@@ -19,6 +19,12 @@ TEST(Markup, LetsOnlyTheGamesOwnTagsThrough) {
     EXPECT_EQ(styled("<b>" + Markup::Escape("</b>&lt;") + "</b>"), "<b>&lt;/b&gt;&amp;lt;</b>");
 }
 
+// A preview, or what a screen reader says, reads the typed name as it was typed.
+TEST(Markup, OneLineIsPlainTextWithTheNamesAsTyped) {
+    EXPECT_EQ(Markup::ToOneLine("Coach <b>" + Markup::Escape("<i>Ann</i> &lt;3") + "</b>,<br/><br/>Welcome"),
+              "Coach <i>Ann</i> &lt;3, Welcome");
+}
+
 TEST(Colors, AreReadWithTheAlphaLastAndMadeLegible) {
     EXPECT_EQ(ParseColor("#11223380"), QColor(0x11, 0x22, 0x33, 0x80));
     EXPECT_EQ(ParseColor("no colour"), QColor(0, 0, 0, 0));

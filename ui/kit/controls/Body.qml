@@ -23,5 +23,5 @@ Text {
     Layout.minimumWidth: 0
 
     Accessible.role: Accessible.StaticText
-    Accessible.name: plain
+    Accessible.name: markup ? Tr.spoken(plain) : plain
 }

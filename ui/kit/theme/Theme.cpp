@@ -53,6 +53,10 @@ QString Tr::styled(const QString& text) const {
     return Markup::ToStyledText(text);
 }
 
+QString Tr::spoken(const QString& text) const {
+    return QString::fromStdString(Markup::ToOneLine(text.toStdString()));
+}
+
 }  // namespace torvek
 
 #include "moc_Theme.cpp"

@@ -87,6 +87,8 @@ public:
     Q_INVOKABLE QString of(const QString& key) const;
     Q_INVOKABLE QStringList list(const QString& key) const;
     Q_INVOKABLE QString styled(const QString& text) const;
+    // The words of a text in markup, as a screen reader should say them.
+    Q_INVOKABLE QString spoken(const QString& text) const;
 };
 
 }  // namespace torvek
