@@ -11,7 +11,9 @@ ScreenPage {
         spacing: 14
 
         Card {
+            // The franchises' logos show once browsing has begun.
             RowLayout {
+                visible: page.screen.Arrows.visible
                 spacing: 4
                 Layout.topMargin: 8
 
@@ -20,7 +22,7 @@ ScreenPage {
                     implicitHeight: 160
                     Layout.fillWidth: true
 
-                    Art { anchors.centerIn: parent; field: page.screen.SelectionImage; sprite: "gfx/franchises/founders"; size: 150 }
+                    Art { anchors.centerIn: parent; field: page.screen.SelectionImage; size: 150 }
                 }
                 IconButton { objectName: "NextFranchise"; field: page.screen.Arrows; glyph: "chevron_right"; key: "mp_franchise_next"; onClicked: page.screen.OnNextFranchiseClick() }
             }
