@@ -169,18 +169,33 @@ public:
 
     void EndHead() { isInHead = false; }
 
-    bool is_readable() const override { return begin < end || Await(socket_, POLLIN, ReadDeadline()); }
+    // A head that is late is refused even while its lines keep coming.
+    bool is_readable() const override {
+        if (isInHead && Steady::now() >= headDeadline) return false;
+        return begin < end || Await(socket_, POLLIN, ReadDeadline());
+    }
+
+    // A read has failed or run out of time: what follows on the connection can no longer be told apart.
+    bool HasBroken() const { return hasBroken; }
 
     bool is_writable() const override { return Await(socket_, POLLOUT, Steady::now() + limits.silence); }
 
     ssize_t read(char* into, std::size_t size) override {
+        if (begin == end || isInHead) {
+            if (!is_readable()) {
+                hasBroken = true;
+                return -1;
+            }
+        }
         if (begin == end) {
-            if (!is_readable()) return -1;
             ssize_t got = 0;
             do {
                 got = recv(socket_, buffer, sizeof buffer, 0);
             } while (got < 0 && errno == EINTR);
-            if (got <= 0) return got;
+            if (got <= 0) {
+                hasBroken = true;
+                return got;
+            }
             begin = 0;
             end = static_cast<std::size_t>(got);
         }
@@ -227,6 +242,7 @@ private:
     std::size_t begin = 0, end = 0;
     Steady::time_point headDeadline;
     bool isInHead = false;
+    bool hasBroken = false;
 };
 
 // The connection that this thread serves, told by the library's first look at a request that its head is read.
@@ -241,6 +257,7 @@ HttpServer::HttpServer(const ConnectionLimits& limits) : limits(limits) {
         if (serving) serving->EndHead();
         if (request.path.size() <= MAX_PATH) return HandlerResponse::Unhandled;
         response.status = 414;
+        response.set_header("Connection", "close");  // its body was never read
         return HandlerResponse::Handled;
     });
 }
@@ -284,7 +301,7 @@ bool HttpServer::process_and_close_socket(socket_t socket) {
         connection.BeginHead(isFirst ? opened + limits.requestHead : Steady::now() + limits.requestHead);
         bool isClosed = false;
         isServed = process_request(connection, left == 1, isClosed, nullptr);
-        if (!isServed || isClosed) break;
+        if (!isServed || isClosed || connection.HasBroken()) break;
     }
     serving = nullptr;
     Close(socket);

@@ -299,11 +299,11 @@ std::string Service::PutUpload(Call& call) {
     auto& query =
         Prepare("SELECT name FROM files WHERE account = ? AND token_hash = ?", call.account, Secrets::Hash(*token));
     if (!query.executeStep()) throw Refused(404, "unknown_upload", "No such upload");
-    // What the account keeps beside this upload: its stored files, this one's included until it is finalized, and
-    // the other uploads that wait.
+    // What the account will keep once this upload is finalized: its other files, stored or waiting, and this one,
+    // which then replaces the file of its name.
     auto& kept = Prepare(
-        "SELECT COALESCE(SUM(COALESCE(LENGTH(content), 0) + "
-        "CASE WHEN token_hash = ? THEN 0 ELSE COALESCE(LENGTH(pending), 0) END), 0) FROM files WHERE account = ?",
+        "SELECT COALESCE(SUM(CASE WHEN token_hash = ? THEN 0 "
+        "ELSE COALESCE(LENGTH(content), 0) + COALESCE(LENGTH(pending), 0) END), 0) FROM files WHERE account = ?",
         Secrets::Hash(*token), call.account);
     kept.executeStep();
     const std::int64_t limit = std::int64_t{options.settings.uploadMegabytesOfAnAccount} << 20;
