@@ -6,7 +6,6 @@
 #include <cstring>
 #include <deque>
 #include <functional>
-#include <stdexcept>
 #include <vector>
 
 #include <arpa/inet.h>
@@ -57,17 +56,20 @@ public:
 
     void enqueue(std::function<void()> job) override {
         std::vector<pthread_t> ended;
+        std::function<void()> withoutThread;
         {
             const std::lock_guard guard(lock);
             ended.swap(exited);
             jobs.push_back(std::move(job));
-            if (jobs.size() > idle && live < maxThreads) {
-                Spawn();
-            } else {
-                wake.notify_one();
+            if (jobs.size() <= idle || live >= maxThreads || !Spawn()) wake.notify_one();
+            if (live == 0) {
+                // No thread could be had at all: the caller serves the connection rather than leave it waiting.
+                withoutThread = std::move(jobs.front());
+                jobs.pop_front();
             }
         }
         for (const pthread_t thread : ended) pthread_join(thread, nullptr);
+        if (withoutThread) withoutThread();
     }
 
     void shutdown() override {
@@ -83,22 +85,16 @@ public:
     }
 
 private:
-    // Under the lock.
-    void Spawn() {
+    // Under the lock. False when the system gives no more threads: the job then waits for a busy one.
+    bool Spawn() {
         pthread_attr_t attributes;
         pthread_attr_init(&attributes);
         pthread_attr_setstacksize(&attributes, STACK_BYTES);
         pthread_t thread;
-        const int failed = pthread_create(&thread, &attributes, &GrowingPool::Work, this);
+        const bool isMade = pthread_create(&thread, &attributes, &GrowingPool::Work, this) == 0;
         pthread_attr_destroy(&attributes);
-        if (failed == 0) {
-            ++live;
-        } else if (live == 0) {
-            // No thread at all would leave the job waiting for ever.
-            throw std::runtime_error(std::string("The server cannot start a thread: ") + std::strerror(failed));
-        } else {
-            wake.notify_one();  // the job waits for one that is busy
-        }
+        if (isMade) ++live;
+        return isMade;
     }
 
     static void* Work(void* self) {
