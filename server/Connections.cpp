@@ -249,6 +249,7 @@ thread_local Connection* serving = nullptr;
 HttpServer::HttpServer(const ConnectionLimits& limits) : limits(limits) {
     new_task_queue = [max = limits.maxConnections] { return new GrowingPool(max); };
     set_keep_alive_max_count(limits.requestsOnAConnection);
+    set_keep_alive_timeout(limits.idle.count());  // only told to the client, in the reply's "Keep-Alive"
     set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
         if (serving) serving->EndHead();
         if (request.path.size() <= MAX_PATH) return HandlerResponse::Unhandled;
@@ -305,3 +306,12 @@ bool HttpServer::process_and_close_socket(socket_t socket) {
 }
 
 }  // namespace torvek::standin
+
+#if defined(__SANITIZE_THREAD__)
+// The HTTP library is built without the thread sanitizer, which therefore cannot see the guards of the values that
+// the library makes on first use: the first requests that arrive together are reported as racing on them. What the
+// library touches itself is left out of the reports; all of this program's own code is still watched.
+extern "C" const char* __tsan_default_suppressions() {
+    return "called_from_lib:libcpp-httplib.so\n";
+}
+#endif
