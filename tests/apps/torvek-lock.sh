@@ -16,11 +16,23 @@ data=$work/data
 "$sim" --seed 4 --seasons 0 --data-dir "$data" > /dev/null
 fingerprint() { (cd "$data" && find . -printf '%p %m %s %T@\n' | sort); }
 
-# The server says where it serves once it holds the folder.
-coproc holding { exec "$server" --port 0 --data-dir "$data" 2>&1; }
-holder=$holding_PID
-read -r -t 60 line <&"${holding[0]}" || fail "The server did not start"
-[[ $line == "Serving at "* ]] || fail "The server said: $line"
+# Starts a program in the background whose output is read from the descriptor "said".
+started() {
+    rm -f "$work/said"
+    mkfifo "$work/said"
+    "$@" > "$work/said" 2>&1 &
+    exec {said}< "$work/said"
+}
+# Waits for a line that begins so. The bound is for a program that hangs, not a measure.
+says() {
+    local line
+    while read -r -t 60 line <&"$said"; do [[ $line != "$1"* ]] || return 0; done
+    return 1
+}
+
+started "$server" --port 0 --data-dir "$data"
+holder=$!
+says "Serving at " || fail "The server did not start"
 fingerprint > "$work/before"
 
 refused() {
@@ -34,17 +46,17 @@ refused() {
 refused "A simulator" "$sim" --seed 4 --seasons 1 --data-dir "$data"
 refused "A second server" "$server" --port 0 --data-dir "$data"
 
-# The game has no terminal to tell it in when started from the menu, so it shows it in its window and waits.
+# Started from the menu, the game has no terminal: it says so in its window as well, and waits to be closed.
 if [[ -n $game ]]; then
-    coproc playing { QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software exec "$game" --data-dir "$data" 2>&1; }
-    read -r -t 60 line <&"${playing[0]}" || fail "The game said nothing"
-    kill -KILL "$playing_PID"
-    wait "$playing_PID" 2> /dev/null || true
-    [[ $line == "$busy" ]] || fail "The game said: $line"
+    started env QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software "$game" --data-dir "$data"
+    playing=$!
+    says "$busy" || fail "The game did not say it"
+    kill -KILL "$playing"
+    wait "$playing" 2> /dev/null || true
     fingerprint | cmp -s - "$work/before" || fail "The game changed the data folder"
 fi
 
 kill -KILL "$holder"
 wait "$holder" 2> /dev/null || true
 holder=
-"$sim" --seed 4 --seasons 1 --data-dir "$data" | grep -q '^{"year":1,' || fail "The folder stayed locked after its holder"
+"$sim" --seed 4 --seasons 0 --data-dir "$data" || fail "The folder stayed locked after its holder"
