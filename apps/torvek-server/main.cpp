@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 #include <sys/resource.h>
 
+#include "platform/DataFolderLock.h"
 #include "platform/Resources.h"
 #include "server/StandInServer.h"
 
@@ -39,6 +40,8 @@ int main(int argc, char** argv) {
     }
 
     try {
+        std::optional<torvek::DataFolderLock> lock;
+        if (!dataFolder.empty()) lock.emplace(dataFolder);
         torvek::Resources::SetSport("basketball");
         options.dataFolder = dataFolder;
         options.seed = seed;
@@ -47,6 +50,9 @@ int main(int argc, char** argv) {
         std::cout << "Serving at " << server.Address() << std::endl;
         int signal = 0;
         sigwait(&signals, &signal);
+    } catch (const torvek::DataFolderLock::Busy& busy) {
+        std::cerr << busy.what() << std::endl;
+        return EXIT_FAILURE;
     } catch (const std::exception& error) {
         std::cerr << "torvek-server: " << error.what() << std::endl;
         return EXIT_FAILURE;
