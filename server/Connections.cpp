@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <condition_variable>
 #include <cstring>
 #include <deque>
@@ -31,6 +32,7 @@ constexpr std::size_t STACK_BYTES = 2 << 20;
 #endif
 constexpr auto THREAD_KEPT_IDLE = std::chrono::seconds(30);
 constexpr std::size_t BUFFER_BYTES = 4096;
+constexpr std::uint64_t MIN_BODY_RATE = 32 << 10;  // bytes a second: a slow mobile link sends more
 
 int MillisUntil(Steady::time_point deadline) {
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Steady::now()).count();
@@ -149,8 +151,8 @@ std::string AddressText(const sockaddr_storage& address, int& port) {
     return text;
 }
 
-// One connection as the library reads and writes it. A request's head must be whole by its deadline; after it,
-// each read and write may wait for the longest silence.
+// One connection as the library reads and writes it. A request must be read whole by its deadline, which its head
+// sets again when it is in; each read and write may also wait no longer than the longest silence.
 class Connection : public httplib::Stream {
 public:
     Connection(int socket, const ConnectionLimits& limits) : socket_(socket), limits(limits) {}
@@ -158,17 +160,18 @@ public:
     // Waits for the next request to begin, until the given time.
     bool AwaitRequest(Steady::time_point until) const { return begin < end || Await(socket_, POLLIN, until); }
 
-    void BeginHead(Steady::time_point deadline) {
-        headDeadline = deadline;
-        isInHead = true;
+    void BeginRequest(Steady::time_point headDeadline) { deadline = headDeadline; }
+
+    // The body, once the head is in, gets the head's time again and a second for each MIN_BODY_RATE bytes.
+    void EndHead(std::uint64_t bodyBytes) {
+        deadline = Steady::now() + limits.requestHead +
+                   std::chrono::milliseconds(std::min<std::uint64_t>(bodyBytes, 1ULL << 40) * 1000 / MIN_BODY_RATE);
     }
 
-    void EndHead() { isInHead = false; }
-
-    // A head that is late is refused even while its lines keep coming.
+    // A request that is late is refused even while its bytes keep coming.
     bool is_readable() const override {
-        if (isInHead && Steady::now() >= headDeadline) return false;
-        return begin < end || Await(socket_, POLLIN, ReadDeadline());
+        if (Steady::now() >= deadline) return false;
+        return begin < end || Await(socket_, POLLIN, std::min(deadline, Steady::now() + limits.silence));
     }
 
     // A read has failed or run out of time: what follows on the connection can no longer be told apart.
@@ -177,11 +180,9 @@ public:
     bool is_writable() const override { return Await(socket_, POLLOUT, Steady::now() + limits.silence); }
 
     ssize_t read(char* into, std::size_t size) override {
-        if (begin == end || isInHead) {
-            if (!is_readable()) {
-                hasBroken = true;
-                return -1;
-            }
+        if (!is_readable()) {
+            hasBroken = true;
+            return -1;
         }
         if (begin == end) {
             ssize_t got = 0;
@@ -227,17 +228,11 @@ public:
     socket_t socket() const override { return socket_; }
 
 private:
-    Steady::time_point ReadDeadline() const {
-        const auto silence = Steady::now() + limits.silence;
-        return isInHead ? std::min(silence, headDeadline) : silence;
-    }
-
     const int socket_;
     const ConnectionLimits& limits;
     char buffer[BUFFER_BYTES];
     std::size_t begin = 0, end = 0;
-    Steady::time_point headDeadline;
-    bool isInHead = false;
+    Steady::time_point deadline;
     bool hasBroken = false;
 };
 
@@ -250,13 +245,22 @@ HttpServer::HttpServer(const ConnectionLimits& limits) : limits(limits) {
     new_task_queue = [max = limits.maxConnections] { return new GrowingPool(max); };
     set_keep_alive_max_count(limits.requestsOnAConnection);
     set_keep_alive_timeout(limits.idle.count());  // only told to the client, in the reply's "Keep-Alive"
-    set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
-        if (serving) serving->EndHead();
+    set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
+        if (serving) serving->EndHead(BodyBytes(request));
         if (request.path.size() <= MAX_PATH) return HandlerResponse::Unhandled;
         response.status = 414;
         response.set_header("Connection", "close");  // its body was never read
         return HandlerResponse::Handled;
     });
+}
+
+std::uint64_t HttpServer::BodyBytes(const httplib::Request& request) const {
+    // Without a length, a body may be as long as any that is taken.
+    const std::string length = request.get_header_value("Content-Length");
+    if (!request.has_header("Content-Length")) return request.has_header("Transfer-Encoding") ? payload_max_length_ : 0;
+    std::uint64_t bytes = 0;
+    const auto [end, error] = std::from_chars(length.data(), length.data() + length.size(), bytes);
+    return error == std::errc() && end == length.data() + length.size() ? bytes : payload_max_length_;
 }
 
 bool HttpServer::Open(socket_t socket) {
@@ -295,7 +299,7 @@ bool HttpServer::process_and_close_socket(socket_t socket) {
         // time, then has the same deadline from its first byte.
         const bool isFirst = left == limits.requestsOnAConnection;
         if (!connection.AwaitRequest(isFirst ? opened + limits.requestHead : Steady::now() + limits.idle)) break;
-        connection.BeginHead(isFirst ? opened + limits.requestHead : Steady::now() + limits.requestHead);
+        connection.BeginRequest(isFirst ? opened + limits.requestHead : Steady::now() + limits.requestHead);
         bool isClosed = false;
         isServed = process_request(connection, left == 1, isClosed, nullptr);
         if (!isServed || isClosed || connection.HasBroken()) break;

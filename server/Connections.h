@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <mutex>
 #include <set>
 
@@ -14,7 +15,8 @@ namespace torvek::standin {
 struct ConnectionLimits {
     std::size_t maxConnections = 1000;     // served at once; more wait for a place
     std::chrono::seconds requestHead{10};  // for a request's line and headers, from the connection's opening or the
-                                           // request's first byte
+                                           // request's first byte; for its body, that again and a second for each
+                                           // 32 KiB
     std::chrono::seconds idle{10};         // a kept-alive connection's wait for its next request
     std::chrono::seconds silence{10};      // the longest pause within a body, or while a reply is taken in
     std::size_t requestsOnAConnection = 1000;
@@ -31,6 +33,7 @@ public:
 
 private:
     bool process_and_close_socket(socket_t socket) override;
+    std::uint64_t BodyBytes(const httplib::Request& request) const;
     bool Open(socket_t socket);
     void Close(socket_t socket);
 

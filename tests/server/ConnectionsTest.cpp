@@ -46,17 +46,19 @@ public:
     const int socket;
 };
 
-// Connections that send a request's head a line at a time, never finishing it, until told to stop (a minute at most).
+// Connections that send the start of a request, then a little more of it every tenth of a second, never finishing
+// it, until told to stop (a minute at most). By default they send the head a line at a time.
 class Tricklers {
 public:
-    Tricklers(int port, int count) {
+    Tricklers(int port, int count, const std::string& start = "POST /hosted/v1/login HTTP/1.1\r\n",
+              const std::string& more = "X-Waiting: 1\r\n") {
         for (int i = 0; i < count; ++i) {
             connections.push_back(std::make_unique<RawConnection>(port));
-            connections.back()->Send("POST /hosted/v1/login HTTP/1.1\r\n");
+            connections.back()->Send(start);
         }
-        feeding = std::thread([this] {
+        feeding = std::thread([this, more] {
             for (int round = 0; round < 600 && !isDone; ++round) {
-                for (const auto& connection : connections) connection->Send("X-Waiting: 1\r\n");
+                for (const auto& connection : connections) connection->Send(more);
                 std::this_thread::sleep_for(100ms);
             }
         });
@@ -96,6 +98,10 @@ TEST_F(ServerTest, ConnectionsThatNeverFinishARequestAreClosed) {
 
     const RawConnection silent(server->Port());
     const Tricklers trickling(server->Port(), 1);
+    const Tricklers slowBody(server->Port(), 1,
+                             "POST /hosted/v1/login HTTP/1.1\r\nContent-Type: application/json\r\n"
+                             "Content-Length: 100000\r\n\r\n{\"customId\":\"",
+                             "a");
     const RawConnection idle(server->Port());
     idle.Send("GET /" + std::string(multiplayer::ROOT) + multiplayer::ACTIVE_TOURNAMENT + " HTTP/1.1\r\n\r\n");
     char answer[16] = "";
@@ -103,6 +109,7 @@ TEST_F(ServerTest, ConnectionsThatNeverFinishARequestAreClosed) {
 
     EXPECT_TRUE(silent.IsClosedWithin(30s));
     EXPECT_TRUE(trickling.connections[0]->IsClosedWithin(30s));
+    EXPECT_TRUE(slowBody.connections[0]->IsClosedWithin(30s));
     EXPECT_TRUE(idle.IsClosedWithin(30s));
 }
 
