@@ -45,6 +45,11 @@ void IDataSaver::SetDamagedKeysAside(bool useGameId) {
     }
 }
 
+void IDataSaver::ForgetFailedLoads(const std::string& folder) {
+    const std::lock_guard lock(failedLoadsMutex);
+    std::erase_if(failedLoads, [&](const auto& place) { return place.first == folder; });
+}
+
 std::vector<std::string> IDataSaver::ListSavedKeys(bool useGameId) {
     return ListKeys(getFolderName(useGameId));
 }

@@ -96,6 +96,9 @@ protected:
 
     static std::string BackupOf(const std::string& folder);
 
+    // A restored slot is read afresh.
+    void ForgetFailedLoads(const std::string& folder);
+
     // No bytes mean that the key is deleted, or does not exist.
     virtual void Write(Place place, Bytes bytes) = 0;
     virtual Task<> WriteAsync(Place place, Bytes bytes) = 0;
