@@ -19,6 +19,7 @@
 #include "engine/core/persistence/DataSaver.h"
 #include "engine/core/persistence/MemoryDataSaver.h"
 #include "platform/DataFolder.h"
+#include "platform/DataFolderLock.h"
 #include "platform/Entropy.h"
 #include "platform/Log.h"
 #include "platform/ProcessWide.h"
@@ -115,6 +116,13 @@ private:
 }  // namespace
 
 bool Simulate(const SimulationOptions& options) {
+    std::optional<DataFolderLock> lock;  // held for the whole run, so that no other copy writes the same career
+    try {
+        if (!options.dataFolder.empty()) lock.emplace(options.dataFolder);
+    } catch (const std::exception& refusal) {
+        std::cerr << (dynamic_cast<const DataFolderLock::Busy*>(&refusal) ? "" : "Error: ") << refusal.what() << '\n';
+        return false;
+    }
     std::atomic<int> errors = 0;
     Log::SetPrinting(false);
     const Log::Observer observer([&errors](const Log::Entry& entry) {
