@@ -26,7 +26,8 @@ std::vector<std::string> FindInSlot() {
     };
     probe(DataContainer::PREFS_PLAYER, [&] { data.GetPlayer(); });
     probe(DataContainer::PREFS_SEASON, [] { SportWiring::Current().GetSeason(); });
-    probe(SeasonStore::PREFS_CURRENT_GAME, [] { SportWiring::Current().HasGameInProgress(); });
+    // Only read: resuming the game would tie it to the league before the career is opened.
+    probe(SeasonStore::PREFS_CURRENT_GAME, [&] { saver.Load<serial::Record>(SeasonStore::PREFS_CURRENT_GAME, true); });
     probe(DataContainer::PREFS_MINOR_TEAM, [&] { data.FindMinorTeam(); });
 
     // A save of another type in one of those places is known to the store once it has failed to load.
