@@ -15,6 +15,7 @@
 #include <pcg_random.hpp>
 
 #include "online/models/DovrinUser.h"
+#include "platform/Entropy.h"
 #include "server/Rules.h"
 #include "server/ServerSettings.h"
 
@@ -190,6 +191,7 @@ private:
     std::map<std::string, std::unique_ptr<SQLite::Statement>> statements;
     std::mutex lock;  // of the database and of the draws
     pcg32 draws;
+    Entropy::Source dice;  // what the engine draws from for the server, the teams it reads included
 };
 
 }  // namespace torvek::standin

@@ -4,6 +4,7 @@
 #include "engine/core/DataContainer.h"
 #include "engine/core/persistence/IDataSaver.h"
 #include "engine/core/util/ListExtensions.h"
+#include "platform/Entropy.h"
 #include "ui/kit/navigation/ScreenManager.h"
 #include "ui/shell/scenes/Scenes.h"
 
@@ -13,6 +14,7 @@ namespace {
 // A career that cannot be read must not replace its last good backup.
 void BackUpCareer() {
     try {
+        const Entropy::Borrow dice;
         DataContainer& data = DataContainer::Instance();
         if (!data.GetDataSaver().FindDamagedKeys(true).empty()) return;
         if (!data.GetPlayer() || !BasketballDataContainer::Instance().GetSeason()) return;
