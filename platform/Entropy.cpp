@@ -20,8 +20,20 @@ namespace {
 // Its address names the thread that it belongs to.
 thread_local const char thisThread = 0;
 
-// What this thread draws from instead of the career's generator.
+// The source installed on this thread, if any.
 thread_local pcg32* sourceInUse = nullptr;
+
+// What this thread found it may draw from, while `handovers` stays as it was then: the one load and test that every
+// roll of a die makes, with the holder checked again only after the career's dice have changed hands.
+struct Noted {
+    pcg32* generator = nullptr;
+    std::uint64_t since = 0;
+};
+thread_local Noted drawsFrom;
+
+// Counts the changes of hands and the generators destroyed. A counter that only invalidates what threads noted, so it
+// outlives ResetProcess.
+std::atomic<std::uint64_t> handovers = 1;
 
 const void* MainThread() {
     static const void* const main = &thisThread;
@@ -30,6 +42,8 @@ const void* MainThread() {
 [[maybe_unused]] const void* const takenAtStart = MainThread();  // while the program starts, on the main thread
 
 struct Career {
+    ~Career() { handovers.fetch_add(1); }
+
     pcg32 generator{pcg_extras::seed_seq_from<std::random_device>()};
     std::atomic<const void*> holder = MainThread();
 };
@@ -41,15 +55,29 @@ struct Career {
 // The career's generator, for the thread that holds it.
 Career& HeldCareer() {
     Career& career = ProcessWide<Career>();
-    if (career.holder.load(std::memory_order_relaxed) != &thisThread) [[unlikely]] {
+    if (career.holder.load(std::memory_order_relaxed) != &thisThread) {
         Refuse("A thread that does not hold the career's dice drew from them");
     }
     return career;
 }
 
-pcg32& GeneratorOfThisThread() {
-    if (pcg32* const source = sourceInUse) return *source;
-    return HeldCareer().generator;
+[[gnu::noinline]] pcg32& LookUpGenerator() {
+    const std::uint64_t since = handovers.load(std::memory_order_relaxed);
+    pcg32& generator = sourceInUse ? *sourceInUse : HeldCareer().generator;
+    drawsFrom = {&generator, since};
+    return generator;
+}
+
+inline pcg32& GeneratorOfThisThread() {
+    const Noted& noted = drawsFrom;
+    if (noted.generator && noted.since == handovers.load(std::memory_order_relaxed)) [[likely]] {
+        return *noted.generator;
+    }
+    return LookUpGenerator();
+}
+
+void ChangeHands() {
+    handovers.fetch_add(1);
 }
 
 }  // namespace
@@ -76,20 +104,27 @@ Source::Source(std::uint64_t seed) : engine(std::make_unique<Engine>(Engine{pcg3
 
 Source::~Source() = default;
 
-Use::Use(Source& source) : previous(std::exchange(sourceInUse, &source.engine->generator)) {}
+Use::Use(Source& source) : previous(std::exchange(sourceInUse, &source.engine->generator)) {
+    drawsFrom = {};
+}
 
 Use::~Use() {
     sourceInUse = static_cast<pcg32*>(previous);
+    drawsFrom = {};
 }
 
 Borrow::Borrow() : previous(MainThread()) {
     Career& career = ProcessWide<Career>();
-    if (career.holder.compare_exchange_strong(previous, &thisThread)) return;
-    if (previous != &thisThread) Refuse("Another worker holds the career's dice");
+    if (career.holder.compare_exchange_strong(previous, &thisThread)) {
+        ChangeHands();
+    } else if (previous != &thisThread) {
+        Refuse("Another worker holds the career's dice");
+    }
 }
 
 Borrow::~Borrow() {
     ProcessWide<Career>().holder.store(previous);
+    ChangeHands();
 }
 
 }  // namespace torvek::Entropy
