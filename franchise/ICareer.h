@@ -23,9 +23,13 @@ public:
     virtual void SaveSeason() = 0;
     virtual bool HasGameInProgress() = 0;
 
-    // Who may play a part in a random event or be named in a trait; a sport that says nothing has nobody.
+    // Who may play a part in a random event, and who plays it when no candidate fits a scene that asks for nobody in
+    // particular. A sport that says nothing has nobody, and its scenes go on without a player.
     virtual PlayerList GetEventCandidates(const SportsTeam&, const RandomEvent&) { return {}; }
-    virtual PlayerList GetStarters(const SportsTeam&) { return {}; }  // the first stands in when no candidate fits
+    virtual std::shared_ptr<SportsPlayer> GetEventStandIn(const SportsTeam&) { return nullptr; }
+
+    // Who may be named in a trait.
+    virtual PlayerList GetStarters(const SportsTeam&) { return {}; }
     virtual PlayerList GetTraitPartners(const SportsTeam& team, OtherPlayerCondition) { return GetStarters(team); }
 
     SportsTeam& GetCoachTeam();

@@ -67,17 +67,26 @@ std::shared_ptr<T> ReadRecord(std::string_view body) {
     return record;
 }
 
+// The refusal that the body holds, if it is one.
+std::shared_ptr<MpApiResponse> ReadRefusal(std::string_view body) {
+    try {
+        auto response = ReadRecord<MpApiResponse>(body);
+        if (response && response->IsError()) return response;
+    } catch (const serial::FormatError&) {
+        // not even that
+    }
+    return nullptr;
+}
+
 // What a refusal says, when the body is one.
 std::string RefusalText(std::string_view body, std::string_view fallback) {
-    try {
-        const auto response = ReadRecord<MpApiResponse>(body);
-        if (response && response->IsError()) {
-            return response->message.empty() ? *response->error : response->message;
-        }
-    } catch (const serial::FormatError&) {
-        // not even that: say what was expected
-    }
-    return std::string(fallback);
+    const auto refusal = ReadRefusal(body);
+    if (!refusal) return std::string(fallback);
+    return refusal->message.empty() ? *refusal->error : refusal->message;
+}
+
+bool IsClientError(int status) {
+    return status >= 400 && status < 500;
 }
 
 // The reply's body once it has come with a 2xx status; any other ending throws.
@@ -86,9 +95,14 @@ Task<std::string> Send(HttpRequest request, std::string path) {
     auto reply = OsServices::Instance().http->Send(std::move(request));
     const HttpResponse response = co_await reply;
     if (!response.IsSuccess()) {
-        const std::string said = RefusalText(JsonConverter::WithoutLineBreaks(response.body), {});
-        throw HttpError("The multiplayer server answered " + std::to_string(response.status) + " to " +
-                        std::string(wire::WithoutQuery(path)) + (said.empty() ? "" : ": " + said));
+        const std::string body = JsonConverter::WithoutLineBreaks(response.body);
+        const std::string said = RefusalText(body, {});
+        const std::string what = "The multiplayer server answered " + std::to_string(response.status) + " to " +
+                                 std::string(wire::WithoutQuery(path)) + (said.empty() ? "" : ": " + said);
+        if (IsClientError(response.status) && !said.empty()) {
+            throw RefusedError(what, ReadRefusal(body)->errorType, said);
+        }
+        throw HttpError(what);
     }
     co_return JsonConverter::WithoutLineBreaks(response.body);
 }

@@ -9,7 +9,9 @@
 #include "online/models/MpTournament.h"
 #include "online/wire/MultiplayerPaths.h"
 #include "online/wire/WireText.h"
+#include "platform/Log.h"
 #include "platform/Task.h"
+#include "platform/os/HttpClient.h"
 
 // The client of the multiplayer server. `sessionId` is BackendService::GetSessionId().
 //
@@ -17,6 +19,21 @@
 // without a gamer tag and on a refused tournament, which are never worth keeping. It completes with null when the
 // server answers null. An MpApiResponse may be a refusal: look at it. Nothing is retried.
 namespace torvek::DovrinApi {
+
+// The server understood the call and said no, and why: a 4xx status with a refusal's body.
+struct RefusedError : HttpError {
+    RefusedError(const std::string& what, std::string errorType, std::string message)
+        : HttpError(what), errorType(std::move(errorType)), message(std::move(message)) {}
+
+    std::string errorType;  // the server's name for the refusal, which may be empty
+    std::string message;    // the server's own words
+};
+
+// The same refusal once a screen has told the player what the server said: a state that the game expects, which is
+// logged as such, not as a fault.
+struct ToldRefusal : RefusedError, ExpectedState {
+    explicit ToldRefusal(const RefusedError& refusal) : RefusedError(refusal) {}
+};
 
 using UserTask = Task<std::shared_ptr<DovrinUser>>;
 using ResponseTask = Task<std::shared_ptr<MpApiResponse>>;

@@ -1,6 +1,9 @@
 #include "platform/Files.h"
 
+#include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <string>
 #include <system_error>
 
 #include <fcntl.h>
@@ -14,7 +17,8 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view TEMPORARY_ENDING = ".tmp";
 constexpr std::string_view REPLACED_ENDING = "_old";
-constexpr mode_t NEW_FILE_MODE = 0666;
+constexpr mode_t NEW_FILE_MODE = 0600;
+constexpr mode_t NEW_FOLDER_MODE = 0700;
 
 // The standard streams can neither flush to the disk nor tell why they failed.
 class OpenFile {
@@ -72,11 +76,23 @@ Path FolderOf(const Path& path) {
     return fs::absolute(path).parent_path();
 }
 
-void MakeFolder(const Path& folder) {
-    if (fs::is_directory(folder)) return;
-    MakeFolder(folder.parent_path());
-    fs::create_directory(folder);
-    Flush(folder.parent_path());
+// "file.1234-7.tmp": the writer's process and its count of writes. The old form "file.tmp" has no writer.
+Path TemporaryFor(const Path& file) {
+    static std::atomic<unsigned long> writes = 0;
+    return WithEnding(file,
+                      "." + std::to_string(getpid()) + "-" + std::to_string(++writes) + std::string(TEMPORARY_ENDING));
+}
+
+std::optional<pid_t> WriterOf(std::string_view temporaryName) {
+    temporaryName.remove_suffix(TEMPORARY_ENDING.size());
+    const std::size_t tag = temporaryName.rfind('.');
+    const std::size_t dash = temporaryName.rfind('-');
+    if (tag == temporaryName.npos || dash == temporaryName.npos || dash < tag) return std::nullopt;
+    pid_t writer = 0;
+    const char* const first = temporaryName.data() + tag + 1;
+    const auto [end, failure] = std::from_chars(first, temporaryName.data() + dash, writer);
+    if (failure != std::errc() || end != temporaryName.data() + dash) return std::nullopt;
+    return writer;
 }
 
 // For leftovers, whose removal may fail without harm and is tried again the next time.
@@ -102,7 +118,7 @@ std::optional<std::string> ReadIfPresent(const Path& file) {
 
 void WriteAtomically(const Path& file, std::string_view content) {
     const Path folder = FolderOf(file);
-    const Path temporary = WithEnding(file, TEMPORARY_ENDING);
+    const Path temporary = TemporaryFor(file);
     MakeFolder(folder);
 
     const OpenFile output(temporary, O_WRONLY | O_CREAT | O_TRUNC);
@@ -115,6 +131,33 @@ void WriteAtomically(const Path& file, std::string_view content) {
         throw;
     }
     Flush(folder);
+}
+
+void DiscardLeftovers(const Path& folder) {
+    std::error_code missing;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, missing)) {
+        const std::string name = entry.path().filename();
+        if (!name.ends_with(TEMPORARY_ENDING) || WriterOf(name) == getpid()) continue;
+        std::error_code ignored;
+        if (entry.is_regular_file(ignored)) Discard(entry.path());
+    }
+}
+
+void MakeFolder(const Path& folder) {
+    if (fs::is_directory(folder)) return;
+    MakeFolder(FolderOf(folder));
+    if (mkdir(folder.c_str(), NEW_FOLDER_MODE) != 0 && errno != EEXIST) {
+        throw fs::filesystem_error("Cannot make the folder", folder, std::error_code(errno, std::generic_category()));
+    }
+    Flush(FolderOf(folder));
+}
+
+void KeepPrivate(const Path& path) {
+    std::error_code missing;
+    fs::permissions(path, fs::perms::group_all | fs::perms::others_all, fs::perm_options::remove, missing);
+    if (missing && missing != std::errc::no_such_file_or_directory) {
+        throw fs::filesystem_error("Cannot keep others out of", path, missing);
+    }
 }
 
 void KeepAs(const Path& file, const Path& secondName) {

@@ -16,12 +16,23 @@ Path WithEnding(Path path, std::string_view ending);
 std::string Read(const Path& file);
 std::optional<std::string> ReadIfPresent(const Path& file);
 
-// Writes `file` + ".tmp", flushes it and renames it, so that `file` holds either all of its old content or all of the
-// new. The folder is made when missing.
+// Writes a temporary file beside `file`, flushes it and renames it, so that `file` holds either all of its old content
+// or all of the new. The temporary name is the writer's own, so that two writers never share one. The folder is made
+// when missing. The file is readable by its owner only, as it may hold the key to an online account.
 void WriteAtomically(const Path& file, std::string_view content);
+
+// Removes the temporary files in `folder` that writers of other processes have left, killed before their rename.
+// Call it only where no other process writes, and leave the ones of this process, which may be under way.
+void DiscardLeftovers(const Path& folder);
 
 // Keeps the present content of `file` under a second name, where it outlasts the next WriteAtomically.
 void KeepAs(const Path& file, const Path& secondName);
+
+// Makes the folder and those above it that are missing, each open to its owner only.
+void MakeFolder(const Path& folder);
+
+// Takes from the group and from others all access that an older build gave them; nothing when `path` is missing.
+void KeepPrivate(const Path& path);
 
 // Returns once the content of a file, or the names in a folder, have reached the disk.
 void Flush(const Path& path);

@@ -194,7 +194,7 @@ std::string Service::MpPlayRanked(Call& call) {
     const ServerSettings& rules = options.settings;
     const auto spent = isContest ? Rules::Spend(rules.contestEnergy, player.contest, call.now)
                                  : Rules::Spend(rules.rankedEnergy, player.ranked, call.now);
-    if (!spent) throw Refused(409, "no_energy", "No energy is left");
+    if (!spent) throw Refused(409, multiplayer::REFUSED_NO_ENERGY, "No energy is left");
     (isContest ? player.contest : player.ranked) = *spent;
     const Player opponent = DrawOpponent(player);
     Remember(player, isContest ? KIND_CONTEST : KIND_RANKED, opponent.gamerTag);
@@ -209,7 +209,8 @@ std::string Service::MpPlayFriendly(Call& call) {
     const auto friendPlayer = IsPlainTag(tag) ? PlayerByTag(tag) : std::nullopt;
     if (!friendPlayer || !friendPlayer->hasTeam)
         throw Refused(404, "unknown_gamer_tag", "No team plays under this tag");
-    if (friendPlayer->row == player.row) throw Refused(409, "own_gamer_tag", "A player cannot play against himself");
+    if (friendPlayer->row == player.row)
+        throw Refused(409, multiplayer::REFUSED_OWN_GAMER_TAG, "A player cannot play against himself");
     Remember(player, KIND_FRIENDLY, friendPlayer->gamerTag);
     call.user = ToUser(*friendPlayer, true, call.now);
     return {};
@@ -218,7 +219,7 @@ std::string Service::MpPlayFriendly(Call& call) {
 std::string Service::MpPlayLiveEvent(Call& call) {
     Player player = RequirePlayer(call);
     const auto spent = Rules::Spend(options.settings.liveEventEnergy, LiveEnergy(call.account, call.now), call.now);
-    if (!spent) throw Refused(409, "no_energy", "No event energy is left");
+    if (!spent) throw Refused(409, multiplayer::REFUSED_NO_ENERGY, "No event energy is left");
     SaveLiveEnergy(call.account, *spent);
     const Player opponent = DrawOpponent(player);
     Remember(player, KIND_LIVE_EVENT, opponent.gamerTag);

@@ -35,6 +35,16 @@ std::string Path(Side side, std::string_view path) {
     return std::string(side == Side::Hosted ? "/" : std::string("/") + multiplayer::ROOT) + std::string(path);
 }
 
+// The database holds what opens the accounts. SQLite gives its -wal and -shm files the mode of the database file,
+// and it takes an empty file for a new database.
+void KeepPrivate(const std::filesystem::path& folder) {
+    Files::MakeFolder(folder);
+    Files::KeepPrivate(folder);
+    const std::filesystem::path database = folder / DATABASE_FILE;
+    if (!std::filesystem::exists(database)) Files::WriteAtomically(database, "");
+    for (const char* ending : {"", "-wal", "-shm"}) Files::KeepPrivate(Files::WithEnding(database, ending));
+}
+
 standin::Fields ParseForm(const std::string& body) {
     httplib::Params params;
     httplib::detail::parse_query_text(body, params);
@@ -55,7 +65,7 @@ struct StandInServer::Running {
         options.settings.Validate();
         std::string database = ":memory:";
         if (!options.dataFolder.empty()) {
-            std::filesystem::create_directories(options.dataFolder);
+            KeepPrivate(options.dataFolder);
             database = (options.dataFolder / DATABASE_FILE).string();
         }
         const std::uint64_t seed = options.seed ? *options.seed : std::random_device()();

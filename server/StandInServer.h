@@ -18,7 +18,7 @@ namespace torvek {
 class StandInServer {
 public:
     struct Options {
-        std::filesystem::path dataFolder;  // made when missing; empty keeps everything in memory
+        std::filesystem::path dataFolder;  // made when missing, its owner's only; empty keeps all in memory
         std::string host = "127.0.0.1";
         int port = 0;  // 0 takes a free one
         ServerSettings settings;

@@ -5,6 +5,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "platform/DataFolderLock.h"
 #include "platform/Resources.h"
 #include "server/StandInServer.h"
 
@@ -31,6 +32,8 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
     try {
+        std::optional<torvek::DataFolderLock> lock;
+        if (!dataFolder.empty()) lock.emplace(dataFolder);
         torvek::Resources::SetSport("basketball");
         options.dataFolder = dataFolder;
         options.seed = seed;
@@ -39,6 +42,9 @@ int main(int argc, char** argv) {
         std::cout << "Serving at " << server.Address() << std::endl;
         int signal = 0;
         sigwait(&signals, &signal);
+    } catch (const torvek::DataFolderLock::Busy& busy) {
+        std::cerr << busy.what() << std::endl;
+        return EXIT_FAILURE;
     } catch (const std::exception& error) {
         std::cerr << "torvek-server: " << error.what() << std::endl;
         return EXIT_FAILURE;

@@ -158,10 +158,12 @@ Timing Summarise(std::vector<double> milliseconds) {
 
 }  // namespace
 
-std::string ReportSeason(ScheduledSeason& season, int errors, std::vector<double> dayMilliseconds) {
+SeasonReport ReportSeason(ScheduledSeason& season, int errors, std::vector<double> dayMilliseconds) {
     const int year = Require(DataContainer::Instance().GetPlayer(), "coach profile").SeasonsCount;
-    return JsonConverter::ToJson(Report{year, season.playoffsChampionTeamId, ListTeams(season), ListGames(season),
-                                        Measure(season), errors, Summarise(std::move(dayMilliseconds))});
+    Report report{year, season.playoffsChampionTeamId, ListTeams(season), ListGames(season), Measure(season), errors};
+    std::string results = JsonConverter::ToJson(report);
+    report.dayMs = Summarise(std::move(dayMilliseconds));
+    return {JsonConverter::ToJson(report), std::move(results)};
 }
 
 }  // namespace torvek

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "apps/torvek-sim/SeasonReport.h"
+#include "apps/torvek-sim/Signature.h"
 #include "apps/torvek-sim/TextLog.h"
 #include "engine/career/SportWiring.h"
 #include "engine/career/autopilot/Autopilot.h"
@@ -18,6 +19,7 @@
 #include "engine/core/persistence/DataSaver.h"
 #include "engine/core/persistence/MemoryDataSaver.h"
 #include "platform/DataFolder.h"
+#include "platform/DataFolderLock.h"
 #include "platform/Entropy.h"
 #include "platform/Log.h"
 #include "platform/ProcessWide.h"
@@ -62,9 +64,18 @@ public:
         Entropy::Seed(options.seed);
         pilot = Autopilot::Start(options.sport, OpenStore(options.dataFolder));
         SeedForPlaceInCareer(options.seed);
-        if (options.textsFile.empty()) return;
-        texts.emplace(options.textsFile);
+        if (options.signature) signature.emplace();
+        if (options.textsFile.empty() && !signature) return;
+        std::optional<std::filesystem::path> textsFile;
+        if (!options.textsFile.empty()) textsFile = options.textsFile;
+        texts.emplace(textsFile, signature ? &*signature : nullptr);
         pilot->onRandomEvent = [this](const auto& eventTexts) { texts->AppendEvent(eventTexts); };
+    }
+
+    // A line of JSON, as the seasons' are.
+    std::optional<std::string> SignatureLine() const {
+        if (!signature) return std::nullopt;
+        return R"({"signature":")" + signature->Hex() + R"("})";
     }
 
     // The season is closed too, so that another run goes on with the next one.
@@ -78,7 +89,10 @@ public:
         const int newErrors = errors - reportedErrors;
         reportedErrors += newErrors;
         ShowProgress("");
-        std::cout << ReportSeason(*SportWiring::Current().RequireSeason(), newErrors, dayMilliseconds) << std::endl;
+        const auto report =
+            ReportSeason(*SportWiring::Current().RequireSeason(), newErrors, std::move(dayMilliseconds));
+        if (signature) signature->Add(report.results + '\n');
+        std::cout << report.line << std::endl;
         Step();
     }
 
@@ -95,12 +109,20 @@ private:
     const std::atomic<int>& errors;
     int reportedErrors = 0;
     std::unique_ptr<Autopilot> pilot;
+    std::optional<Signature> signature;
     std::optional<TextLog> texts;
 };
 
 }  // namespace
 
 bool Simulate(const SimulationOptions& options) {
+    std::optional<DataFolderLock> lock;  // held for the whole run, so that no other copy writes the same career
+    try {
+        if (!options.dataFolder.empty()) lock.emplace(options.dataFolder);
+    } catch (const std::exception& refusal) {
+        std::cerr << (dynamic_cast<const DataFolderLock::Busy*>(&refusal) ? "" : "Error: ") << refusal.what() << '\n';
+        return false;
+    }
     std::atomic<int> errors = 0;
     Log::SetPrinting(false);
     const Log::Observer observer([&errors](const Log::Entry& entry) {
@@ -113,6 +135,7 @@ bool Simulate(const SimulationOptions& options) {
     Logger::Guarded([&] {
         Simulation simulation(options, errors);
         for (int season = 0; season < options.seasons; ++season) simulation.PlaySeason();
+        if (const auto line = simulation.SignatureLine()) std::cout << *line << std::endl;
     });
     ResetProcess();
     ShowProgress("");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "apps/torvek-sim/Signature.h"
 #include "engine/core/DataContainer.h"
 #include "engine/core/narrative/IKelvarEngine.h"
 #include "engine/core/narrative/IPersonaEngine.h"
@@ -19,19 +20,26 @@ std::string Line(std::string text) {
 
 }  // namespace
 
-TextLog::TextLog(const std::filesystem::path& file) : path(file), out(file, std::ios::app) {
+TextLog::TextLog(const std::optional<std::filesystem::path>& file, Signature* signature)
+    : path(file), signature(signature) {
+    if (path) out.open(*path, std::ios::app);
     TakeNewTexts();
 }
 
 void TextLog::AppendNewTexts() {
-    out << TakeNewTexts() << std::flush;
-    if (!out) throw std::runtime_error("Cannot write " + path.string());
+    Append(TakeNewTexts());
+    if (path && !(out << std::flush)) throw std::runtime_error("Cannot write " + path->string());
 }
 
 void TextLog::AppendEvent(const std::vector<std::string>& texts) {
     std::string line = "Event";
     for (const std::string& text : texts) line += " | " + text;
-    out << Line(line);
+    Append(Line(line));
+}
+
+void TextLog::Append(const std::string& lines) {
+    if (path) out << lines;
+    if (signature) signature->Add(lines);
 }
 
 std::string TextLog::TakeNewTexts() {

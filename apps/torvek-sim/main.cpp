@@ -20,6 +20,8 @@ int main(int argc, char** argv) {
     app.add_option("--seed", options.seed, "One seed always gives the same career");
     app.add_option("--data-dir", options.dataFolder, "Save here, going on from the career found; else in memory");
     app.add_option("--texts", options.textsFile, "Append every mail, post and article to this file, one a line");
+    app.add_flag("--signature", options.signature,
+                 "End with one hash of the season lines and the texts: a change that alters no result keeps it");
     CLI11_PARSE(app, argc, argv);
 
     options.sport = sports.at(sport);

@@ -7,6 +7,7 @@
 
 #include "platform/AppSettings.h"
 #include "platform/DataFolder.h"
+#include "platform/DataFolderLock.h"
 #include "platform/Log.h"
 #include "platform/MainLoop.h"
 #include "platform/ProcessWide.h"
@@ -37,17 +38,29 @@ std::unique_ptr<torvek::StandInServer> StartLocalServer() {
     }
 }
 
+// Started from the menu, the game has no terminal, so a copy that finds its folder in use says so in its window too.
+std::optional<torvek::DataFolderLock> LockDataFolder() {
+    try {
+        return std::optional<torvek::DataFolderLock>(std::in_place, torvek::DataFolder::Get());
+    } catch (const torvek::DataFolderLock::Busy& busy) {
+        std::fprintf(stderr, "%s\n", busy.what());
+        return std::nullopt;
+    }
+}
+
 int Play(int argc, char** argv) {
+    const std::optional<torvek::DataFolderLock> lock = LockDataFolder();  // the local server's folder is inside
     QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName("Torvek");
     QGuiApplication::setDesktopFileName("torvek");
     int status = 0;
     {
         const std::unique_ptr<torvek::StandInServer> server =
-            StartLocalServer();  // goes before the reset: it reads the clock
+            lock ? StartLocalServer() : nullptr;  // goes before the reset: it reads the clock
         const torvek::MainLoopBridge bridge;
-        const torvek::Game game;
+        const torvek::Game game(lock ? torvek::Scenes::MAIN_MENU : torvek::Scenes::ALREADY_RUNNING);
         status = QGuiApplication::exec();
+        if (!lock) status = 1;
         torvek::MainLoop::Settle();  // a day that is being finished still gets saved
     }
     torvek::ResetProcess();

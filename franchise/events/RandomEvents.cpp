@@ -48,7 +48,7 @@ bool CastPlayer(RandomEvent& event, const SportsTeam& team, WillEngine& willEngi
     ICareer& sport = ICareer::Current();
     auto player = ListExtensions::Sample(ListExtensions::Where(sport.GetEventCandidates(team, event), fitsThePart));
     if (!player && (personality || trait)) return false;
-    if (!player) player = ListExtensions::FirstOrDefault(sport.GetStarters(team));
+    if (!player) player = sport.GetEventStandIn(team);
     if (player) event.SelectedPlayerId = player->id;
     return true;
 }

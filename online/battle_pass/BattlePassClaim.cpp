@@ -1,7 +1,5 @@
 #include "online/battle_pass/BattlePassClaim.h"
 
-#include <stdexcept>
-
 #include "engine/career/TorvekEngine.h"
 #include "engine/core/DataContainer.h"
 #include "engine/core/model/GlobalPlayerProfile.h"
@@ -19,7 +17,6 @@ Task<> Grant(BattlePassStep step, int week, std::shared_ptr<Season> season, std:
              BattlePassProgression& progression) {
     switch (step.Type) {
         case BattlePassStep::RewardType::TrainingPoints: {
-            if (!season || !coachTeam) throw std::runtime_error("No career to give training points to");
             coachTeam->AddTrainingPoints(step.TrainingPoints);
             DataContainer::Instance().GetAnalyticsSender().OnTrainingPointsEarned(step.TrainingPoints,
                                                                                   TRAINING_POINTS_SOURCE);
@@ -41,6 +38,9 @@ Task<> Grant(BattlePassStep step, int week, std::shared_ptr<Season> season, std:
 
 Task<> Claim(BattlePassStep step, bool isPremium, int week, std::shared_ptr<Season> season,
              std::shared_ptr<SportsTeam> coachTeam) {
+    if (step.Type == BattlePassStep::RewardType::TrainingPoints && (!season || !coachTeam)) {
+        throw Refused("No career to give training points to");
+    }
     DataContainer& data = DataContainer::Instance();
     const std::shared_ptr<GlobalPlayerProfile> profile = data.GetGlobalPlayerProfile();
     if (!profile->BattlePassProgression) profile->BattlePassProgression = std::make_shared<BattlePassProgression>();

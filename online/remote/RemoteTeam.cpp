@@ -93,6 +93,12 @@ void RequirePlayable(const BasketballTeam& team) {
         }
     }
     RequireFinite(Value::Of(team));
+    for (const auto& player : team.ListPlayers) {
+        if (const char* figure = player->FigureBeyondReach()) {
+            throw InvalidError(std::string("A player of the opponent's team has a figure that no player reaches: ") +
+                               figure);
+        }
+    }
 }
 
 std::shared_ptr<BasketballTeam> Read(std::string_view teamAsJson, std::string_view ownTeamId) {

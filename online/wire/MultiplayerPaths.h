@@ -37,6 +37,10 @@ inline constexpr char JOIN_TOURNAMENT[] = "tournament/join";            // POST 
 inline constexpr char JOIN_FRANCHISE[] = "tournament/joinFranchise";    // POST franchiseId
 inline constexpr char LEAVE_FRANCHISE[] = "tournament/leaveFranchise";  // POST
 
+// Kinds of refusal (`errorType`) that the device tells the player of in words of its own.
+inline constexpr char REFUSED_NO_ENERGY[] = "no_energy";
+inline constexpr char REFUSED_OWN_GAMER_TAG[] = "own_gamer_tag";
+
 // The energy that a watched ad pays for.
 inline constexpr char PRODUCT_RANKED_AD[] = "ad";
 inline constexpr char PRODUCT_CONTEST_AD[] = "contestAd";

@@ -5,6 +5,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QThread>
+#include <QTimer>
 #include <QUrl>
 #include <utility>
 
@@ -25,8 +26,11 @@ std::string Describe(QNetworkReply::NetworkError error) {
 void Finish(QNetworkReply& reply, const TaskSource<HttpResponse>& source) {
     const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const bool isCut = reply.property("torvekTooLarge").toBool();
-    if (!status.isValid() || isCut) {
-        const std::string text = isCut ? "The reply is too large" : Describe(reply.error());
+    const bool isOverdue = reply.property("torvekOverdue").toBool();
+    if (!status.isValid() || isCut || isOverdue) {
+        const std::string text = isOverdue ? "The request took too long"
+                                 : isCut   ? "The reply is too large"
+                                           : Describe(reply.error());
         return source.Fail(std::make_exception_ptr(HttpError(text)));
     }
     source.Complete(HttpResponse{status.toInt(), reply.readAll().toStdString()});
@@ -44,8 +48,8 @@ QNetworkReply* Start(QNetworkAccessManager& manager, const HttpRequest& request,
 
 }  // namespace
 
-QtHttpClient::QtHttpClient(std::chrono::milliseconds timeout)
-    : timeout(timeout), manager(std::make_unique<QNetworkAccessManager>()) {}
+QtHttpClient::QtHttpClient(std::chrono::milliseconds timeout, std::chrono::milliseconds deadline)
+    : timeout(timeout), deadline(deadline), manager(std::make_unique<QNetworkAccessManager>()) {}
 
 QtHttpClient::~QtHttpClient() = default;
 
@@ -72,9 +76,15 @@ Task<HttpResponse> QtHttpClient::Send(HttpRequest request) {
     // Qt's replies belong to the manager's thread.
     QNetworkAccessManager* const owner = manager.get();
     int* const counter = &inFlight;
-    const auto start = [owner, counter, request = std::move(request), address, source] {
+    const auto start = [owner, counter, request = std::move(request), address, source, deadline = deadline] {
         QNetworkReply* const reply = Start(*owner, request, address);
         ++*counter;
+        // Tied to the reply, so that it dies with a call that has ended in time.
+        QTimer::singleShot(deadline, reply, [reply] {
+            if (reply->isFinished()) return;
+            reply->setProperty("torvekOverdue", true);
+            reply->abort();
+        });
         QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
             if (received <= LARGEST_REPLY) return;
             reply->setProperty("torvekTooLarge", true);

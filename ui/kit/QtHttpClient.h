@@ -14,9 +14,12 @@ namespace torvek {
 class QtHttpClient final : public IHttpClient {
 public:
     static constexpr std::chrono::milliseconds DEFAULT_TIMEOUT{15'000};
+    static constexpr std::chrono::milliseconds DEFAULT_DEADLINE{30'000};
 
-    // A request that receives nothing for `timeout` fails.
-    explicit QtHttpClient(std::chrono::milliseconds timeout = DEFAULT_TIMEOUT);
+    // A request that receives nothing for `timeout` fails, and so does one that has not ended by `deadline`: a server
+    // that answers a byte at a time would otherwise hold the call for as long as it likes.
+    explicit QtHttpClient(std::chrono::milliseconds timeout = DEFAULT_TIMEOUT,
+                          std::chrono::milliseconds deadline = DEFAULT_DEADLINE);
     ~QtHttpClient() override;
 
     Task<HttpResponse> Send(HttpRequest request) override;
@@ -27,6 +30,7 @@ public:
 
 private:
     const std::chrono::milliseconds timeout;
+    const std::chrono::milliseconds deadline;
     int inFlight = 0;
     std::unique_ptr<QNetworkAccessManager> manager;
 };

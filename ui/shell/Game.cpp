@@ -9,7 +9,6 @@
 #include "engine/core/util/ListExtensions.h"
 #include "ui/kit/DesktopServices.h"
 #include "ui/kit/QtHttpClient.h"
-#include "ui/shell/scenes/Scenes.h"
 
 namespace torvek {
 namespace {
@@ -23,12 +22,12 @@ void WarnOfFailedSave() {
 
 }  // namespace
 
-Game::Game() : window([this](std::string_view scene) { Scenes::Start(scene, Screens()); }) {
+Game::Game(std::string_view firstScene) : window([this](std::string_view scene) { Scenes::Start(scene, Screens()); }) {
     ExceptionHandler::Instance();
     InstallDesktopServices();
     InstallQtHttpClient();
     DataSaver::OnWriteFailed(WarnOfFailedSave);
-    Screens().DisplayScene(Scenes::MAIN_MENU);
+    Screens().DisplayScene(firstScene);
     Window().show();
 }
 

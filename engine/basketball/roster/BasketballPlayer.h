@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/model/GameConsts.h"
 #include "engine/core/model/SportsPlayer.h"
 #include "engine/core/util/Numbers.h"
 #include "engine/core/util/RandomExtension.h"
@@ -51,6 +52,33 @@ public:
 
     static constexpr double MIN_ASSISTS_PER_GAME = 0.1;
 
+    // What generation, a college's specialty and training give his defense rating.
+    static constexpr int MAX_INITIAL_DEFENSE = 99;
+    static constexpr int DEFENSE_SPECIALTY_GAIN = 5;
+    static constexpr int DEFENSE_TRAINING_GAIN = 10;
+    // Above what CanTrain offers: rewards can take a player further than training points can.
+    static constexpr int MAX_SHOOTING_LEVEL = 10;
+
+    // The most that a player of this game reaches: the best legend that ships or the best all-star that the
+    // generator draws, with every training track, specialty and level-up on top. A team beyond it, such as another
+    // user's upload, was not made by the game. The rates stand a little above the best shipped career; a test holds
+    // every shipped player, trained to the caps, to them.
+    struct Reach {
+        static constexpr int LEVEL = PLAYER_LEVEL_ALL_STAR;
+        static constexpr int POTENTIAL = MAX_POTENTIAL;  // and the bonus that it turns into, a point a season
+        static constexpr int DEFENSE_RATING = MAX_INITIAL_DEFENSE + DEFENSE_SPECIALTY_GAIN + DEFENSE_TRAINING_GAIN;
+        static constexpr int TRAINING_BONUS = MAX_SHOOTING_LEVEL + 1;  // a favourite player's level-up comes on top
+        static constexpr int TRAINING_LEVEL = GameConsts::TRAINING_MAX_LEVEL;
+        static constexpr double CHANCE = 1;  // a share of attempts made
+        static constexpr double POINTS_PER_GAME = 50;
+        static constexpr double REBOUNDS_PER_GAME = 20;  // of either kind
+        static constexpr double ASSISTS_PER_GAME = 15;
+        static constexpr double STEALS_PER_GAME = 5;
+        static constexpr double BLOCKS_PER_GAME = 6;
+        static constexpr double TURNOVERS_PER_GAME = 6;
+        static constexpr double FOULS_PER_GAME = 6;
+    };
+
     // As a coefficient for GeneratePlayer: let his level decide.
     static constexpr double COEFF_BY_LEVEL = 0;
 
@@ -76,6 +104,9 @@ public:
     bool IsRookie() const { return playerLevel == PLAYER_LEVEL_ROOKIE; }
     bool IsGuard() const { return Position == POSITION_PG || Position == POSITION_SG; }
     bool IsBigMan() const { return Position == POSITION_PF || Position == POSITION_CENTER; }
+
+    // The first of his figures that no player of this game reaches (see Reach), or null when there is none.
+    const char* FigureBeyondReach() const;
 
     // Worth.
     int GetPlayerRating() const override;    // 60 to 99

@@ -10,7 +10,6 @@ using Player = BasketballPlayer;
 
 constexpr int MIN_NATURAL_DEFENSE = 10;
 constexpr int MAX_NATURAL_DEFENSE = 60;
-constexpr int MAX_INITIAL_DEFENSE = 99;
 
 constexpr double MIN_GIVEN_COEFF = 0.1;
 constexpr double ALL_STAR_COEFF = 1.15;  // stars stand out less than in the other sports
@@ -158,7 +157,7 @@ void BasketballPlayer::ApplyUniversitySpecialty(int strategy) {
         case UniversityData::STRATEGY_SHOOTING: BaseFieldGoalPercentage += 0.01; break;
         case UniversityData::STRATEGY_REBOUNDS: BaseDefenseReboundsPerGame += 0.5; break;
         case UniversityData::STRATEGY_ASSISTS: BaseAssistsPerGame += 0.2; break;
-        case UniversityData::STRATEGY_DEFENSE: DefenseRating += 5; break;
+        case UniversityData::STRATEGY_DEFENSE: DefenseRating += DEFENSE_SPECIALTY_GAIN; break;
         default: break;
     }
 }

@@ -9,11 +9,8 @@ namespace {
 
 using TrainingType = BasketballPlayer::TrainingType;
 
-// Above what CanTrain offers: rewards can take a player further than training points can.
-constexpr int MAX_SHOOTING_LEVEL = 10;
 constexpr int TRACK_COUNT = 4;
 
-constexpr int DEFENSE_TRAINING_GAIN = 10;
 constexpr int MIN_DEFENSE_TRAINING_PRICE = 300;
 constexpr int MAX_DEFENSE_TRAINING_PRICE = 7000;
 

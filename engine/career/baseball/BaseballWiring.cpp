@@ -24,6 +24,7 @@
 #include "engine/narrative/inbox/BaseballPostmanEngine.h"
 #include "engine/narrative/story/BaseballNeverendingEngine.h"
 #include "franchise/colleges/UniversityEngine.h"
+#include "franchise/events/RandomEvent.h"
 #include "franchise/goals/PlayerGoalsEngine.h"
 
 namespace torvek {
@@ -132,7 +133,18 @@ public:
         ScoutingEngine::GetInstance().OnSeasonEnds(Data().getListLastNames(), cities, maxUniversityId, Inbox());
     }
 
-    PlayerList GetEventCandidates(const SportsTeam& team, const RandomEvent&) override { return team.Roster(); }
+    // A scene about a batter is about one of the lineup, one about a pitcher about one of the staff, and one that asks
+    // for neither tosses a coin between the two. The lineup's first batter stands in.
+    PlayerList GetEventCandidates(const SportsTeam& team, const RandomEvent& event) override {
+        const auto& club = dynamic_cast<const BaseballTeam&>(team);
+        const bool isAboutABatter =
+            event.RequiresABatter || (!event.RequiresAPitcher && RandomExtension::GetRandomBool());
+        return isAboutABatter ? ToPlayerList(club.BattingLineup()) : ToPlayerList(club.listPitchers);
+    }
+
+    std::shared_ptr<SportsPlayer> GetEventStandIn(const SportsTeam& team) override {
+        return ListExtensions::FirstOrDefault(dynamic_cast<const BaseballTeam&>(team).BattingLineup());
+    }
 
     PlayerList GetStarters(const SportsTeam& team) override {
         return ToPlayerList(dynamic_cast<const BaseballTeam&>(team).BattingLineup());

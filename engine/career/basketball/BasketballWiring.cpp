@@ -11,6 +11,7 @@
 #include "engine/career/SportWiring.h"
 #include "engine/core/DataContainer.h"
 #include "engine/core/persistence/JsonConverter.h"
+#include "engine/core/util/ListExtensions.h"
 #include "engine/core/util/Require.h"
 #include "engine/narrative/articles/BasketballKelvarEngine.h"
 #include "engine/narrative/feed/BasketballPersonaEngine.h"
@@ -82,6 +83,9 @@ public:
     }
 
     PlayerList GetEventCandidates(const SportsTeam& team, const RandomEvent&) override { return team.Roster(); }
+    std::shared_ptr<SportsPlayer> GetEventStandIn(const SportsTeam& team) override {
+        return ListExtensions::FirstOrDefault(GetStarters(team));
+    }
 
     PlayerList GetStarters(const SportsTeam& team) override {
         return ToPlayerList(dynamic_cast<const BasketballTeam&>(team).GetStarters());

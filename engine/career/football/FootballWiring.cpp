@@ -78,9 +78,8 @@ public:
                               &Data().GetAnalyticsSender());
     }
 
-    PlayerList GetEventCandidates(const SportsTeam& team, const RandomEvent&) override { return team.Roster(); }
-
-    // Those on the field when the team has the ball, and when it has not.
+    // Football casts nobody in a random event: its scenes go on without a player. Those on the field when the team
+    // has the ball, and when it has not, may be named in a trait.
     PlayerList GetStarters(const SportsTeam& team) override {
         const auto& club = dynamic_cast<const FootballTeam&>(team);
         return ToPlayerList(club.getListPlayersOnOffense(true), club.getListPlayersOnDefense(true));

@@ -49,7 +49,7 @@ fs::path FreeNameAside(const fs::path& file) {
 }
 
 void CopyFiles(const fs::path& from, const fs::path& to) {
-    fs::create_directory(to);
+    Files::MakeFolder(to);
     for (const fs::path& file : FilesIn(from)) fs::copy_file(file, to / file.filename());
     for (const fs::path& copy : FilesIn(to)) Files::Flush(copy);
     Files::Flush(to);
@@ -59,6 +59,7 @@ void CopyFiles(const fs::path& from, const fs::path& to) {
 
 void SaveManager::Init(const fs::path& dataFolder) {
     baseFolder = dataFolder / BASE_FOLDER_NAME;
+    tidiedFolders.clear();
 }
 
 fs::path SaveManager::DetermineSavePath(std::string_view foldername) const {
@@ -143,6 +144,8 @@ void SaveManager::RestoreFolder(std::string_view source, std::string_view destin
 fs::path SaveManager::OpenFolder(std::string_view foldername) const {
     fs::path folder = DetermineSavePath(foldername);
     Files::RecoverFolder(folder);
+    // The data folder's lock keeps other processes out, so what they left here was cut short.
+    if (tidiedFolders.insert(folder).second) Files::DiscardLeftovers(folder);
     return folder;
 }
 

@@ -42,6 +42,7 @@ private:
 
     std::filesystem::path baseFolder;
     std::set<std::filesystem::path> unreadableFiles;
+    mutable std::set<std::filesystem::path> tidiedFolders;  // of temporary files that killed writers left
 };
 
 }  // namespace torvek

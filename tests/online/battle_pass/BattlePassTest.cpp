@@ -131,6 +131,18 @@ TEST_F(Claims, AClaimWhoseRewardCouldNotBeSavedIsStillRecorded) {
     EXPECT_EQ(saved->BattlePassProgression->LastClaimedPremiumRewardLevel, 0);
 }
 
+TEST_F(Claims, TrainingPointsWithNoCareerToTakeThemAreRefusedAndNothingIsRecorded) {
+    Claim({.Id = 0, .Type = RewardType::SagaItem, .SagaItemId = "reset"}, true);
+    auto claim = BattlePassClaim::Claim({.Id = 0, .Type = RewardType::TrainingPoints, .TrainingPoints = 15}, false, 12,
+                                        nullptr, nullptr);
+    MainLoop::Settle();
+    EXPECT_THROW(claim.Wait(), BattlePassClaim::Refused);
+
+    EXPECT_EQ(Progression().LastClaimedFreeRewardLevel, -1);
+    EXPECT_EQ(SavedProfile()->BattlePassProgression->LastClaimedFreeRewardLevel, -1);
+    EXPECT_EQ(Progression().LastClaimedPremiumRewardLevel, 0);
+}
+
 TEST_F(Claims, ANewWeekStartsBothTracksOver) {
     Progression().CheckCurrentWeek(12);
     Claim({.Id = 0, .Type = RewardType::SagaItem, .SagaItemId = "reset"}, false);

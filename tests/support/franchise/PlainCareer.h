@@ -54,6 +54,7 @@ public:
         void SaveSeason() override { savedSeason = serial::DeepCopy(season); }
         bool HasGameInProgress() override { return isGameInProgress; }
         PlayerList GetEventCandidates(const SportsTeam& team, const RandomEvent&) override { return team.Roster(); }
+        std::shared_ptr<SportsPlayer> GetEventStandIn(const SportsTeam& team) override { return team.Roster().front(); }
         PlayerList GetStarters(const SportsTeam& team) override { return team.Roster(); }
 
         std::shared_ptr<PlainSeason> season = std::make_shared<PlainSeason>();

@@ -35,15 +35,30 @@ TEST_F(FarmScreens, APlayerIsSentDownAndCalledUpAgain) {
     game.Expect("Nobody is here yet");
 }
 
-TEST_F(FarmScreens, TheSheetRefusesAOneLetterCityAndForgetsAnAbandonedLogo) {
+TEST_F(FarmScreens, TheSheetSaysWhichFieldIsWrongAndForgetsAnAbandonedLogo) {
     const std::string logo = Farm().Logo;
     game.Run("tap ClubhouseTab \n tap FarmTeam \n tap EditFarm \n tap SelectLogo");
     const auto logos = game.TappableNames();
     game.Tap(logos.at(logos.at(0) == "Logo" + Farm().Name ? 1 : 0));
+
+    struct Refusal {
+        const char* city;
+        const char* name;
+        const char* message;
+    };
+    for (const auto& [city, name, message] : {
+             Refusal{"Elko", "", "The team needs a name. Type one under Team name."},
+             Refusal{"Elko", "Special", "“Special” is taken by the league."},
+             Refusal{"Elko", "Free Agents", "“Free Agents” is taken by the league."},
+             Refusal{"", "Colts", "The team needs a city. Type one under City."},
+             Refusal{"É", "Colts", "A city needs at least two letters."},
+         }) {
+        game.Type("CityName", city);
+        game.Type("TeamName", name);
+        game.Tap("SaveFarm");
+        game.Expect(message);
+    }
     game.Run(R"(
-        type CityName É
-        tap SaveFarm
-        expect needs a proper name
         back
         tap EditFarm
         type CityName Elko
@@ -56,16 +71,20 @@ TEST_F(FarmScreens, TheSheetRefusesAOneLetterCityAndForgetsAnAbandonedLogo) {
     EXPECT_EQ(Farm().Logo, logo);
 }
 
-TEST_F(FarmScreens, AFarmTeamWithoutACityKeepsFollowingTheCoachTeam) {
+TEST_F(FarmScreens, AFarmTeamWithoutACityShowsAndKeepsFollowingTheCoachTeam) {
     Farm().City.clear();
-    const std::string name = Farm().Name;
     const std::string coachCity = SportWiring::Current().GetCoachTeam().city;
     game.Run("tap ClubhouseTab \n tap FarmTeam \n tap EditFarm");
-    EXPECT_THAT(game.TextOf("CityName"), testing::Not(testing::HasSubstr(coachCity)));
+    EXPECT_THAT(game.TextOf("CityName"), testing::HasSubstr(coachCity));
+    EXPECT_THAT(game.TextOf("TeamName"), testing::HasSubstr(Farm().Name));
 
-    game.Run("type TeamName Colts \n tap SaveFarm \n expect needs a proper name");
+    game.Run("type TeamName Colts \n tap SaveFarm");
+    game.Expect("The " + coachCity + " Colts");
     EXPECT_EQ(Farm().City, "");
-    EXPECT_EQ(Farm().Name, name);
+    EXPECT_EQ(Farm().Name, "Colts");
+
+    game.Run("tap EditFarm \n type CityName Elko \n tap SaveFarm \n expect The Elko Colts");
+    EXPECT_EQ(Farm().City, "Elko");
 }
 
 TEST_F(FarmScreens, GeneratorsAreLevelledWithFansAndMoneyUpToTheirLimit) {

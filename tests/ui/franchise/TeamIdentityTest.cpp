@@ -51,7 +51,9 @@ protected:
 TEST_F(TeamIdentity, OnlyWhatIsSavedIsApplied) {
     const std::string logo = Club().logo;
     EditTeamSheet& sheet = Edit(Club());
-    game.Run("tap SelectLogo \n tap LogoAnvils \n type TeamName Special \n tap SaveTeam \n expect proper name \n back");
+    game.Run(
+        "tap SelectLogo \n tap LogoAnvils \n type TeamName Special \n tap SaveTeam \n expect “Special” is taken by the "
+        "league \n back");
 
     Open(sheet);
     game.Run("type TeamName Specialists \n type CityName Ellis \n tap Color0 \n tap SaveTeam");

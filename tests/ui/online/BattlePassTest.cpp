@@ -5,6 +5,8 @@
 #include "franchise/wallet/EconomicsEngine.h"
 #include "online/battle_pass/BattlePass.h"
 #include "tests/ui/online/support/OnlineTest.h"
+#include "ui/kit/navigation/ScreenManager.h"
+#include "ui/online/battle_pass/BattlePassScreen.h"
 
 namespace torvek::test {
 namespace {
@@ -74,6 +76,19 @@ TEST_F(MpBattlePass, StepsAreClaimedOnceInTurnAndEachTrackKeepsItsOwn) {
     EXPECT_EQ(Progress().CurrentWeek, 12);
     EXPECT_THAT(server.hostedEvents, testing::Contains("EVENT_BATTLE_PASS_CLAIM"));
     EXPECT_FALSE(game.CanTap("PremiumTrackStep2Claim"));  // not enough experience
+}
+
+TEST_F(MpBattlePass, TrainingPointsWithNoTeamToTakeThemAreRefusedAndStayToBeClaimed) {
+    OpenPass(100);
+    ASSERT_EQ(BattlePass::Free().ListSteps[0].Type, BattlePassStep::RewardType::TrainingPoints);
+    dynamic_cast<BattlePassScreen&>(*game.Screens().CurrentScreen()).coachTeam = nullptr;  // as with no career
+    game.Tap("Track1");
+    game.Tap("FreeTrackStep0Claim");
+
+    EXPECT_TRUE(game.Shows("Training points go to your team. Open a career to claim them."));
+    EXPECT_EQ(Progress().LastClaimedFreeRewardLevel, -1);
+    EXPECT_TRUE(game.CanTap("FreeTrackStep0Claim"));
+    EXPECT_THAT(server.hostedEvents, testing::Not(testing::Contains("EVENT_BATTLE_PASS_CLAIM")));
 }
 
 }  // namespace

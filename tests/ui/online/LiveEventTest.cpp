@@ -1,9 +1,11 @@
+#include <QQuickItem>
 #include <chrono>
 
 #include "engine/basketball/roster/BasketballTeam.h"
 #include "engine/basketball/season/BasketballDataContainer.h"
 #include "engine/basketball/season/BasketballSeason.h"
 #include "engine/core/persistence/JsonConverter.h"
+#include "engine/core/util/Require.h"
 #include "platform/Clock.h"
 #include "tests/ui/online/support/OnlineTest.h"
 #include "ui/kit/navigation/ScreenManager.h"
@@ -59,6 +61,27 @@ TEST_F(MpLiveEvent, ShowsTheEventItsTimeLeftAndTheUsersStanding) {
     Clock::Advance(24h + 60s);
     game.Wait(1'000);
     EXPECT_THAT(game.TextOf("EventEnd"), testing::StartsWith("Ends in 00:58:"));
+}
+
+TEST_F(MpLiveEvent, EveryTileReadsWholeOnAPhoneAndATablet) {
+    event.PointsLabel = "Event points";
+    EndIn(25h);
+    Reload();
+    OpenEvent();
+    const auto cutTexts = [this](const char* tile) {
+        const auto* item = game.Screens().CurrentTemplate()->findChild<QQuickItem*>(tile);
+        std::vector<std::string> cut;
+        for (const QQuickItem* text : Require(item, tile).findChildren<QQuickItem*>()) {
+            if (text->property("truncated").toBool()) cut.push_back(text->property("text").toString().toStdString());
+        }
+        return cut;
+    };
+    for (const auto& [width, height] : {std::pair{390, 844}, {820, 1180}}) {
+        game.Resize(width, height);
+        for (const char* tile : {"EventPoints", "EventRank", "EventEnergy"}) {
+            EXPECT_THAT(cutTexts(tile), testing::IsEmpty()) << tile << " at " << width;
+        }
+    }
 }
 
 TEST_F(MpLiveEvent, AnEventGameReportsBothScoresAndLeavesTheCareerAsItWas) {

@@ -9,6 +9,8 @@
 #include "platform/serial/Serial.h"
 #include "tests/support/drive/ScreenTest.h"
 #include "ui/kit/navigation/ScreenManager.h"
+#include "ui/kit/theme/TeamUiUtils.h"
+#include "ui/shell/scoreboard/ScoreboardScreen.h"
 
 namespace torvek {
 namespace {
@@ -157,6 +159,24 @@ TEST_F(LiveGame, AStreetGameAgainstTheBenchListsBothFivesAndLeavesNoTrace) {
         EXPECT_FALSE(game.CanTap("Player5"));
     }
     game.Run("tap Player0 \n tap Continue \n expect Day 4");
+}
+
+TEST_F(LiveGame, AStreetSideOfPickupPlayersWearsItsOwnLogoOnBothScreens) {
+    constexpr int LEAGUE_BALLERS = 2;
+    const auto logos = [this] {
+        auto& screen = dynamic_cast<ScoreboardScreen&>(*game.Screens().CurrentScreen());
+        return std::pair{screen.HomeTeamLogo.property("source").toString().toStdString(),
+                         screen.VisitorTeamLogo.property("source").toString().toStdString()};
+    };
+    Open("Game", BlacktopArgs{LEAGUE_BALLERS});
+    game.Wait(2000);
+    for (const bool isOver : {false, true}) {
+        if (isOver) game.Wait(120'000);
+        ASSERT_EQ(game.Screen(), isOver ? "GameScoreScreen" : "GameScreen");
+        const auto [home, visitor] = logos();
+        EXPECT_THAT(home, HasSubstr(TeamUiUtils::GetTeamLogo(Coached().logo)));
+        EXPECT_THAT(visitor, HasSubstr(TeamUiUtils::GetTeamLogo("kites")));
+    }
 }
 
 TEST_F(LiveGame, AnOnlineResultAddsUpEachSide) {

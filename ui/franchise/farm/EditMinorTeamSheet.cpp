@@ -19,9 +19,13 @@ void EditMinorTeamSheet::Show() {
 
     const torvek::MinorTeam& team = Require(MinorTeam, "the farm team");
     TeamNameInput.SetText(team.Name);
-    TeamCityInput.SetText(team.City);  // an empty city keeps following the coach team's
+    TeamCityInput.SetText(team.City.empty() ? FollowedCity() : team.City);  // the city that its name shows
     onLogoClick(team.Logo);
     GameBottomSheet::Show();
+}
+
+std::string EditMinorTeamSheet::FollowedCity() const {
+    return Require(CoachTeam, "the coach's team").city;
 }
 
 void EditMinorTeamSheet::onLogoClick(const std::string& logo) {
@@ -32,12 +36,12 @@ void EditMinorTeamSheet::onLogoClick(const std::string& logo) {
 void EditMinorTeamSheet::OnValidateClick() {
     const std::string name = TeamNameInput.Text();
     const std::string city = TeamCityInput.Text();
-    if (!TeamNames::IsAllowed(name) || StringExtensions::Length(city) < SHORTEST_CITY) {
-        return ToastWithTranslation("create_team_error_name");
-    }
+    const std::string_view problem = TeamNames::ProblemWith(name, city, SHORTEST_CITY);
+    if (!problem.empty()) return ToastWithTranslation(problem, name);
 
     MinorTeam->Logo = selectedLogo;
-    MinorTeam->City = city;
+    // A farm team that had no city of its own and is saved with the one shown keeps following the coach team's.
+    if (!(MinorTeam->City.empty() && city == FollowedCity())) MinorTeam->City = city;
     MinorTeam->Name = name;
     DataContainer::Instance().saveMinorTeam();
     Hide();

@@ -7,6 +7,7 @@
 namespace torvek {
 
 class MinorTeam;
+class SportsTeam;
 
 // Edits the farm team's name, city and logo.
 class EditMinorTeamSheet : public GameBottomSheet, public ITeamLogoPickerListener {
@@ -25,9 +26,12 @@ public:
     Q_INVOKABLE void OnValidateClick();
 
     std::shared_ptr<torvek::MinorTeam> MinorTeam;
+    std::shared_ptr<const SportsTeam> CoachTeam;  // whose city a farm team without its own plays in
     std::function<void()> onSaved;
 
 private:
+    std::string FollowedCity() const;
+
     std::string selectedLogo;
 };
 

@@ -21,6 +21,7 @@ void MinorTeamScreen::OnNavigateTo(INavigationArgs args, bool fromBack) {
         EditMinorTeamSheet.onSaved = [this] { UpdateUi(); };
         ChallengesEngine::GetInstance().AccomplishStarterChallenge(StarterStep::OPEN_FARM_TEAM);
     }
+    EditMinorTeamSheet.CoachTeam = coachTeam;
     UpdateUi();
 }
 

@@ -45,7 +45,9 @@ void EditTeamSheet::onLogoClick(const std::string& logo) {
 void EditTeamSheet::OnValidateClick() {
     const std::string name = TeamNameInput.Text();
     const std::string city = CityNameInput.Text();
-    if (!TeamNames::IsAllowed(name) || city.empty()) return ToastWithTranslation("create_team_error_name");
+    constexpr int SHORTEST_CITY = 1;
+    const std::string_view problem = TeamNames::ProblemWith(name, city, SHORTEST_CITY);
+    if (!problem.empty()) return ToastWithTranslation(problem, name);
 
     EditedTeam->name = name;
     EditedTeam->city = city;

@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import Torvek
 
-// A large figure over its label. Several in a RowLayout share the width evenly.
+// A large figure over its label. Several in a RowLayout share the width evenly; a label too long for its share takes a
+// second line rather than losing its end.
 ColumnLayout {
     id: root
 
@@ -16,5 +17,5 @@ ColumnLayout {
     Layout.preferredWidth: 1
 
     Title { field: root.field; horizontalAlignment: Text.AlignHCenter }
-    Overline { plain: root.title; horizontalAlignment: Text.AlignHCenter }
+    Overline { plain: root.title; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.WordWrap; maximumLineCount: 2 }
 }

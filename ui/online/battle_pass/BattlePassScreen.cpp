@@ -90,15 +90,20 @@ void BattlePassScreen::OnClaimReward(BattlePassStep step, bool isPremium) {
     if (!step.IsClaimable(false, pass.LastClaimedOf(*battlePassProgression), currentXp)) co_return;
 
     isClaimingReward = true;
+    bool isRefused = false;
     try {
         // The claim is the engine's: it is granted and recorded even if this screen is gone by then.
         auto claim = BattlePassClaim::Claim(step, isPremium, currentTournament->week, season, coachTeam);
         co_await claim;
+    } catch (const BattlePassClaim::Refused& refusal) {
+        isRefused = true;
+        Logger::LogException(refusal);  // as a message: the step stays to be claimed
+        ToastWithTranslation("battle_pass_claim_refused");
     } catch (const std::exception& error) {
         Logger::LogException(error);
         ToastWithTranslation("battle_pass_claim_error");
     }
-    SendAnalyticsEvent("EVENT_BATTLE_PASS_CLAIM");
+    if (!isRefused) SendAnalyticsEvent("EVENT_BATTLE_PASS_CLAIM");
     isClaimingReward = false;
     UpdateUi();
 }

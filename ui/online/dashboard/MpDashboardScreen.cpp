@@ -31,6 +31,15 @@ std::string Upper(const std::string& text) {
     return QString::fromStdString(text).toUpper().toStdString();
 }
 
+// A refusal that the server explains is told as such: in the game's words where it has them, else in the server's.
+std::string RefusalText(const DovrinApi::RefusedError& refusal) {
+    if (refusal.errorType == multiplayer::REFUSED_NO_ENERGY) return QuorvelComponent::GetString("mp_energy_error");
+    if (refusal.errorType == multiplayer::REFUSED_OWN_GAMER_TAG) {
+        return QuorvelComponent::GetString("mp_gamer_tag_error_same");
+    }
+    return refusal.message;
+}
+
 }  // namespace
 
 std::string_view MpDashboardScreen::GetScreenNameForAnalytics() const {
@@ -179,6 +188,10 @@ void MpDashboardScreen::PlayMatch(GameKind kind, std::string friendTag) {
             DovrinService::SaveFriendInHistory(*opponent, tag);
             DisplayFriends();
         }
+    } catch (const DovrinApi::RefusedError& refusal) {
+        Logger::LogException(DovrinApi::ToldRefusal(refusal));
+        HideLoading();
+        Toast(RefusalText(refusal));
     } catch (const std::exception& error) {
         Logger::LogException(error);
         HideLoading();

@@ -42,16 +42,19 @@ ScreenPage {
             Card {
                 Layout.preferredWidth: 1
                 Layout.fillWidth: true
+                Layout.fillHeight: true
                 StatTile { objectName: "EventPoints"; field: page.screen.EventPoints; title: page.screen.EventPointsLabel.text.length > 0 ? page.screen.EventPointsLabel.text : Tr.of("mp_live_points") }
             }
             Card {
                 Layout.preferredWidth: 1
                 Layout.fillWidth: true
+                Layout.fillHeight: true
                 StatTile { objectName: "EventRank"; field: page.screen.RankLabel; key: "mp_live_rank" }
             }
             Card {
                 Layout.preferredWidth: 1
                 Layout.fillWidth: true
+                Layout.fillHeight: true
                 StatTile { objectName: "EventEnergy"; field: page.screen.EnergyLabel; key: "mp_live_energy" }
             }
         }

@@ -61,6 +61,7 @@ void Start(std::string_view name, ScreenManager& screens) {
     if (name == MAIN_MENU) return StartMainScene(screens);
     if (name == LOADING) return screens.LoadScreen("LoadingScreen", false);
     if (name == GAME) return StartGameScene(screens);
+    if (name == ALREADY_RUNNING) return screens.LoadScreen("AlreadyRunningScreen", false);
     throw std::invalid_argument("No scene is named " + std::string(name));
 }
 

@@ -30,7 +30,8 @@ std::string ScoreboardScreen::VisitorLogo() const {
     if (!IsBlacktopMode()) return visitorTeam->logo;
     const BlacktopTeams streetTeams = BlacktopTeams::Load();
     const BlacktopTeam& definition = Require(streetTeams.GetTeamById(*blacktopTeamId), "the street team");
-    return definition.Type == BlacktopTeam::TeamType::LEGENDS ? definition.Image : visitorTeam->logo;
+    // A made-up street team is given the coach team's logo; it shows the picture that the street-games list shows.
+    return definition.Type == BlacktopTeam::TeamType::BENCH ? visitorTeam->logo : definition.Image;
 }
 
 }  // namespace torvek

@@ -1,4 +1,7 @@
+#include <csignal>
+
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
 #include "engine/core/persistence/DataSaver.h"
 #include "platform/DataFolder.h"
@@ -47,10 +50,26 @@ TEST_F(DataSaverTest, KeepsOneFileAKeyAndThePreviousGoals) {
     EXPECT_THAT(NamesIn(base / "Save_a"), SizeIs(3));
 }
 
+// Every write of the process fails while it stands, as on a full disk; it needs no unprivileged user.
+class WritesRefused {
+public:
+    WritesRefused() {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &usual);
+        rlimit none = usual;
+        none.rlim_cur = 0;
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~WritesRefused() { Lift(); }
+    void Lift() { setrlimit(RLIMIT_FSIZE, &usual); }
+
+private:
+    rlimit usual{};
+};
+
 TEST_F(DataSaverTest, AFailedSaveKeepsTheOldContentAndIsRetriedOnlyWhenAsynchronous) {
-    const fs::path obstacle = base / "Save_a/key.binary.tmp";
     store.Save("key", 1, true);
-    fs::create_directory(obstacle);
+    WritesRefused obstacle;
 
     EXPECT_THROW(store.Save("key", 2, true), fs::filesystem_error);
     EXPECT_THAT(test::TakeLoggedErrors(), SizeIs(0));
@@ -58,10 +77,33 @@ TEST_F(DataSaverTest, AFailedSaveKeepsTheOldContentAndIsRetriedOnlyWhenAsynchron
     EXPECT_THAT(test::TakeLoggedErrors(), SizeIs(1));
     EXPECT_EQ(store.Load<int>("key", true), 1);
 
-    const Log::Observer clearsObstacle([&](const Log::Entry&) { fs::remove(obstacle); });
+    const Log::Observer clearsObstacle([&](const Log::Entry&) { obstacle.Lift(); });
     store.SaveAsync("key", 4, true).Wait();
     EXPECT_THAT(test::TakeLoggedErrors(), SizeIs(1));
     EXPECT_EQ(store.Load<int>("key", true), 4);
+    EXPECT_THAT(NamesIn(base / "Save_a"), UnorderedElementsAre("key.binary")) << "a failed write leaves nothing";
+}
+
+TEST_F(DataSaverTest, WhatItMakesIsItsOwnersOnlyAndWritersKilledInOtherRunsLeaveNothing) {
+    const std::vector<std::string> leftovers = {"Save_a/PREFS_SEASON.binary.tmp",
+                                                "Save_a/kelvar_1.binary.4194305-40.tmp"};
+    for (const std::string& name : leftovers) Files::WriteAtomically(base / name, "cut short");
+
+    EXPECT_THAT(store.FindDamagedKeys(true), testing::IsEmpty());
+    for (const std::string& name : leftovers) EXPECT_FALSE(fs::exists(base / name)) << name;
+
+    store.Save("BACKEND_PROFILE_PREFS", 1, false);
+    store.Save("PREFS_SEASON", 2, true);
+    store.CopySaveFolder();
+    for (const char* folder : {"", "Save", "Save_a", "Save_a_bck"}) {
+        EXPECT_EQ(fs::status(base / folder).permissions() & fs::perms::all, fs::perms::owner_all) << folder;
+    }
+    for (const char* file :
+         {"Save/BACKEND_PROFILE_PREFS.binary", "Save_a/PREFS_SEASON.binary", "Save_a_bck/PREFS_SEASON.binary"}) {
+        EXPECT_EQ(fs::status(base / file).permissions() & fs::perms::all,
+                  fs::perms::owner_read | fs::perms::owner_write)
+            << file;
+    }
 }
 
 TEST_F(DataSaverTest, AnUnreadableFileLoadsAsNothingAndIsKeptAsideBeforeItIsLost) {
