@@ -79,7 +79,8 @@ std::optional<std::string> Call::FindField(const std::string& name) const {
 Service::Service(Options options)
     : options(std::move(options)),
       db(this->options.databasePath, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE),
-      draws(this->options.seed) {
+      draws(this->options.seed),
+      dice(this->options.seed) {
     // WAL keeps every committed transaction through a killed process; NORMAL skips the wait for the disk, which only
     // a lost machine would need.
     db.exec("PRAGMA journal_mode=WAL");
@@ -187,6 +188,7 @@ std::string Service::Run(Handler handler, Call& call, bool ticketed) {
 
 std::string Service::Locked(Handler handler, Call& call, bool ticketed) {
     const std::lock_guard guard(lock);
+    const Entropy::Use serversDice(dice);
     call.now = options.clock();
     SQLite::Transaction transaction(db);
     CurrentWeek(call.now);

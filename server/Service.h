@@ -15,6 +15,7 @@
 #include <pcg_random.hpp>
 
 #include "online/models/DovrinUser.h"
+#include "platform/Entropy.h"
 #include "server/Rules.h"
 #include "server/ServerSettings.h"
 
@@ -197,6 +198,7 @@ private:
     std::mutex lock;  // of the database and of the draws
     pcg32 draws;
     Allowances accountsMade, signUps;
+    Entropy::Source dice;  // what the engine draws from for the server, the teams it reads included
 };
 
 }  // namespace torvek::standin

@@ -22,7 +22,7 @@ public:
         std::string host = "127.0.0.1";
         int port = 0;  // 0 takes a free one
         ServerSettings settings;
-        std::optional<std::uint64_t> seed;  // of the opponent draws; secrets never come from it
+        std::optional<std::uint64_t> seed;  // of the server's draws, the clubs' too; secrets never come from it
 
         // Called from the server's threads. With the game's own clock, stop the server before ResetProcess.
         std::function<Clock::Milliseconds()> clock = Clock::Now;
