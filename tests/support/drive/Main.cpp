@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 
 #include "platform/Clock.h"
+#include "platform/DataFolderLock.h"
 #include "platform/Log.h"
 #include "platform/ProcessWide.h"
 #include "tests/support/Fixtures.h"
@@ -56,6 +57,9 @@ int main(int argc, char** argv) {
     });
 
     try {
+        // A folder of careers is the game's too: held as the game holds it, so that neither writes over the other.
+        std::optional<DataFolderLock> lock;
+        if (!dataFolder.empty()) lock.emplace(dataFolder);
         Clock::UseFake(test::START_TIME);
         const test::TemporaryFolder scratch;
         test::Driver driver(dataFolder.empty() ? scratch.path : std::filesystem::path(dataFolder), seed);
