@@ -56,10 +56,16 @@ int main(int argc, char** argv) {
         errors += isAllowed ? 0 : 1;
     });
 
+    // A folder of careers is the game's too: held as the game holds it, so that neither writes over the other.
+    std::optional<DataFolderLock> lock;
     try {
-        // A folder of careers is the game's too: held as the game holds it, so that neither writes over the other.
-        std::optional<DataFolderLock> lock;
         if (!dataFolder.empty()) lock.emplace(dataFolder);
+    } catch (const DataFolderLock::Busy& busy) {
+        std::cerr << busy.what() << '\n';
+        return 1;
+    }
+
+    try {
         Clock::UseFake(test::START_TIME);
         const test::TemporaryFolder scratch;
         test::Driver driver(dataFolder.empty() ? scratch.path : std::filesystem::path(dataFolder), seed);
