@@ -31,9 +31,14 @@ public:
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
 
-    std::string ReadAll() const {
+    // A folder, a pipe or a device in the place of a file is refused before anything is read from it.
+    std::string ReadAll(std::uintmax_t sizeLimit) const {
         struct stat status {};
         if (fstat(descriptor, &status) != 0) Fail("Cannot read");
+        if (!S_ISREG(status.st_mode)) Refuse("Cannot read what is not a file", std::errc::invalid_argument);
+        if (static_cast<std::uintmax_t>(status.st_size) > sizeLimit) {
+            Refuse("Cannot read a file this large", std::errc::file_too_large);
+        }
 
         std::string content(static_cast<std::size_t>(status.st_size), '\0');
         std::size_t filled = 0;
@@ -66,6 +71,10 @@ private:
     [[noreturn]] void Fail(const char* failure) const {
         const std::error_code cause(errno, std::generic_category());
         throw fs::filesystem_error(failure, path, cause);
+    }
+
+    [[noreturn]] void Refuse(const char* failure, std::errc cause) const {
+        throw fs::filesystem_error(failure, path, std::make_error_code(cause));
     }
 
     const Path path;
@@ -107,13 +116,15 @@ Path WithEnding(Path path, std::string_view ending) {
     return path += ending;
 }
 
-std::string Read(const Path& file) {
-    return OpenFile(file, O_RDONLY).ReadAll();
+// Not blocking, so that a pipe is refused rather than waited on. A file reads as it would otherwise.
+std::string Read(const Path& file, std::uintmax_t sizeLimit) {
+    return OpenFile(file, O_RDONLY | O_NONBLOCK).ReadAll(sizeLimit);
 }
 
-std::optional<std::string> ReadIfPresent(const Path& file) {
-    if (!fs::exists(file)) return std::nullopt;
-    return Read(file);
+// A link that leads nowhere is there, and cannot be read.
+std::optional<std::string> ReadIfPresent(const Path& file, std::uintmax_t sizeLimit) {
+    if (!fs::exists(fs::symlink_status(file))) return std::nullopt;
+    return Read(file, sizeLimit);
 }
 
 void WriteAtomically(const Path& file, std::string_view content) {

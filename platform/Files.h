@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,8 +15,11 @@ using Path = std::filesystem::path;
 // `path` with `ending` added to its last name.
 Path WithEnding(Path path, std::string_view ending);
 
-std::string Read(const Path& file);
-std::optional<std::string> ReadIfPresent(const Path& file);
+inline constexpr std::uintmax_t NO_SIZE_LIMIT = std::numeric_limits<std::uintmax_t>::max();
+
+// Only a regular file is read: anything else in its place, or a file larger than `sizeLimit`, throws.
+std::string Read(const Path& file, std::uintmax_t sizeLimit = NO_SIZE_LIMIT);
+std::optional<std::string> ReadIfPresent(const Path& file, std::uintmax_t sizeLimit = NO_SIZE_LIMIT);
 
 // Writes a temporary file beside `file`, flushes it and renames it, so that `file` holds either all of its old content
 // or all of the new. The temporary name is the writer's own, so that two writers never share one. The folder is made

@@ -18,6 +18,9 @@
 namespace torvek::standin {
 namespace {
 
+// Above this many addresses, those whose allowance has come back whole are forgotten.
+constexpr std::size_t KEPT_ALLOWANCES = 4096;
+
 constexpr char PLAYER_COLUMNS[] =
     "row, account, public_id, gamer_tag, is_computer, team_city, team_name, team_color, team_logo, "
     "has_team, elo, energy, energy_since, contest_energy, contest_since, saga_energy, saga_since, contest_points, "
@@ -213,6 +216,19 @@ std::string Service::MpRefusalReply(const Refused& refusal) {
 
 std::string Service::HostedRefusalReply(const Refused& refusal) {
     return serial::ToJson(hosted::Refusal{refusal.code, refusal.what()});
+}
+
+void Service::SpendAllowance(Allowances& allowances, const EnergyRule& rule, const Call& call) {
+    const auto found = allowances.find(call.caller);
+    const Rules::Energy held = found == allowances.end() ? Rules::Energy{rule.maximum, call.now} : found->second;
+    const auto left = Rules::Spend(rule, held, call.now);
+    if (!left) throw Refused(429, "too_many_requests", "Too many of these calls from this address; try again later");
+    if (found == allowances.end() && allowances.size() >= KEPT_ALLOWANCES) {
+        std::erase_if(allowances, [&](const auto& entry) {
+            return Rules::Regain(rule, entry.second, call.now).value >= rule.maximum;
+        });
+    }
+    allowances[call.caller] = *left;
 }
 
 // The week.

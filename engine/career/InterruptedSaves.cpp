@@ -2,6 +2,7 @@
 
 #include "engine/career/SportWiring.h"
 #include "engine/core/DataContainer.h"
+#include "engine/core/league/ScheduledSeason.h"
 #include "engine/core/model/MinorTeam.h"
 #include "engine/core/model/PlayerProfile.h"
 #include "engine/core/model/Season.h"
@@ -40,6 +41,7 @@ void Mend() {
 
     CountArchivedSeason(*season, *coach);
     DropPlayersWhoLeftTheFarm(*season);
+    if (const auto scheduled = std::dynamic_pointer_cast<ScheduledSeason>(season)) scheduled->DeleteUnlistedGameDays();
 }
 
 }  // namespace torvek::InterruptedSaves

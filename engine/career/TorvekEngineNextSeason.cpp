@@ -46,6 +46,7 @@ Task<> TorvekEngine::StartNextSeason(std::shared_ptr<Season> season, std::shared
 
     // The season's write decides: until it is through, another attempt finds the old year and nothing of the new.
     co_await SportWiring::Current().Store().SaveSeasonAsync(true);
+    year.DeleteUnlistedGameDays();
     co_await data.SavePlayerAsync();
     co_await data.SaveMinorTeamAsync();
 

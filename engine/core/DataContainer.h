@@ -180,6 +180,8 @@ public:
     Task<> DeleteGameSave(GameSaveMetadata gameSave);  // from the list; its files stay
     void LoadGameSave(std::shared_ptr<PlayerProfile> player, std::shared_ptr<MinorTeam> minorTeam);
 
+    // The global keys that are there and cannot be loaded, those of another type in their place included.
+    std::vector<std::string> FindDamagedGlobalSaves();
     // Sets the damaged global saves aside. A lost list of slots is made again from the slots themselves.
     void MendGlobalSaves();
 

@@ -16,9 +16,24 @@ std::optional<std::vector<GameSaveMetadata>> DataContainer::GetListGameSaves() {
     return GetDataSaver().Load<std::vector<GameSaveMetadata>>(PREFS_GAME_SAVES, GLOBAL);
 }
 
+// Only a load as what the key holds finds a save of another type in its place; the store remembers the failure.
+// What the bytes alone show is not loaded again, which would only log the damage once more.
+std::vector<std::string> DataContainer::FindDamagedGlobalSaves() {
+    IDataSaver& saver = GetDataSaver();
+    const std::vector<std::string> damaged = saver.FindDamagedKeys(GLOBAL);
+    const auto probe = [&](const char* key, auto load) {
+        if (!ListExtensions::Contains(damaged, key)) load();
+    };
+    probe(PREFS_GAME_SAVES, [&] { GetListGameSaves(); });
+    probe(PREFS_LAST_GAME_SAVE, [&] { GetLastGameSaveId(); });
+    probe(PREFS_PROMO_CODES, [&] { GetUsedPromoCodes(); });
+    probe(PREFS_PLAYER_GLOBAL, [&] { saver.Load<GlobalPlayerProfile>(PREFS_PLAYER_GLOBAL, GLOBAL); });
+    return saver.FindDamagedKeys(GLOBAL);
+}
+
 void DataContainer::MendGlobalSaves() {
     IDataSaver& saver = GetDataSaver();
-    const bool isListDamaged = std::ranges::count(saver.FindDamagedKeys(GLOBAL), PREFS_GAME_SAVES) > 0;
+    const bool isListDamaged = std::ranges::count(FindDamagedGlobalSaves(), PREFS_GAME_SAVES) > 0;
     saver.SetDamagedKeysAside(GLOBAL);
     if (!isListDamaged) return;
 

@@ -23,6 +23,8 @@ struct WrongTypeError : FormatError {
 std::string WriteBinary(Value root);
 void ReadBinary(std::string_view bytes, Value root);
 bool IsWellFormed(std::string_view bytes);  // as a stream, whatever types it holds
+// Well formed, and every class that it describes is one that ReadBinary knows, or one that it passes over unread.
+bool HoldsKnownClassesOnly(std::string_view bytes);
 std::string WriteJson(Value root);
 void ReadJson(std::string_view text, Value root);
 void Copy(Value from, Value to);

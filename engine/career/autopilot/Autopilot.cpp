@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/career/CareerDamage.h"
 #include "engine/career/Offseason.h"
 #include "engine/career/SeasonEnd.h"
 #include "engine/career/SportWiring.h"
@@ -16,10 +17,12 @@
 #include "engine/core/model/GameScore.h"
 #include "engine/core/model/PlayerProfile.h"
 #include "engine/core/model/TeamData.h"
+#include "engine/core/persistence/IDataSaver.h"
 #include "engine/core/services/AnalyticsSender.h"
 #include "engine/core/services/TranslationService.h"
 #include "engine/core/util/RandomExtension.h"
 #include "franchise/traits/WillEngine.h"
+#include "platform/Printable.h"
 
 namespace torvek {
 namespace {
@@ -37,14 +40,27 @@ bool CoachPlaysIn(const GameScoreList& games) {
         games, [&](const auto& game) { return game->homeTeamId == teamId || game->visitorTeamId == teamId; });
 }
 
+// A career that cannot be read is left as it is, for the game to restore from its backup: none is made in its place.
+void RefuseDamage(const std::vector<std::string>& keys, const std::string& what, const std::string& remedy) {
+    if (keys.empty()) return;
+    std::string names;
+    for (const std::string& key : keys) names += (names.empty() ? "" : ", ") + key;
+    throw std::runtime_error(
+        Printable(what + " is damaged (" + names + " cannot be read). Nothing was changed: " + remedy + "."));
+}
+
 void OpenLastSlot() {
     DataContainer& data = DataContainer::Instance();
+    RefuseDamage(data.FindDamagedGlobalSaves(), "What all careers share",
+                 "the game sets the damaged files aside when it starts");
     const std::string lastSlot = data.GetLastGameSaveId();
     if (lastSlot.empty()) {
         data.AddNewSave();
-    } else {
-        data.SetGameSaveId(lastSlot);
+        return;
     }
+    data.GetDataSaver().SetCurrentGameId(lastSlot);
+    RefuseDamage(CareerDamage::FindInSlot(), "The career " + lastSlot, "the game can restore its backup");
+    data.SetGameSaveId(lastSlot);
 }
 
 }  // namespace

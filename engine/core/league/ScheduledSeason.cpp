@@ -3,6 +3,7 @@
 #include "engine/core/DataContainer.h"
 #include "engine/core/model/GameScore.h"
 #include "engine/core/model/SportsTeam.h"
+#include "engine/core/persistence/IDataSaver.h"
 #include "engine/core/util/ListExtensions.h"
 #include "platform/Log.h"
 
@@ -37,6 +38,25 @@ void ScheduledSeason::DeleteDiscardedGameDays(const std::vector<std::string>& id
         ListExtensions::RemoveFirst(listDiscardedGamedaysIds, dayId);
         try {
             DataContainer::Instance().deleteGameDay(dayId);
+        } catch (const std::exception& error) {
+            Logger::LogException(error);
+        }
+    }
+}
+
+void ScheduledSeason::DeleteUnlistedGameDays() {
+    constexpr bool IN_SLOT = true;
+    constexpr std::string_view PREFIX = DataContainer::PREFS_GAMEDAY;
+    DataContainer& data = DataContainer::Instance();
+    for (const std::string& key : data.GetDataSaver().ListSavedKeys(IN_SLOT)) {
+        if (!key.starts_with(PREFIX)) continue;
+        const std::string dayId = key.substr(PREFIX.size());
+        if (ListExtensions::Contains(listGamedaysIds, dayId) ||
+            ListExtensions::Contains(listDiscardedGamedaysIds, dayId)) {
+            continue;
+        }
+        try {
+            data.deleteGameDay(dayId);
         } catch (const std::exception& error) {
             Logger::LogException(error);
         }

@@ -36,6 +36,10 @@ public:
     const std::vector<std::string>& DiscardedGameDayIds() const { return listDiscardedGamedaysIds; }
     void DeleteDiscardedGameDays(const std::vector<std::string>& ids);
 
+    // Deletes the day files of the slot that this season neither lists nor is about to delete: those written for a
+    // schedule whose season never reached the disk, as when the process died in between.
+    void DeleteUnlistedGameDays();
+
     void restartSeason() override;
 
 protected:

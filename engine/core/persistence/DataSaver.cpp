@@ -60,7 +60,9 @@ void DataSaver::CopySaveFolder() {
 }
 
 void DataSaver::RestoreSaveFolder() {
-    RunInTurn([slot = getFolderName(true)](SaveManager& files) { files.RestoreFolder(BackupOf(slot), slot); });
+    const std::string slot = getFolderName(true);
+    RunInTurn([&](SaveManager& files) { files.RestoreFolder(BackupOf(slot), slot); });
+    ForgetFailedLoads(slot);
 }
 
 void DataSaver::Write(Place place, Bytes bytes) {

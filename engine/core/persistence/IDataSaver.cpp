@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "platform/Log.h"
+#include "platform/Printable.h"
 
 namespace torvek {
 namespace {
@@ -17,7 +18,7 @@ constexpr std::string_view SLOT_PREFIX = "Save_";
 void RequirePlainName(std::string_view name) {
     constexpr std::string_view FORBIDDEN_CHARACTERS = "/\\\0"sv;
     if (name.find_first_of(FORBIDDEN_CHARACTERS) != name.npos || name.find("..") != name.npos) {
-        throw std::invalid_argument(fmt::format("\"{}\" cannot be the name of a save", name));
+        throw std::invalid_argument(fmt::format("\"{}\" cannot be the name of a save", Printable(name)));
     }
 }
 
@@ -32,11 +33,8 @@ Task<> IDataSaver::DeleteAsync(std::string_view key, bool useGameId) {
 }
 
 std::vector<std::string> IDataSaver::FindDamagedKeys(bool useGameId) {
-    std::vector<std::string> keys = ListKeys(getFolderName(useGameId));
-    std::erase_if(keys, [&](const std::string& key) {
-        const Bytes bytes = Read(PlaceOf(key, useGameId));
-        return !bytes || serial::IsWellFormed(*bytes);
-    });
+    std::vector<std::string> keys = ListSavedKeys(useGameId);
+    std::erase_if(keys, [&](const std::string& key) { return !IsDamaged(PlaceOf(key, useGameId)); });
     return keys;
 }
 
@@ -45,6 +43,15 @@ void IDataSaver::SetDamagedKeysAside(bool useGameId) {
         OnUnreadable(PlaceOf(key, useGameId));
         Delete(key, useGameId);
     }
+}
+
+void IDataSaver::ForgetFailedLoads(const std::string& folder) {
+    const std::lock_guard lock(failedLoadsMutex);
+    std::erase_if(failedLoads, [&](const auto& place) { return place.first == folder; });
+}
+
+std::vector<std::string> IDataSaver::ListSavedKeys(bool useGameId) {
+    return ListKeys(getFolderName(useGameId));
 }
 
 std::vector<std::string> IDataSaver::ListSlotIds() {
@@ -91,14 +98,48 @@ bool IDataSaver::LoadInto(serial::Value root, const Place& place) {
     try {
         const Bytes bytes = Read(place);
         if (bytes) serial::ReadBinary(*bytes, root);
+        SetFailedLoad(place, false);
         return bytes.has_value();
-    } catch (const serial::WrongTypeError&) {
-        OnUnreadable(place);
-        throw;
     } catch (const std::exception& error) {
-        Log::Write(Log::Kind::Exception, fmt::format("Cannot load {}/{}: {}", place.folder, place.key, error.what()));
+        // The slot's name and the error may both quote bytes of a damaged file.
+        Log::Write(Log::Kind::Exception,
+                   Printable(fmt::format("Cannot load {}/{}: {}", place.folder, place.key, error.what())));
+        SetFailedLoad(place, true);
         OnUnreadable(place);
         return false;
+    }
+}
+
+void IDataSaver::Put(Place place, Bytes bytes) {
+    SetFailedLoad(place, false);
+    Write(std::move(place), std::move(bytes));
+}
+
+Task<> IDataSaver::PutAsync(Place place, Bytes bytes) {
+    SetFailedLoad(place, false);
+    return WriteAsync(std::move(place), std::move(bytes));
+}
+
+// Reading the place may fail too, as it does for a folder, a pipe or an absurdly large file.
+bool IDataSaver::IsDamaged(const Place& place) {
+    {
+        const std::lock_guard lock(failedLoadsMutex);
+        if (failedLoads.contains({place.folder, place.key})) return true;
+    }
+    try {
+        const Bytes bytes = Read(place);
+        return bytes && !serial::HoldsKnownClassesOnly(*bytes);
+    } catch (const std::exception&) {
+        return true;
+    }
+}
+
+void IDataSaver::SetFailedLoad(const Place& place, bool hasFailed) {
+    const std::lock_guard lock(failedLoadsMutex);
+    if (hasFailed) {
+        failedLoads.emplace(place.folder, place.key);
+    } else {
+        failedLoads.erase({place.folder, place.key});
     }
 }
 

@@ -5,9 +5,11 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/Task.h"
@@ -33,21 +35,21 @@ public:
     // `data` is anything that a field may be. A null pointer or an empty optional deletes the key.
     template <class T>
     void Save(std::string_view key, const T& data, bool useGameId) {
-        Write(PlaceOf(key, useGameId), Encode(data));
+        Put(PlaceOf(key, useGameId), Encode(data));
     }
 
     // Takes the bytes and the slot at once, so both may change while the task runs. Any failure goes to the task.
     template <class T>
     Task<> SaveAsync(std::string_view key, const T& data, bool useGameId) {
         try {
-            return WriteAsync(PlaceOf(key, useGameId), Encode(data));
+            return PutAsync(PlaceOf(key, useGameId), Encode(data));
         } catch (...) {
             return FailedTask(std::current_exception());
         }
     }
 
-    // Nothing when the key was never saved, or cannot be read (which is logged). Throws serial::WrongTypeError when it
-    // holds something other than a T.
+    // Nothing when the key was never saved, or cannot be read as a T (which is logged). A save of another type in its
+    // place, as another key's file, cannot either. A failure counts the key as damaged until it is written or deleted.
     template <class T>
     Loaded<T> Load(std::string_view key, bool useGameId) {
         std::conditional_t<std::is_base_of_v<serial::Record, T>, std::shared_ptr<T>, T> root{};
@@ -71,7 +73,9 @@ public:
     // Replaces the current slot by its backup, which is used up. Throws, changing nothing, when either is missing.
     virtual void RestoreSaveFolder() = 0;
 
-    // The keys of the current slot, or the global ones, whose bytes are no save at all.
+    // The keys of the current slot, or the global ones, that are there and cannot be loaded: whose place holds no
+    // readable file, whose bytes are no save or name a class unknown here, or whose last load failed (as it does for a
+    // save of another type than the one asked for). A key that is not there at all is never damaged.
     std::vector<std::string> FindDamagedKeys(bool useGameId);
 
     // Takes them out of use. On files, each is kept beside the saves in case it can be repaired.
@@ -79,6 +83,9 @@ public:
 
     // Every slot that holds something, listed or not.
     std::vector<std::string> ListSlotIds();
+
+    // The keys that the current slot, or the global folder, holds, damaged or not.
+    std::vector<std::string> ListSavedKeys(bool useGameId);
 
 protected:
     struct Place {
@@ -88,6 +95,9 @@ protected:
     using Bytes = std::optional<std::string>;
 
     static std::string BackupOf(const std::string& folder);
+
+    // A restored slot is read afresh.
+    void ForgetFailedLoads(const std::string& folder);
 
     // No bytes mean that the key is deleted, or does not exist.
     virtual void Write(Place place, Bytes bytes) = 0;
@@ -127,9 +137,15 @@ private:
 
     Place PlaceOf(std::string_view key, bool useGameId) const;
     bool LoadInto(serial::Value root, const Place& place);
+    void Put(Place place, Bytes bytes);
+    Task<> PutAsync(Place place, Bytes bytes);
+    bool IsDamaged(const Place& place);
+    void SetFailedLoad(const Place& place, bool hasFailed);
 
     mutable std::mutex gameIdMutex;
     std::string currentGameId;
+    std::mutex failedLoadsMutex;
+    std::set<std::pair<std::string, std::string>> failedLoads;  // by folder and key
 };
 
 }  // namespace torvek

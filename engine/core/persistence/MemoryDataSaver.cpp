@@ -23,6 +23,7 @@ void MemoryDataSaver::RestoreSaveFolder() {
     auto backup = folders.extract(BackupOf(slot));
     if (!backup) throw std::runtime_error("There is no backup of " + slot);
     folders[slot] = std::move(backup.mapped());
+    ForgetFailedLoads(slot);
 }
 
 void MemoryDataSaver::Write(Place place, Bytes bytes) {

@@ -21,6 +21,9 @@ constexpr std::string_view PREVIOUS_COPY_ENDING = ".tmp.qvlbk";
 constexpr std::string_view UNREADABLE_ENDING = ".unreadable";
 constexpr std::string_view UNFINISHED_COPY_ENDING = "_new";
 
+// Far beyond the largest file of a long career: what is larger is damage, and would only fill the memory.
+constexpr std::uintmax_t MAX_SAVE_BYTES = 256 * 1024 * 1024;
+
 std::vector<fs::path> FilesIn(const fs::path& folder) {
     std::vector<fs::path> files;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
@@ -82,7 +85,7 @@ void SaveManager::Save(std::string_view bytes, std::string_view fileName, std::s
 std::optional<std::string> SaveManager::Load(std::string_view fileName, std::string_view foldername) {
     const fs::path file = Locate(fileName, foldername);
     unreadableFiles.erase(file);  // this attempt decides anew
-    return Files::ReadIfPresent(file);
+    return Files::ReadIfPresent(file, MAX_SAVE_BYTES);
 }
 
 void SaveManager::Delete(std::string_view fileName, std::string_view foldername) {
@@ -155,7 +158,14 @@ fs::path SaveManager::Locate(std::string_view fileName, std::string_view foldern
 
 void SaveManager::KeepAsideIfUnreadable(const fs::path& file) {
     if (!unreadableFiles.contains(file)) return;
-    if (fs::exists(file)) Files::KeepAs(file, FreeNameAside(file));
+    const fs::file_status status = fs::symlink_status(file);
+    if (fs::is_regular_file(status)) {
+        Files::KeepAs(file, FreeNameAside(file));
+    } else if (fs::exists(status)) {
+        // A folder or a pipe can neither be linked nor read, and the save would fail to take its place.
+        fs::rename(file, FreeNameAside(file));
+        Files::Flush(file.parent_path());
+    }
     unreadableFiles.erase(file);
 }
 

@@ -2,6 +2,7 @@
 #include <limits>
 #include <unordered_map>
 
+#include "platform/Printable.h"
 #include "platform/serial/ForEachField.h"
 #include "platform/serial/Nesting.h"
 #include "platform/serial/Serial.h"
@@ -240,7 +241,7 @@ private:
         if (cell.type == Type::Object && !IsArray(cell)) {
             const Object& object = graph.objects[cell.integer];
             if (ClassOf(object).family == Family::Unknown) {
-                throw FormatError("The save holds an unknown class, " + std::string(object.layout->name));
+                throw FormatError("The save holds an unknown class, " + Printable(object.layout->name));
             }
         }
         throw Mismatch();
@@ -282,6 +283,19 @@ bool IsWellFormed(std::string_view bytes) {
     try {
         Graph::Parse(bytes);
         return true;
+    } catch (const FormatError&) {
+        return false;
+    }
+}
+
+// A dictionary's comparer is the one class that a save holds and the reader never makes.
+bool HoldsKnownClassesOnly(std::string_view bytes) {
+    try {
+        const Graph graph = Graph::Parse(bytes);
+        return std::ranges::all_of(graph.layouts, [](const Layout& layout) {
+            return Classify(layout).family != Family::Unknown || layout.name.starts_with(COMPARER) ||
+                   layout.name.starts_with(ENUM_COMPARER);
+        });
     } catch (const FormatError&) {
         return false;
     }

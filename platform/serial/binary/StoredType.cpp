@@ -78,9 +78,7 @@ StoredType StoredType::EntryOf(const SequenceShape& map) {
 }
 
 StoredType StoredType::ComparerOf(const SequenceShape& map) {
-    return Generic(KeyOf(map).kind == Kind::Enum ? "System.Collections.Generic.ObjectEqualityComparer`1"
-                                                 : "System.Collections.Generic.GenericEqualityComparer`1",
-                   {&KeyOf(map)});
+    return Generic(KeyOf(map).kind == Kind::Enum ? ENUM_COMPARER : COMPARER, {&KeyOf(map)});
 }
 
 StoredType StoredType::DeclaredComparerOf(const SequenceShape& map) {

@@ -1,7 +1,7 @@
 #include <map>
 #include <set>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "engine/career/autopilot/Autopilot.h"
 #include "engine/career/football/FootballDraftDay.h"
@@ -186,9 +186,8 @@ TEST_F(FootballCareer, TheDraftGivesEveryTeamFourRookiesUnderContractOnce) {
 
 TEST_F(FootballCareer, ASaveOfAnotherSportIsRefused) {
     PlayUntil([](const Season& season) { return season.currentDay == 2; });
-    const auto basketball = Autopilot::Start(GameType::Basketball, saver);
-    EXPECT_THROW(basketball->NextMove(), OtherSportSave);
-    EXPECT_FALSE(test::TakeLoggedErrors().empty()) << "the mending of interrupted saves meets it first";
+    EXPECT_THAT([&] { Autopilot::Start(GameType::Basketball, saver); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("PREFS_SEASON cannot be read")));
 
     Restart();
     EXPECT_EQ(League().currentDay, 2);

@@ -1,8 +1,10 @@
 #include "ui/shell/damaged_career/DamagedCareerScreen.h"
 
+#include <algorithm>
+
+#include "engine/career/CareerDamage.h"
 #include "engine/core/DataContainer.h"
 #include "engine/core/persistence/IDataSaver.h"
-#include "engine/core/util/ListExtensions.h"
 #include "ui/kit/navigation/ScreenManager.h"
 #include "ui/shell/scenes/Scenes.h"
 
@@ -11,9 +13,7 @@ namespace torvek {
 REGISTER_SCREEN(DamagedCareerScreen, "DamagedCareerScreen");
 
 void DamagedCareerScreen::OnNavigateTo(INavigationArgs, bool) {
-    const auto damaged = DataContainer::Instance().GetDataSaver().FindDamagedKeys(true);
-    const bool isPlayable = !ListExtensions::Contains(damaged, DataContainer::PREFS_SEASON) &&
-                            !ListExtensions::Contains(damaged, DataContainer::PREFS_PLAYER);
+    const bool isPlayable = std::ranges::none_of(CareerDamage::FindInSlot(), CareerDamage::IsVital);
     Explanation.SetText(GetString(isPlayable ? "damaged_partly" : "damaged_badly"));
     PlayOnButton.SetVisible(isPlayable);
 }

@@ -1,6 +1,7 @@
 #include "ui/shell/loading/LoadingScreen.h"
 
 #include "engine/basketball/season/BasketballDataContainer.h"
+#include "engine/career/CareerDamage.h"
 #include "engine/core/DataContainer.h"
 #include "engine/core/persistence/IDataSaver.h"
 #include "engine/core/util/ListExtensions.h"
@@ -14,7 +15,7 @@ namespace {
 void BackUpCareer() {
     try {
         DataContainer& data = DataContainer::Instance();
-        if (!data.GetDataSaver().FindDamagedKeys(true).empty()) return;
+        if (!CareerDamage::FindInSlot().empty()) return;
         if (!data.GetPlayer() || !BasketballDataContainer::Instance().GetSeason()) return;
         data.GetDataSaver().CopySaveFolder();
         Logger::Log("Backup complete");

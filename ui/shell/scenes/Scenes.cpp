@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/basketball/season/BasketballDataContainer.h"
+#include "engine/career/CareerDamage.h"
 #include "engine/career/TorvekEngine.h"
 #include "engine/core/DataContainer.h"
 #include "engine/core/persistence/DataSaver.h"
@@ -27,12 +28,12 @@ TorvekEngine StartEngine() {
     TorvekEngine engine;
     engine.DataSaver = std::make_shared<DataSaver>();
     engine.Init(GameType::Basketball);
-    if (!engine.DataSaver->FindDamagedKeys(false).empty()) {
+    if (!data.FindDamagedGlobalSaves().empty()) {
         ToastService::Toaster("save_settings_damaged", true);
         Logger::Guarded([&] { data.MendGlobalSaves(); });
     }
-    engine.DataSaver->SetCurrentGameId(data.GetLastGameSaveId());
-    data.StringProvider = {std::shared_ptr<void>(), &TranslationService::Instance()};  // not owned
+    Logger::Guarded([&] { engine.DataSaver->SetCurrentGameId(data.GetLastGameSaveId()); });  // a name it refuses
+    data.StringProvider = {std::shared_ptr<void>(), &TranslationService::Instance()};        // not owned
     return engine;
 }
 
@@ -47,7 +48,7 @@ void StartGameScene(ScreenManager& screens) {
     DataContainer& data = DataContainer::Instance();
     data.AnalyticsSender->Init();
     BackendService::Instance().Login();  // once a run: a later scene finds it done, or failed for good
-    if (!engine.DataSaver->FindDamagedKeys(true).empty()) return screens.LoadScreen("DamagedCareerScreen", true);
+    if (!CareerDamage::FindInSlot().empty()) return screens.LoadScreen("DamagedCareerScreen", true);
     engine.OnGameSaveLoaded();
 
     const bool hasCareer = data.GetPlayer() && BasketballDataContainer::Instance().GetSeason();

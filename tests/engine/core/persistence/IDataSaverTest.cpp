@@ -45,7 +45,8 @@ TEST_P(AnyDataSaver, LoadsWhatWasSavedAndNothingOtherwise) {
     EXPECT_EQ(store->Load<std::string>("text", true), "slot");
     EXPECT_EQ(store->Load<int>("zero", true), 0);
     EXPECT_EQ(store->Load<int>("never", true), std::nullopt);
-    EXPECT_THROW(store->Load<SportsContract>("list", true), serial::WrongTypeError);
+    EXPECT_EQ(store->Load<SportsContract>("list", true), nullptr);
+    test::TakeLoggedErrors();
 
     store->Save("shared", std::shared_ptr<SportsContract>(), true);
     store->Delete("never", false);

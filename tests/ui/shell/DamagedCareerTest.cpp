@@ -1,0 +1,117 @@
+#include <functional>
+#include <map>
+
+#include <sys/stat.h>
+
+#include "engine/core/DataContainer.h"
+#include "platform/Files.h"
+#include "tests/support/drive/ScreenTest.h"
+
+namespace torvek {
+namespace {
+
+namespace fs = std::filesystem;
+using Contents = std::map<fs::path, std::string>;
+
+struct Damage {
+    const char* name;
+    std::function<void(const fs::path& file, const fs::path& otherKeysFile)> plant;
+};
+
+// Each way in which a file can be there and unreadable, for a file that holds the career's coach or league.
+const Damage DAMAGES[] = {
+    {"an unknown class",
+     [](const fs::path& file, const fs::path&) {
+         // One flipped bit in the name of the first class, not in that of a list's items, which is not read.
+         std::string bytes = Files::Read(file);
+         std::size_t name = bytes.find("TorvekEngine20.");
+         while (bytes[name - 1] == '[') name = bytes.find("TorvekEngine20.", name + 1);
+         bytes[name + 1] ^= 1;
+         Files::WriteAtomically(file, bytes);
+     }},
+    {"another key's file",
+     [](const fs::path& file, const fs::path& other) {
+         fs::copy_file(other, file, fs::copy_options::overwrite_existing);
+     }},
+    {"a folder",
+     [](const fs::path& file, const fs::path&) {
+         fs::remove(file);
+         fs::create_directory(file);
+     }},
+    {"a pipe",
+     [](const fs::path& file, const fs::path&) {
+         fs::remove(file);
+         mkfifo(file.c_str(), 0600);
+     }},
+    {"an absurd size", [](const fs::path& file, const fs::path&) { fs::resize_file(file, std::uintmax_t{3} << 30); }},
+};
+
+class DamagedCareer : public test::ScreenTest {
+protected:
+    DamagedCareer() {
+        game.Autoplay("day 23");
+        saves = folder.path / "KTZ20";
+        slot = saves / ("Save_" + DataContainer::Instance().GetLastGameSaveId());
+        game.Run("restart \n tap Continue \n expect Day 24");  // which backs the career up
+    }
+
+    // Names and bytes; a pipe or a folder counts by its name alone.
+    static Contents ContentsOf(const fs::path& folder) {
+        Contents contents;
+        std::error_code missing;
+        for (const auto& entry : fs::directory_iterator(folder, missing)) {
+            contents[entry.path().filename()] =
+                entry.is_regular_file() && entry.file_size() < (1 << 20) ? Files::Read(entry.path()) : std::string();
+        }
+        return contents;
+    }
+
+    fs::path saves;
+    fs::path slot;
+};
+
+TEST_F(DamagedCareer, NoUnreadableCoachOrLeagueIsTakenForANewCareerAndNothingIsWrittenUntilTheBackupIsRestored) {
+    for (const char* key : {DataContainer::PREFS_PLAYER, DataContainer::PREFS_SEASON}) {
+        for (const Damage& damage : DAMAGES) {
+            SCOPED_TRACE(std::string(key) + " as " + damage.name);
+            const fs::path file = slot / (std::string(key) + ".binary");
+            const fs::path other =
+                slot / (key == DataContainer::PREFS_PLAYER ? "PREFS_SEASON.binary" : "PREFS_PLAYER.binary");
+            game.Restart([&] { damage.plant(file, other); });
+            const Contents slotBefore = ContentsOf(slot);
+            const Contents backupBefore = ContentsOf(Files::WithEnding(slot, "_bck"));
+
+            game.Run(
+                "tap Continue \n expect This career is damaged \n back \n tap Continue \n expect This career is "
+                "damaged");
+            EXPECT_FALSE(game.CanTap("PlayOn"));
+            game.Run("restart \n tap Continue \n expect This career is damaged");
+            EXPECT_EQ(ContentsOf(slot), slotBefore);
+            EXPECT_EQ(ContentsOf(Files::WithEnding(slot, "_bck")), backupBefore);
+
+            EXPECT_NO_THROW(game.Run("tap RestoreBackup \n expect Day 24"));
+            test::TakeLoggedErrors();
+        }
+    }
+}
+
+TEST_F(DamagedCareer, AnUnreadableListOfCareersOrLastCareerLeavesTheMainMenuAndEveryCareerReachable) {
+    const std::pair<const char*, const Damage&> cases[] = {
+        {DataContainer::PREFS_LAST_GAME_SAVE, DAMAGES[1]}, {DataContainer::PREFS_LAST_GAME_SAVE, DAMAGES[3]},
+        {DataContainer::PREFS_LAST_GAME_SAVE, DAMAGES[4]}, {DataContainer::PREFS_GAME_SAVES, DAMAGES[1]},
+        {DataContainer::PREFS_GAME_SAVES, DAMAGES[2]},
+    };
+    for (const auto& [key, damage] : cases) {
+        SCOPED_TRACE(std::string(key) + " as " + damage.name);
+        const fs::path file = saves / "Save" / (std::string(key) + ".binary");
+        const fs::path other =
+            saves / "Save" /
+            (key == DataContainer::PREFS_GAME_SAVES ? "PREFS_LAST_GAME_SAVE.binary" : "PREFS_GAME_SAVES.binary");
+        game.Restart([&] { damage.plant(file, other); });
+        EXPECT_NO_THROW(game.Run("expect has been reset \n tap LoadGame \n tap Save0 \n expect Day 24"));
+        test::TakeLoggedErrors();
+    }
+}
+
+}  // namespace
+}  // namespace torvek
