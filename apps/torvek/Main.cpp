@@ -38,29 +38,41 @@ std::unique_ptr<torvek::StandInServer> StartLocalServer() {
     }
 }
 
+struct FolderHold {
+    std::optional<torvek::DataFolderLock> lock;
+    bool isBusy = false;
+};
+
 // Started from the menu, the game has no terminal, so a copy that finds its folder in use says so in its window too.
-std::optional<torvek::DataFolderLock> LockDataFolder() {
+// A folder that cannot be locked at all (read-only, or another user's) is played in as before, unlocked: its saves
+// then fail and say so, which tells the player more than a window that never opens.
+void LockDataFolder(FolderHold& hold) {
     try {
-        return std::optional<torvek::DataFolderLock>(std::in_place, torvek::DataFolder::Get());
+        hold.lock.emplace(torvek::DataFolder::Get());
     } catch (const torvek::DataFolderLock::Busy& busy) {
         std::fprintf(stderr, "%s\n", busy.what());
-        return std::nullopt;
+        hold.isBusy = true;
+    } catch (const std::exception& error) {
+        torvek::Log::Write(
+            torvek::Log::Kind::Warning,
+            std::string("The data folder cannot be locked, so the game plays on without: ") + error.what());
     }
 }
 
 int Play(int argc, char** argv) {
-    const std::optional<torvek::DataFolderLock> lock = LockDataFolder();  // the local server's folder is inside
+    FolderHold hold;
+    LockDataFolder(hold);  // the local server's folder is inside
     QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName("Torvek");
     QGuiApplication::setDesktopFileName("torvek");
     int status = 0;
     {
         const std::unique_ptr<torvek::StandInServer> server =
-            lock ? StartLocalServer() : nullptr;  // goes before the reset: it reads the clock
+            hold.isBusy ? nullptr : StartLocalServer();  // goes before the reset: it reads the clock
         const torvek::MainLoopBridge bridge;
-        const torvek::Game game(lock ? torvek::Scenes::MAIN_MENU : torvek::Scenes::ALREADY_RUNNING);
+        const torvek::Game game(hold.isBusy ? torvek::Scenes::ALREADY_RUNNING : torvek::Scenes::MAIN_MENU);
         status = QGuiApplication::exec();
-        if (!lock) status = 1;
+        if (hold.isBusy) status = 1;
         torvek::MainLoop::Settle();  // a day that is being finished still gets saved
     }
     torvek::ResetProcess();

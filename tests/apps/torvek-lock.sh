@@ -56,6 +56,14 @@ if [[ -n $game ]]; then
     kill -KILL "$playing"
     wait "$playing" 2> /dev/null || true
     fingerprint | cmp -s - "$work/before" || fail "The game changed the data folder"
+
+    # A folder that cannot be locked at all is no reason to open no window: the game plays on there, unlocked.
+    mkdir -p "$work/unlockable/torvek.lock"
+    started env QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software "$game" --data-dir "$work/unlockable"
+    playing=$!
+    says "The data folder cannot be locked, so the game plays on without" || fail "The game gave up on its folder"
+    kill -KILL "$playing"
+    wait "$playing" 2> /dev/null || true
 fi
 
 kill -KILL "$holder"
