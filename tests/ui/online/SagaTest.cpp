@@ -1,10 +1,13 @@
 #include <cmath>
+#include <future>
+#include <thread>
 
 #include "engine/basketball/season/BasketballDataContainer.h"
 #include "engine/basketball/season/BasketballSeason.h"
 #include "engine/core/model/GlobalPlayerProfile.h"
 #include "engine/core/persistence/JsonConverter.h"
 #include "franchise/wallet/EconomicsEngine.h"
+#include "platform/Entropy.h"
 #include "tests/ui/online/support/OnlineTest.h"
 #include "ui/kit/navigation/ScreenManager.h"
 #include "ui/online/saga/MpSagaMapScreen.h"
@@ -87,6 +90,25 @@ TEST_F(MpSaga, AutoWinFinishesASeriesPaysItAndShowsItsStars) {
     game.Tap("CloseResult");
     EXPECT_EQ(game.Screen(), "MP/MpSagaScreen");
     EXPECT_EQ(game.TextOf("SagaStars"), "3/21 stars");
+}
+
+// The scrambled digits are a show: they draw nothing of the career's, so they run while a worker holds its dice.
+TEST_F(MpSaga, TheRewardCountsUpWhileAWorkerHoldsTheCareersDice) {
+    Wallet().AddItemToWallet("autowin");
+    OpenMapAt(0, 2, 0);
+    game.Tap("Level0");
+    game.Tap("UseAutoWin");  // the count begins
+    std::promise<void> held, done;
+    std::thread worker([&] {
+        const Entropy::Borrow dice;
+        held.set_value();
+        done.get_future().wait();
+    });
+    held.get_future().wait();
+    game.Wait(MpSagaMapScreen::REWARD_ANIMATION_MS + 100);
+    done.set_value();
+    worker.join();
+    EXPECT_EQ(game.TextOf("ResultReward"), "+100");
 }
 
 TEST_F(MpSaga, HelpIsRefusedForTheLevelBeingPlayedWhicheverLevelIsPreviewed) {

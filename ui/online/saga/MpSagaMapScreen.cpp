@@ -11,6 +11,7 @@
 #include "online/models/DovrinUser.h"
 #include "online/saga/MpSagaMap.h"
 #include "online/saga/SagaRun.h"
+#include "platform/Entropy.h"
 #include "platform/Log.h"
 #include "ui/kit/theme/ColorUtils.h"
 #include "ui/online/saga/MpSagaLevelCell.h"
@@ -182,12 +183,17 @@ void MpSagaMapScreen::DisplayReward(int seriesDifference, int currencyReward,
     ResultPanel.Stars.SetValue(std::clamp(seriesDifference, 0, SagaProgression::MAX_STARS), SagaProgression::MAX_STARS);
 }
 
-// Counts up with scrambled digits, and lands on the amount.
+// Counts up with scrambled digits, and lands on the amount. The digits are drawn from dice of their own: a show moves
+// nothing of the career, and may run while a worker holds the career's.
 void MpSagaMapScreen::AnimateReward(int currencyReward) {
     const int digits = static_cast<int>(std::to_string(currencyReward).size());
+    Entropy::Source scrambler(static_cast<std::uint64_t>(currencyReward));
     for (int elapsed = 0; elapsed < REWARD_ANIMATION_MS; elapsed += REWARD_ANIMATION_STEP_MS) {
         std::string scrambled;
-        for (int i = 0; i < digits; ++i) scrambled += static_cast<char>('0' + RandomExtension::NextInt(0, 9));
+        {
+            const Entropy::Use scrambling(scrambler);
+            for (int i = 0; i < digits; ++i) scrambled += static_cast<char>('0' + RandomExtension::NextInt(0, 9));
+        }
         ResultPanel.RewardText.SetText(StringExtensions::format("+{0}", scrambled));
         co_await Delay(std::chrono::milliseconds(REWARD_ANIMATION_STEP_MS));
     }
