@@ -1,50 +1,130 @@
 #include "platform/Entropy.h"
 
+#include <atomic>
 #include <random>
-#include <vector>
+#include <stdexcept>
+#include <utility>
 
 #include <pcg_random.hpp>
 
 #include "platform/ProcessWide.h"
 
 namespace torvek::Entropy {
+
+struct Source::Engine {
+    pcg32 generator;
+};
+
 namespace {
 
-struct Generator {
-    pcg32 engine{pcg_extras::seed_seq_from<std::random_device>()};
-    std::vector<pcg32> lentFrom;  // the states to give back, the latest last
+// Its address names the thread that it belongs to.
+thread_local const char thisThread = 0;
+
+// The source installed on this thread, if any.
+thread_local pcg32* sourceInUse = nullptr;
+
+// What this thread found it may draw from, while `handovers` stays as it was then: the one load and test that every
+// roll of a die makes, with the holder checked again only after the career's dice have changed hands.
+struct Noted {
+    pcg32* generator = nullptr;
+    std::uint64_t since = 0;
 };
+thread_local Noted drawsFrom;
+
+// Counts the changes of hands and the generators destroyed. A counter that only invalidates what threads noted, so it
+// outlives ResetProcess.
+std::atomic<std::uint64_t> handovers = 1;
+
+const void* MainThread() {
+    static const void* const main = &thisThread;
+    return main;
+}
+[[maybe_unused]] const void* const takenAtStart = MainThread();  // while the program starts, on the main thread
+
+struct Career {
+    ~Career() { handovers.fetch_add(1); }
+
+    pcg32 generator{pcg_extras::seed_seq_from<std::random_device>()};
+    std::atomic<const void*> holder = MainThread();
+};
+
+[[noreturn, gnu::cold, gnu::noinline]] void Refuse(const char* why) {
+    throw std::logic_error(why);
+}
+
+// The career's generator, for the thread that holds it.
+Career& HeldCareer() {
+    Career& career = ProcessWide<Career>();
+    if (career.holder.load(std::memory_order_relaxed) != &thisThread) {
+        Refuse("A thread that does not hold the career's dice drew from them");
+    }
+    return career;
+}
+
+[[gnu::noinline]] pcg32& LookUpGenerator() {
+    const std::uint64_t since = handovers.load(std::memory_order_relaxed);
+    pcg32& generator = sourceInUse ? *sourceInUse : HeldCareer().generator;
+    drawsFrom = {&generator, since};
+    return generator;
+}
+
+inline pcg32& GeneratorOfThisThread() {
+    const Noted& noted = drawsFrom;
+    if (noted.generator && noted.since == handovers.load(std::memory_order_relaxed)) [[likely]] {
+        return *noted.generator;
+    }
+    return LookUpGenerator();
+}
+
+void ChangeHands() {
+    handovers.fetch_add(1);
+}
 
 }  // namespace
 
 void Seed(std::uint64_t seed) {
-    ProcessWide<Generator>().engine = pcg32(seed);
+    HeldCareer().generator = pcg32(seed);
 }
 
 std::uint32_t Next() {
-    return ProcessWide<Generator>().engine();
-}
-
-Lent::Lent(std::uint64_t seed) {
-    Generator& generator = ProcessWide<Generator>();
-    generator.lentFrom.push_back(generator.engine);
-    generator.engine = pcg32(seed);
-}
-
-Lent::~Lent() {
-    Generator& generator = ProcessWide<Generator>();
-    generator.engine = generator.lentFrom.back();
-    generator.lentFrom.pop_back();
+    return GeneratorOfThisThread()();
 }
 
 // Multiply and shift, drawing again in the rare biased case: no division on the usual path.
 std::uint32_t Below(std::uint32_t bound) {
-    pcg32& engine = ProcessWide<Generator>().engine;
+    pcg32& generator = GeneratorOfThisThread();
     for (;;) {
-        const std::uint64_t product = std::uint64_t{engine()} * bound;
+        const std::uint64_t product = std::uint64_t{generator()} * bound;
         const auto fraction = static_cast<std::uint32_t>(product);
         if (fraction >= bound || fraction >= -bound % bound) return static_cast<std::uint32_t>(product >> 32);
     }
+}
+
+Source::Source(std::uint64_t seed) : engine(std::make_unique<Engine>(Engine{pcg32(seed)})) {}
+
+Source::~Source() = default;
+
+Use::Use(Source& source) : previous(std::exchange(sourceInUse, &source.engine->generator)) {
+    drawsFrom = {};
+}
+
+Use::~Use() {
+    sourceInUse = static_cast<pcg32*>(previous);
+    drawsFrom = {};
+}
+
+Borrow::Borrow() : previous(MainThread()) {
+    Career& career = ProcessWide<Career>();
+    if (career.holder.compare_exchange_strong(previous, &thisThread)) {
+        ChangeHands();
+    } else if (previous != &thisThread) {
+        Refuse("Another worker holds the career's dice");
+    }
+}
+
+Borrow::~Borrow() {
+    ProcessWide<Career>().holder.store(previous);
+    ChangeHands();
 }
 
 }  // namespace torvek::Entropy

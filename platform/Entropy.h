@@ -1,28 +1,65 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
-// The one random generator, which also makes the ids: a seed replays a career exactly. It takes no lock, because
-// screens wait for the day's worker before they draw again. Not for secrets.
+// The random generators, which also make the ids. Not for secrets.
+//
+// The career's generator replays a career exactly from a seed. It takes no lock: it belongs to one thread at a time,
+// the main thread, which hands it to a worker whose result it awaits (`Borrow`), drawing nothing meanwhile. A draw
+// from it on any other thread throws, rather than racing the career.
+//
+// Work beside the career, such as the stand-in server serving other devices, draws from a `Source` of its own, which
+// a `Use` installs for its thread: then it neither races the career nor moves its dice. A source takes no lock either;
+// its owner lets one thread at a time use it.
 namespace torvek::Entropy {
 
-// Without a seed, every run differs.
+// Of the career's generator. Without a seed, every run differs.
 void Seed(std::uint64_t seed);
 
+// From this thread's generator: the source in use, or else the career's.
 std::uint32_t Next();
 
 // Uniform in 0 .. bound - 1, for a bound above 0.
 std::uint32_t Below(std::uint32_t bound);
 
-// Lends the generator out under another seed for its lifetime and then gives the career its dice back untouched, so
-// that work beside a career (the stand-in server making its clubs) changes nothing of a seeded run. Only while
-// nothing else draws.
-class Lent {
+// A generator apart from the career's.
+class Source {
 public:
-    explicit Lent(std::uint64_t seed);
-    ~Lent();
-    Lent(const Lent&) = delete;
-    Lent& operator=(const Lent&) = delete;
+    explicit Source(std::uint64_t seed);
+    ~Source();
+    Source(const Source&) = delete;
+    Source& operator=(const Source&) = delete;
+
+private:
+    friend class Use;
+    struct Engine;
+    std::unique_ptr<Engine> engine;
+};
+
+// Makes this thread draw from `source` for the scope's lifetime, then from what it drew from before.
+class Use {
+public:
+    explicit Use(Source& source);
+    ~Use();
+    Use(const Use&) = delete;
+    Use& operator=(const Use&) = delete;
+
+private:
+    void* previous;
+};
+
+// Hands the career's generator to this thread for the scope's lifetime: for the worker whose result the main thread
+// is awaiting. Throws when another worker holds it.
+class Borrow {
+public:
+    Borrow();
+    ~Borrow();
+    Borrow(const Borrow&) = delete;
+    Borrow& operator=(const Borrow&) = delete;
+
+private:
+    const void* previous;
 };
 
 }  // namespace torvek::Entropy

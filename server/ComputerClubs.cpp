@@ -35,10 +35,9 @@ struct Club {
 };
 
 // Club i is made stronger than club i - 1: its players' levels centre on its tier, and its rating follows.
-std::vector<Club> MakeClubs(std::uint64_t seed) {
+std::vector<Club> MakeClubs() {
     // The shared catalogues, read here rather than through the game's own caches, which a game in the same process
     // fills for its sport.
-    const Entropy::Lent dice(seed);
     const auto teams = JsonConverter::FromJson<TeamData>(Files::Read(Resources::Root() / "Data/teams.json"));
     const auto lastNames =
         JsonConverter::FromJson<std::vector<std::string>>(Files::Read(Resources::Root() / "Data/lastnames.json"));
@@ -80,7 +79,8 @@ void Service::AddComputerClubs() {
 
     const Rules::Millis now = options.clock();
     SQLite::Transaction transaction(db);
-    for (const Club& club : MakeClubs(options.seed)) {
+    const Entropy::Use serversDice(dice);  // a career in the same process keeps its own
+    for (const Club& club : MakeClubs()) {
         Prepare(
             "INSERT OR IGNORE INTO players (public_id, gamer_tag, is_computer, team_city, team_name, team_color, "
             "team_logo, team_json, has_team, elo, energy, energy_since, contest_energy, contest_since, saga_energy, "

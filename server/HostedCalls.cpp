@@ -88,6 +88,7 @@ std::string Service::Login(Call& call) {
         result.entity.id = known.getColumn(1).getString();
     } else {
         if (!request.createAccount) throw Refused(404, "unknown_account", "No account has this id");
+        SpendAllowance(accountsMade, options.settings.accountsFromAnAddress, call);
         result.entity.id = SecureRandom::GenerateId();
         Prepare("INSERT INTO accounts (custom_id_hash, entity_id, le_energy, le_since) VALUES (?, ?, ?, ?)", idHash,
                 result.entity.id, options.settings.liveEventEnergy.maximum, call.now)
@@ -276,6 +277,13 @@ std::string Service::InitiateUpload(Call& call) {
         throw Refused(403, "foreign_entity", "The entity is not the caller's");
     }
     RequireLabel(request.fileName);
+    auto& files =
+        Prepare("SELECT COUNT(*), SUM(name = ?) FROM files WHERE account = ?", request.fileName, call.account);
+    files.executeStep();
+    if (files.getColumn(1).getInt() == 0 && files.getColumn(0).getInt() >= options.settings.filesOfAnAccount) {
+        throw Refused(413, "too_many_files",
+                      "An account keeps " + std::to_string(options.settings.filesOfAnAccount) + " files at most");
+    }
     const std::string token = Secrets::NewTicket();
     Prepare(
         "INSERT INTO files (account, name, token_hash) VALUES (?, ?, ?) "
@@ -291,6 +299,19 @@ std::string Service::PutUpload(Call& call) {
     auto& query =
         Prepare("SELECT name FROM files WHERE account = ? AND token_hash = ?", call.account, Secrets::Hash(*token));
     if (!query.executeStep()) throw Refused(404, "unknown_upload", "No such upload");
+    // What the account will keep once this upload is finalized: its other files, stored or waiting, and this one,
+    // which then replaces the file of its name.
+    auto& kept = Prepare(
+        "SELECT COALESCE(SUM(CASE WHEN token_hash = ? THEN 0 "
+        "ELSE COALESCE(LENGTH(content), 0) + COALESCE(LENGTH(pending), 0) END), 0) FROM files WHERE account = ?",
+        Secrets::Hash(*token), call.account);
+    kept.executeStep();
+    const std::int64_t limit = std::int64_t{options.settings.uploadMegabytesOfAnAccount} << 20;
+    if (kept.getColumn(0).getInt64() + static_cast<std::int64_t>(call.body.size()) > limit) {
+        throw Refused(
+            413, "upload_limit",
+            "An account keeps " + std::to_string(options.settings.uploadMegabytesOfAnAccount) + " MB of files at most");
+    }
     SQLite::Statement store(db, "UPDATE files SET pending = ? WHERE account = ? AND token_hash = ?");
     store.bind(1, call.body.data(), static_cast<int>(call.body.size()));
     store.bind(2, call.account);

@@ -38,6 +38,13 @@ void ServerSettings::Validate() const {
     Require(Rises(gamesForRanks), "gamesForRanks must rise");
     Require(divisionsInALeague > 0, "divisionsInALeague must be above 0");
     Require(nearestOpponents > 0, "nearestOpponents must be above 0");
+    Require(maxConnections > 0 && requestHeadSeconds > 0 && idleSeconds > 0 && silenceSeconds > 0,
+            "maxConnections and the connections' times must be above 0");
+    Require(filesOfAnAccount > 0 && uploadMegabytesOfAnAccount > 0,
+            "filesOfAnAccount and uploadMegabytesOfAnAccount must be above 0");
+    for (const EnergyRule& rule : {accountsFromAnAddress, newsletterFromAnAddress}) {
+        Require(rule.maximum > 0 && rule.refillMinutes > 0, "a limit of an address needs a maximum and a refill time");
+    }
 }
 
 void ServerSettings::Fields(serial::Visitor& field) {
@@ -58,6 +65,15 @@ void ServerSettings::Fields(serial::Visitor& field) {
     field("passXpForASagaGame", passXpForASagaGame);
     field("gamesForRanks", gamesForRanks);
     field("privateFranchiseCode", privateFranchiseCode);
+    field("maxConnections", maxConnections);
+    field("requestHeadSeconds", requestHeadSeconds);
+    field("idleSeconds", idleSeconds);
+    field("silenceSeconds", silenceSeconds);
+    field("trustedProxies", trustedProxies);
+    field("filesOfAnAccount", filesOfAnAccount);
+    field("uploadMegabytesOfAnAccount", uploadMegabytesOfAnAccount);
+    field("accountsFromAnAddress", accountsFromAnAddress);
+    field("newsletterFromAnAddress", newsletterFromAnAddress);
 }
 
 }  // namespace torvek

@@ -49,6 +49,20 @@ struct ServerSettings {
     std::vector<int> gamesForRanks{10, 30, 60, 100, 160, 250, 400, 600, 1000};  // to reach level 2, 3, ...
 
     std::string privateFranchiseCode = "BASELINE";
+
+    // The connections. Each open one is served by a thread of its own.
+    int maxConnections = 1000;    // served at once; more wait for a place
+    int requestHeadSeconds = 10;  // for a request's line and headers; for its body, that and a second each 32 KiB
+    int idleSeconds = 10;         // a kept-alive connection's wait for its next request
+    int silenceSeconds = 10;      // the longest pause within a body, or while a reply is taken in
+    // The addresses of reverse proxies in front of the server, whose "X-Forwarded-For" names the caller.
+    std::vector<std::string> trustedProxies;
+
+    // What one account may keep, and what one address may start; a friend group never meets these in play.
+    int filesOfAnAccount = 8;
+    int uploadMegabytesOfAnAccount = 40;        // stored and waiting uploads together
+    EnergyRule accountsFromAnAddress{20, 6};    // made at once, then one more every 6 minutes
+    EnergyRule newsletterFromAnAddress{10, 6};  // sign-ups, new or repeated
 };
 
 }  // namespace torvek

@@ -18,6 +18,9 @@
 namespace torvek::standin {
 namespace {
 
+// Above this many addresses, those whose allowance has come back whole are forgotten.
+constexpr std::size_t KEPT_ALLOWANCES = 4096;
+
 constexpr char PLAYER_COLUMNS[] =
     "row, account, public_id, gamer_tag, is_computer, team_city, team_name, team_color, team_logo, "
     "has_team, elo, energy, energy_since, contest_energy, contest_since, saga_energy, saga_since, contest_points, "
@@ -76,7 +79,8 @@ std::optional<std::string> Call::FindField(const std::string& name) const {
 Service::Service(Options options)
     : options(std::move(options)),
       db(this->options.databasePath, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE),
-      draws(this->options.seed) {
+      draws(this->options.seed),
+      dice(this->options.seed) {
     // WAL keeps every committed transaction through a killed process; NORMAL skips the wait for the disk, which only
     // a lost machine would need.
     db.exec("PRAGMA journal_mode=WAL");
@@ -184,6 +188,7 @@ std::string Service::Run(Handler handler, Call& call, bool ticketed) {
 
 std::string Service::Locked(Handler handler, Call& call, bool ticketed) {
     const std::lock_guard guard(lock);
+    const Entropy::Use serversDice(dice);
     call.now = options.clock();
     SQLite::Transaction transaction(db);
     CurrentWeek(call.now);
@@ -213,6 +218,19 @@ std::string Service::MpRefusalReply(const Refused& refusal) {
 
 std::string Service::HostedRefusalReply(const Refused& refusal) {
     return serial::ToJson(hosted::Refusal{refusal.code, refusal.what()});
+}
+
+void Service::SpendAllowance(Allowances& allowances, const EnergyRule& rule, const Call& call) {
+    const auto found = allowances.find(call.caller);
+    const Rules::Energy held = found == allowances.end() ? Rules::Energy{rule.maximum, call.now} : found->second;
+    const auto left = Rules::Spend(rule, held, call.now);
+    if (!left) throw Refused(429, "too_many_requests", "Too many of these calls from this address; try again later");
+    if (found == allowances.end() && allowances.size() >= KEPT_ALLOWANCES) {
+        std::erase_if(allowances, [&](const auto& entry) {
+            return Rules::Regain(rule, entry.second, call.now).value >= rule.maximum;
+        });
+    }
+    allowances[call.caller] = *left;
 }
 
 // The week.

@@ -15,6 +15,7 @@
 #include <pcg_random.hpp>
 
 #include "online/models/DovrinUser.h"
+#include "platform/Entropy.h"
 #include "server/Rules.h"
 #include "server/ServerSettings.h"
 
@@ -47,6 +48,7 @@ struct Call {
     Fields form;                       // of a POST, or the query of a GET
     std::vector<std::string> matches;  // the path's captured parts
     std::string ticket;                // as the caller sent it
+    std::string caller;                // the address that the limits of an address count
     Rules::Millis now = 0;
     std::int64_t account = 0;        // set once the ticket is checked
     std::optional<DovrinUser> user;  // a reply that is written after the lock is let go: it may carry a whole team
@@ -185,11 +187,18 @@ private:
 
     std::string HostedEntityId(std::int64_t account);
 
+    // Takes one unit of the caller's allowance under that rule; Refused with 429 when none is left. The allowances
+    // are kept in memory only: a restart forgets them.
+    using Allowances = std::map<std::string, Rules::Energy>;
+    void SpendAllowance(Allowances& allowances, const EnergyRule& rule, const Call& call);
+
     Options options;
     SQLite::Database db;
     std::map<std::string, std::unique_ptr<SQLite::Statement>> statements;
     std::mutex lock;  // of the database and of the draws
     pcg32 draws;
+    Allowances accountsMade, signUps;
+    Entropy::Source dice;  // what the engine draws from for the server, the teams it reads included
 };
 
 }  // namespace torvek::standin

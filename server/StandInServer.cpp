@@ -1,11 +1,13 @@
 #include "server/StandInServer.h"
 
+#include <algorithm>
 #include <atomic>
 #include <random>
 #include <stdexcept>
 #include <thread>
 #include <utility>
 
+#include <arpa/inet.h>
 #include <httplib.h>
 #include <sys/socket.h>
 
@@ -13,6 +15,7 @@
 #include "online/wire/MultiplayerPaths.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
+#include "server/Connections.h"
 #include "server/Service.h"
 
 namespace torvek {
@@ -23,11 +26,8 @@ using standin::Service;
 
 constexpr std::size_t MAX_BODY = 1 << 20;     // a team with fifteen players fits many times over
 constexpr std::size_t MAX_UPLOAD = 16 << 20;  // a whole career as JSON
-constexpr int WORKER_THREADS = 72;            // a kept-alive connection holds its worker
-constexpr time_t KEEP_ALIVE_SECONDS = 1;      // also how long a stop waits for an idle connection
-constexpr std::size_t KEEP_ALIVE_REQUESTS = 1000;
-constexpr time_t READ_TIMEOUT_SECONDS = 10;
 constexpr char DATABASE_FILE[] = "standin.sqlite";
+constexpr char FORWARDED_FOR[] = "X-Forwarded-For";
 
 enum class Side { Hosted, Multiplayer };
 
@@ -51,18 +51,53 @@ standin::Fields ParseForm(const std::string& body) {
     return {params.begin(), params.end()};
 }
 
+standin::ConnectionLimits LimitsOf(const ServerSettings& settings) {
+    standin::ConnectionLimits limits;
+    limits.maxConnections = static_cast<std::size_t>(settings.maxConnections);
+    limits.requestHead = std::chrono::seconds(settings.requestHeadSeconds);
+    limits.idle = std::chrono::seconds(settings.idleSeconds);
+    limits.silence = std::chrono::seconds(settings.silenceSeconds);
+    return limits;
+}
+
+// The caller as the limits of an address count it: an IPv4 address as it is, an IPv6 one by its first 64 bits (what
+// one home or one machine is given), and the proxy's caller when a trusted proxy relays the call.
+std::string CallerOf(const httplib::Request& request, const std::vector<std::string>& trustedProxies) {
+    std::string address = request.remote_addr;
+    if (std::ranges::find(trustedProxies, address) != trustedProxies.end() && request.has_header(FORWARDED_FOR)) {
+        // The proxy appends the address that it saw last; those before it are the caller's own word.
+        const std::string forwarded = request.get_header_value(FORWARDED_FOR);
+        const auto comma = forwarded.rfind(',');
+        address = forwarded.substr(comma == std::string::npos ? 0 : comma + 1);
+        address.erase(0, address.find_first_not_of(" \t"));
+        address.erase(address.find_last_not_of(" \t") + 1);
+    }
+    in6_addr v6{};
+    if (inet_pton(AF_INET6, address.c_str(), &v6) != 1) return address;
+    if (IN6_IS_ADDR_V4MAPPED(&v6)) {
+        char v4[INET_ADDRSTRLEN] = "";
+        inet_ntop(AF_INET, &v6.s6_addr[12], v4, sizeof v4);
+        return v4;
+    }
+    std::fill(std::begin(v6.s6_addr) + 8, std::end(v6.s6_addr), 0);
+    char text[INET6_ADDRSTRLEN] = "";
+    inet_ntop(AF_INET6, &v6, text, sizeof text);
+    return std::string(text) + "/64";
+}
+
 }  // namespace
 
 struct StandInServer::Running {
     Options options;
     std::unique_ptr<Service> service;
-    httplib::Server http;
+    std::unique_ptr<standin::HttpServer> http;
     std::thread listener;
     std::atomic<bool> hasEnded = false;  // the listener's loop has returned
     int port = 0;
 
     explicit Running(Options given) : options(std::move(given)) {
         options.settings.Validate();
+        http = std::make_unique<standin::HttpServer>(LimitsOf(options.settings));
         std::string database = ":memory:";
         if (!options.dataFolder.empty()) {
             KeepPrivate(options.dataFolder);
@@ -82,7 +117,8 @@ struct StandInServer::Running {
     }
 
     ~Running() {
-        http.stop();
+        http->stop();
+        http->CloseConnections();
         if (listener.joinable()) listener.join();
     }
 
@@ -107,6 +143,7 @@ struct StandInServer::Running {
                 isTooLarge = isTooLarge || !isWhole;
             }
             for (std::size_t i = 1; i < request.matches.size(); ++i) call.matches.push_back(request.matches[i]);
+            call.caller = CallerOf(request, options.settings.trustedProxies);
             if (isPost && side == Side::Multiplayer) {
                 call.form = ParseForm(call.body);
                 call.ticket = call.FindField(multiplayer::SESSION_ID).value_or("");
@@ -122,13 +159,13 @@ struct StandInServer::Running {
         const auto withBody = [serve](const httplib::Request& request, httplib::Response& response,
                                       const httplib::ContentReader& reader) { serve(request, response, &reader); };
         if (std::string_view(method) == "GET") {
-            http.Get(pattern, [serve](const httplib::Request& request, httplib::Response& response) {
+            http->Get(pattern, [serve](const httplib::Request& request, httplib::Response& response) {
                 serve(request, response, nullptr);
             });
         } else if (std::string_view(method) == "PUT") {
-            http.Put(pattern, withBody);
+            http->Put(pattern, withBody);
         } else {
-            http.Post(pattern, withBody);
+            http->Post(pattern, withBody);
         }
     }
 
@@ -192,18 +229,14 @@ struct StandInServer::Running {
     }
 
     void Start() {
-        http.new_task_queue = [] { return new httplib::ThreadPool(WORKER_THREADS); };
-        http.set_payload_max_length(MAX_UPLOAD);
-        http.set_keep_alive_timeout(KEEP_ALIVE_SECONDS);
-        http.set_keep_alive_max_count(KEEP_ALIVE_REQUESTS);
-        http.set_tcp_nodelay(true);
-        http.set_read_timeout(READ_TIMEOUT_SECONDS);
+        http->set_payload_max_length(MAX_UPLOAD);
+        http->set_tcp_nodelay(true);
         // The path alone: a query may carry a session ticket.
-        http.set_logger([](const httplib::Request& request, const httplib::Response& response) {
+        http->set_logger([](const httplib::Request& request, const httplib::Response& response) {
             Logger::Log(request.method + " " + request.path + " " + std::to_string(response.status));
         });
-        http.set_exception_handler([](const httplib::Request& request, httplib::Response& response,
-                                      std::exception_ptr error) {
+        http->set_exception_handler([](const httplib::Request& request, httplib::Response& response,
+                                       std::exception_ptr error) {
             try {
                 std::rethrow_exception(error);
             } catch (const std::exception& exception) {
@@ -212,30 +245,30 @@ struct StandInServer::Running {
             response.status = 500;
             response.set_content(R"({"error":"server_error","message":"The server failed"})", "application/json");
         });
-        http.set_error_handler([](const httplib::Request&, httplib::Response& response) {
+        http->set_error_handler([](const httplib::Request&, httplib::Response& response) {
             if (!response.body.empty()) return;
             response.set_content(R"({"error":"refused","message":"This call is refused"})", "application/json");
         });
 
         // The library listens with a queue of five waiting connections, too few for many devices arriving at once.
         int listening = -1;
-        http.set_socket_options([&listening](int socket) {
+        http->set_socket_options([&listening](int socket) {
             const int yes = 1;
             setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
             listening = socket;
         });
-        port = options.port == 0 ? http.bind_to_any_port(options.host) : options.port;
-        if (port < 0 || (options.port != 0 && !http.bind_to_port(options.host, options.port))) {
+        port = options.port == 0 ? http->bind_to_any_port(options.host) : options.port;
+        if (port < 0 || (options.port != 0 && !http->bind_to_port(options.host, options.port))) {
             throw std::runtime_error("The stand-in server cannot listen on " + options.host + ":" +
                                      std::to_string(options.port));
         }
         if (listening >= 0) ::listen(listening, SOMAXCONN);
         listener = std::thread([this] {
-            http.listen_after_bind();
+            http->listen_after_bind();
             hasEnded = true;
         });
-        while (!http.is_running() && !hasEnded) std::this_thread::yield();
-        if (!http.is_running()) {
+        while (!http->is_running() && !hasEnded) std::this_thread::yield();
+        if (!http->is_running()) {
             listener.join();
             throw std::runtime_error("The stand-in server stopped as it started");
         }

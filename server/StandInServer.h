@@ -22,7 +22,7 @@ public:
         std::string host = "127.0.0.1";
         int port = 0;  // 0 takes a free one
         ServerSettings settings;
-        std::optional<std::uint64_t> seed;  // of the opponent draws; secrets never come from it
+        std::optional<std::uint64_t> seed;  // of the server's draws, the clubs' too; secrets never come from it
 
         // Called from the server's threads. With the game's own clock, stop the server before ResetProcess.
         std::function<Clock::Milliseconds()> clock = Clock::Now;
@@ -31,8 +31,7 @@ public:
     // Returns once requests are accepted. Throws when the folder or the port cannot be used.
     explicit StandInServer(Options options);
 
-    // Answers the requests that are under way, then stops. A connection that a client keeps open but idle holds it up
-    // for a second at most.
+    // Answers the requests that are under way, then stops. Connections that wait for a request are closed at once.
     ~StandInServer();
 
     // The root address of both services, with its closing slash: "http://127.0.0.1:41234/".

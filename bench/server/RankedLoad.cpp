@@ -83,6 +83,7 @@ void RankedGamesAtOnce(benchmark::State& state) {
         options.dataFolder = folder;
         options.seed = 1;
         options.settings.rankedEnergy = {GAMES_A_CLIENT, 60};
+        options.settings.accountsFromAnAddress = {clients, 1};  // every device is on the loopback
         const StandInServer server(options);
 
         std::vector<std::vector<double>> latencies(clients);
@@ -109,7 +110,7 @@ void RankedGamesAtOnce(benchmark::State& state) {
     std::filesystem::remove_all(folder);
 }
 
-BENCHMARK(RankedGamesAtOnce)->Arg(64)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(RankedGamesAtOnce)->Arg(64)->Arg(200)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace torvek

@@ -5,7 +5,6 @@
 
 #include "engine/career/SportWiring.h"
 #include "engine/core/DataContainer.h"
-#include "engine/core/league/SeasonStore.h"
 #include "engine/core/persistence/IDataSaver.h"
 #include "engine/core/util/ListExtensions.h"
 
@@ -26,8 +25,8 @@ std::vector<std::string> FindInSlot() {
     };
     probe(DataContainer::PREFS_PLAYER, [&] { data.GetPlayer(); });
     probe(DataContainer::PREFS_SEASON, [] { SportWiring::Current().GetSeason(); });
-    // Only read: resuming the game would tie it to the league before the career is opened.
-    probe(SeasonStore::PREFS_CURRENT_GAME, [&] { saver.Load<serial::Record>(SeasonStore::PREFS_CURRENT_GAME, true); });
+    // Not the game in progress: making its objects draws their ids from the career's dice, so that the resumed game
+    // would play on differently. Its bytes are checked above, and a save of another type there is found when it loads.
     probe(DataContainer::PREFS_MINOR_TEAM, [&] { data.FindMinorTeam(); });
 
     // A save of another type in one of those places is known to the store once it has failed to load.

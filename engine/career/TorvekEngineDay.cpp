@@ -10,6 +10,7 @@
 #include "engine/core/persistence/IDataSaver.h"
 #include "engine/core/util/Require.h"
 #include "franchise/stadium/StadiumEngine.h"
+#include "platform/Entropy.h"
 #include "platform/Log.h"
 
 namespace torvek {
@@ -17,6 +18,7 @@ namespace {
 
 Task<> PlayDayOnWorker(std::shared_ptr<Season> season, std::shared_ptr<IAnalyticsSender> analyticsSender) {
     return RunOnWorker([season, analyticsSender] {
+        const Entropy::Borrow dice;
         IAnalyticsSender& analytics = Require(analyticsSender, "analytics sender");
         TorvekEngine::manageStadiums(Require(season, "season"), analytics);
         SportWiring::Current().FinishCurrentGameDay(analytics);

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# usage: torvek-lock.sh SIMULATOR SERVER [GAME]
-# While a server holds a data folder, a simulator, a second server and the game on it must each say that Torvek is
+# usage: torvek-lock.sh SIMULATOR SERVER [GAME [DRIVER]]
+# While a server holds a data folder, a simulator, a second server, the game and the driver on it must each say that Torvek is
 # already running, fail, and change nothing there; once the holder is killed, the folder is free again.
 set -euo pipefail
 sim=$1
 server=$2
 game=${3:-}
+driver=${4:-}
 work=$(mktemp -d)
 holder=
 trap '[[ -z $holder ]] || kill -KILL "$holder" 2> /dev/null || true; rm -rf "$work"' EXIT
@@ -45,6 +46,7 @@ refused() {
 }
 refused "A simulator" "$sim" --seed 4 --seasons 1 --data-dir "$data"
 refused "A second server" "$server" --port 0 --data-dir "$data"
+[[ -z $driver ]] || refused "The driver" env QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software "$driver" --data-dir "$data"
 
 # Started from the menu, the game has no terminal: it says so in its window as well, and waits to be closed.
 if [[ -n $game ]]; then

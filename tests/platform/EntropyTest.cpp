@@ -1,3 +1,7 @@
+#include <future>
+#include <stdexcept>
+#include <thread>
+
 #include <gtest/gtest.h>
 
 #include "platform/Entropy.h"
@@ -5,24 +9,67 @@
 namespace torvek {
 namespace {
 
-TEST(Entropy, ALentGeneratorGivesTheDiceBackAsTheyWere) {
+TEST(Entropy, ASourceInUseLeavesTheCareersDiceAsTheyWere) {
     Entropy::Seed(42);
     const std::uint32_t first = Entropy::Next();
     const std::uint32_t second = Entropy::Next();
 
     Entropy::Seed(42);
     EXPECT_EQ(Entropy::Next(), first);
-    std::uint32_t lentDraw = 0;
+    std::uint32_t sourceDraw = 0;
     {
-        const Entropy::Lent lent(7);
-        lentDraw = Entropy::Next();
+        Entropy::Source source(7);
+        const Entropy::Use use(source);
+        sourceDraw = Entropy::Next();
         {
-            const Entropy::Lent again(7);
-            EXPECT_EQ(Entropy::Next(), lentDraw) << "a lent generator starts from its own seed";
+            Entropy::Source again(7);
+            const Entropy::Use inner(again);
+            EXPECT_EQ(Entropy::Next(), sourceDraw) << "a source starts from its own seed";
         }
-        Entropy::Next();
+        EXPECT_NE(Entropy::Next(), sourceDraw) << "the outer source is in use again, and goes on";
     }
-    EXPECT_EQ(Entropy::Next(), second) << "the draws made while it was lent are not the career's";
+    EXPECT_EQ(Entropy::Next(), second) << "the draws from the source are not the career's";
+}
+
+template <class Work>
+auto OnAnotherThread(Work work) {
+    auto result = std::async(std::launch::async, work);
+    return result.get();
+}
+
+TEST(Entropy, OnlyTheThreadThatHoldsTheCareersDiceDrawsFromThem) {
+    Entropy::Seed(5);
+    const std::uint32_t careerDraw = Entropy::Next();
+    Entropy::Seed(5);
+
+    EXPECT_THROW(OnAnotherThread([] { return Entropy::Next(); }), std::logic_error);
+    EXPECT_THROW(OnAnotherThread([] { return Entropy::Below(6); }), std::logic_error);
+    EXPECT_NO_THROW(OnAnotherThread([] {
+        Entropy::Source source(1);
+        const Entropy::Use use(source);
+        return Entropy::Below(6);
+    })) << "a thread with a source of its own";
+    EXPECT_EQ(OnAnotherThread([] {
+                  const Entropy::Borrow dice;
+                  const Entropy::Borrow again;  // the same worker, deeper down
+                  return Entropy::Next();
+              }),
+              careerDraw)
+        << "a worker that borrowed them draws what the main thread would have";
+
+    // While a worker holds them, neither the main thread nor another worker may draw.
+    std::promise<void> borrowed, checked;
+    std::thread worker([&] {
+        const Entropy::Borrow dice;
+        borrowed.set_value();
+        checked.get_future().wait();
+    });
+    borrowed.get_future().wait();
+    EXPECT_THROW(Entropy::Next(), std::logic_error);
+    EXPECT_THROW(OnAnotherThread([] { const Entropy::Borrow dice; }), std::logic_error);
+    checked.set_value();
+    worker.join();
+    EXPECT_NO_THROW(Entropy::Next()) << "they are back on the main thread";
 }
 
 }  // namespace

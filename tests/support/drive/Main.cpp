@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 
 #include "platform/Clock.h"
+#include "platform/DataFolderLock.h"
 #include "platform/Log.h"
 #include "platform/ProcessWide.h"
 #include "tests/support/Fixtures.h"
@@ -54,6 +55,15 @@ int main(int argc, char** argv) {
         std::cerr << (isAllowed ? "allowed error: " : "error: ") << entry.text << '\n';
         errors += isAllowed ? 0 : 1;
     });
+
+    // A folder of careers is the game's too: held as the game holds it, so that neither writes over the other.
+    std::optional<DataFolderLock> lock;
+    try {
+        if (!dataFolder.empty()) lock.emplace(dataFolder);
+    } catch (const DataFolderLock::Busy& busy) {
+        std::cerr << busy.what() << '\n';
+        return 1;
+    }
 
     try {
         Clock::UseFake(test::START_TIME);

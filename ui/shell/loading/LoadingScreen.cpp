@@ -5,6 +5,7 @@
 #include "engine/core/DataContainer.h"
 #include "engine/core/persistence/IDataSaver.h"
 #include "engine/core/util/ListExtensions.h"
+#include "platform/Entropy.h"
 #include "ui/kit/navigation/ScreenManager.h"
 #include "ui/shell/scenes/Scenes.h"
 
@@ -14,6 +15,7 @@ namespace {
 // A career that cannot be read must not replace its last good backup.
 void BackUpCareer() {
     try {
+        const Entropy::Borrow dice;
         DataContainer& data = DataContainer::Instance();
         if (!CareerDamage::FindInSlot().empty()) return;
         if (!data.GetPlayer() || !BasketballDataContainer::Instance().GetSeason()) return;

@@ -1,0 +1,125 @@
+#include "tests/server/ServerFixture.h"
+
+namespace torvek::test {
+namespace {
+
+class LimitsTest : public ServerTest {
+protected:
+    void StartWith(const std::function<void(ServerSettings&)>& change) {
+        auto options = Options();
+        change(options.settings);
+        server = std::make_unique<StandInServer>(options);
+    }
+
+    // A login that may make its account, as a device sends it, from the address that the proxy header names.
+    httplib::Result Login(const std::string& customId, const std::string& forwardedFor = "") {
+        httplib::Client http("127.0.0.1", server->Port());
+        hosted::LoginRequest request;
+        request.customId = customId;
+        httplib::Headers headers;
+        if (!forwardedFor.empty()) headers.emplace("X-Forwarded-For", forwardedFor);
+        return http.Post("/" + std::string(hosted::LOGIN.path), headers, serial::ToJson(request), "application/json");
+    }
+
+    static std::string ErrorOf(const httplib::Result& reply) {
+        return reply ? serial::FromJson<hosted::Refusal>(reply->body).error : "no reply";
+    }
+};
+
+int Status(const httplib::Result& reply) {
+    return reply ? reply->status : 0;
+}
+
+TEST_F(LimitsTest, OneAddressMakesAFewAccountsAtOnceThenOneEachPeriod) {
+    StartWith([](ServerSettings& settings) { settings.accountsFromAnAddress = {3, 10}; });
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(Status(Login("device-" + std::to_string(i))), 200) << i;
+    const auto refused = Login("device-3");
+    EXPECT_EQ(Status(refused), 429);
+    EXPECT_EQ(ErrorOf(refused), "too_many_requests");
+    EXPECT_EQ(Status(Login("device-0")), 200) << "a known account still logs in";
+
+    Advance(9 * Rules::MINUTE);
+    EXPECT_EQ(Status(Login("device-3")), 429);
+    Advance(Rules::MINUTE);
+    EXPECT_EQ(Status(Login("device-3")), 200);
+    EXPECT_EQ(Status(Login("device-4")), 429);
+}
+
+TEST_F(LimitsTest, ACallerBehindATrustedProxyIsCountedByTheAddressThatItRelays) {
+    // Without a trusted proxy the header is the caller's own word, and changes nothing.
+    StartWith([](ServerSettings& settings) { settings.accountsFromAnAddress = {1, 60}; });
+    EXPECT_EQ(Status(Login("a", "203.0.113.1")), 200);
+    EXPECT_EQ(Status(Login("b", "203.0.113.2")), 429);
+
+    server.reset();
+    StartWith([](ServerSettings& settings) {
+        settings.accountsFromAnAddress = {1, 60};
+        settings.trustedProxies = {"127.0.0.1"};
+    });
+    EXPECT_EQ(Status(Login("a", "203.0.113.1")), 200);
+    EXPECT_EQ(Status(Login("b", "198.51.100.7, 203.0.113.2")), 200) << "the proxy's own entry is the last";
+    EXPECT_EQ(Status(Login("c", "203.0.113.2")), 429);
+    // An IPv6 home is one address, whatever its last 64 bits.
+    EXPECT_EQ(Status(Login("d", "2001:db8:1:2::10")), 200);
+    EXPECT_EQ(Status(Login("e", "2001:db8:1:2:ffff::1")), 429);
+    EXPECT_EQ(Status(Login("f", "2001:db8:1:3::10")), 200);
+}
+
+TEST_F(LimitsTest, NewsletterSignUpsFromOneAddressAreLimited) {
+    StartWith([](ServerSettings& settings) { settings.newsletterFromAnAddress = {2, 10}; });
+    Peer peer(server->Port(), "reader");
+    const auto signUp = [&](int i) {
+        return peer.Get(std::string(multiplayer::NEWSLETTER) + "?email=fan" + std::to_string(i) +
+                        "%40mail.test&gamerTag=READER1&coachName=Lee");
+    };
+    EXPECT_TRUE(Peer::Read<MpApiResponse>(signUp(1)).success);
+    EXPECT_TRUE(Peer::Read<MpApiResponse>(signUp(2)).success);
+    const auto refused = signUp(3);
+    ASSERT_EQ(Status(refused), 429);
+    const auto reply = serial::FromJson<MpApiResponse>(refused->body);
+    EXPECT_TRUE(reply.IsError());
+    EXPECT_FALSE(reply.success);
+    Advance(10 * Rules::MINUTE);
+    EXPECT_TRUE(Peer::Read<MpApiResponse>(signUp(3)).success);
+}
+
+TEST_F(LimitsTest, AnAccountKeepsAFewFilesOfAFewMegabytes) {
+    StartWith([](ServerSettings& settings) {
+        settings.filesOfAnAccount = 2;
+        settings.uploadMegabytesOfAnAccount = 1;
+    });
+    Peer owner(server->Port(), "owner");
+    const auto upload = [&](const std::string& name, std::size_t bytes) {
+        const std::string request = serial::ToJson(hosted::UploadRequest{owner.login.entity, name});
+        auto initiated = owner.Hosted(hosted::INITIATE_UPLOAD.path, request);
+        if (Status(initiated) != 200) return initiated;
+        const auto addresses = serial::FromJson<hosted::UploadAddresses>(initiated->body);
+        auto put = owner.http.Put("/" + addresses.uploadUrls.at(0), {{hosted::TICKET_HEADER, owner.ticket}},
+                                  std::string(bytes, 'x'), "application/json");
+        if (Status(put) != 200) return put;
+        return owner.Hosted(hosted::FINALIZE_UPLOAD.path, request);
+    };
+    constexpr std::size_t HALF = 1 << 19;
+
+    EXPECT_EQ(Status(upload("debug.qvl", HALF)), 200);
+    EXPECT_EQ(Status(upload("second.qvl", HALF / 2)), 200);
+    const auto thirdFile = upload("third.qvl", 10);
+    EXPECT_EQ(Status(thirdFile), 413);
+    EXPECT_EQ(ErrorOf(thirdFile), "too_many_files");
+
+    // A file sent again replaces itself, so only the other files count against it.
+    EXPECT_EQ(Status(upload("debug.qvl", HALF)), 200);
+    const auto tooLarge = upload("debug.qvl", 3 * HALF / 2 + 1);
+    EXPECT_EQ(Status(tooLarge), 413);
+    EXPECT_EQ(ErrorOf(tooLarge), "upload_limit");
+    EXPECT_EQ(Status(upload("second.qvl", HALF)), 200) << "the refused upload kept nothing";
+    EXPECT_EQ(Status(upload("second.qvl", HALF + 1)), 413) << "the stored file still counts";
+
+    // Another account has its own.
+    Peer other(server->Port(), "other");
+    const std::string request = serial::ToJson(hosted::UploadRequest{other.login.entity, "third.qvl"});
+    EXPECT_EQ(Status(other.Hosted(hosted::INITIATE_UPLOAD.path, request)), 200);
+}
+
+}  // namespace
+}  // namespace torvek::test
