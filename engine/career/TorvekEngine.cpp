@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "engine/career/CareerKeys.h"
 #include "engine/career/InterruptedSaves.h"
 #include "engine/career/SportWiring.h"
 #include "engine/core/DataContainer.h"
@@ -87,6 +88,7 @@ void TorvekEngine::Init(GameType type) {
     DataContainer& data = DataContainer::Instance();
     SportWiring& sport = SportWiring::Current();
     data.DataSaver = sport.Store().DataSaver = DataSaver;
+    DataSaver->SetStoredKeys(CareerKeys::Of(type));
     data.Init();
     LoadSharedAssets(sport);
     sport.LoadAssets();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -25,9 +26,21 @@ void ReadBinary(std::string_view bytes, Value root);
 bool IsWellFormed(std::string_view bytes);  // as a stream, whatever types it holds
 // Well formed, and every class that it describes is one that ReadBinary knows, or one that it passes over unread.
 bool HoldsKnownClassesOnly(std::string_view bytes);
+// The name that such a stream gives the type of its root, as "System.String" or "TorvekEngine20.Models.Scout"; nothing
+// for a stream that is not one.
+std::optional<std::string> FindKnownRootType(std::string_view bytes);
+// The same for a stream that WriteBinary made, which holds its root first: only that record is read.
+std::string WrittenRootType(std::string_view bytes);
+// The name under which a save records a root of this type, a record's being that of the class declared.
+std::string StoredTypeName(const Shape& shape);
 std::string WriteJson(Value root);
 void ReadJson(std::string_view text, Value root);
 void Copy(Value from, Value to);
+
+template <class T>
+std::string StoredTypeName() {
+    return StoredTypeName(ShapeOf<T>());
+}
 
 template <class T>
 std::string ToBinary(const T& root) {

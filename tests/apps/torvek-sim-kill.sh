@@ -29,6 +29,18 @@ done
     fail "After $kills kills the career does not go on: $(tail -3 "$work/errors")"
 [[ ! -s $work/errors ]] || fail "Errors were logged: $(head -5 "$work/errors")"
 
+# A day file that the season does not name was written for a schedule that a kill cut short: opening the career or
+# turning the year deletes it.
+for slot in "$work/career/KTZ20"/Save_*; do
+    [[ $slot != *_bck && -e $slot/PREFS_SEASON.binary ]] || continue
+    for day in "$slot"/PREFS_GAMEDAY*.binary; do
+        [[ -e $day ]] || continue
+        id=${day##*/PREFS_GAMEDAY}
+        id=${id%.binary}
+        grep -q -a -F "$id" "$slot/PREFS_SEASON.binary" || fail "The day $id is left on disk, and the season lists it not"
+    done
+done
+
 # The last report holds both seasons of the clean run at least.
 (($(wc -l < "$work/reports") >= 2)) || fail "No season was reported"
 jq -e -s --argjson days "$days" --argjson min "$minPlayers" --argjson max "$maxPlayers" 'all(.[];

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "bench/FreshProcess.h"
+#include "engine/career/CareerDamage.h"
 #include "engine/core/persistence/DataSaver.h"
 #include "platform/DataFolder.h"
 #include "tests/support/career/Career.h"
@@ -64,6 +65,18 @@ void SeasonLoad(benchmark::State& state, Store store) {
     }
 }
 
+// The search for damage that opens a career: every file of the slot read, the coach and the league loaded afresh.
+void FindDamage(benchmark::State& state) {
+    BenchCareer career(Store::Disk);
+    for (auto _ : state) {
+        state.PauseTiming();
+        career->data.RestartGame();
+        career->store.RestartGame();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(CareerDamage::FindInSlot());
+    }
+}
+
 // The work is done on other threads, and part of it is waiting for the disk.
 void ByTheClock(benchmark::internal::Benchmark* run) {
     run->UseRealTime()->Unit(benchmark::kMillisecond);
@@ -75,6 +88,7 @@ BENCHMARK_CAPTURE(SeasonSave, Memory, Store::Memory)->Apply(ByTheClock);
 BENCHMARK_CAPTURE(SeasonSave, Disk, Store::Disk)->Apply(ByTheClock);
 BENCHMARK_CAPTURE(SeasonLoad, Memory, Store::Memory)->Apply(ByTheClock);
 BENCHMARK_CAPTURE(SeasonLoad, Disk, Store::Disk)->Apply(ByTheClock);
+BENCHMARK(FindDamage)->Apply(ByTheClock);
 
 }  // namespace
 }  // namespace torvek

@@ -1,5 +1,6 @@
 #include "engine/core/persistence/IDataSaver.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -34,7 +35,7 @@ Task<> IDataSaver::DeleteAsync(std::string_view key, bool useGameId) {
 
 std::vector<std::string> IDataSaver::FindDamagedKeys(bool useGameId) {
     std::vector<std::string> keys = ListSavedKeys(useGameId);
-    std::erase_if(keys, [&](const std::string& key) { return !IsDamaged(PlaceOf(key, useGameId)); });
+    std::erase_if(keys, [&](const std::string& key) { return !IsDamaged(PlaceOf(key, useGameId), useGameId); });
     return keys;
 }
 
@@ -110,28 +111,66 @@ bool IDataSaver::LoadInto(serial::Value root, const Place& place) {
     }
 }
 
+void IDataSaver::SetStoredKeys(std::shared_ptr<const StoredKeys> keys) {
+    const std::lock_guard lock(storedKeysMutex);
+    storedKeys = std::move(keys);
+}
+
+std::shared_ptr<const StoredKeys> IDataSaver::GetStoredKeys() const {
+    const std::lock_guard lock(storedKeysMutex);
+    return storedKeys;
+}
+
+// Only the slot's keys must all be listed: the global folder holds the settings and the online account too, which
+// the career knows nothing of.
+void IDataSaver::CheckStoredType(const Place& place, const Bytes& bytes) const {
+    const auto keys = GetStoredKeys();
+    if (!keys || !bytes) return;
+    const bool useGameId = place.folder.starts_with(SLOT_PREFIX);
+    const std::vector<std::string>* types = keys->TypesOf(place.key, useGameId);
+    if (!types && !useGameId) return;
+    const std::string type = serial::WrittenRootType(*bytes);
+    if (!types) {
+        Log::Write(Log::Kind::Error, fmt::format("{} is saved in the slot, and no stored key lists it", place.key));
+    } else if (std::ranges::find(*types, type) == types->end()) {
+        Log::Write(Log::Kind::Error,
+                   fmt::format("{} is saved as a {}, which its stored key does not list", place.key, type));
+    }
+}
+
 void IDataSaver::Put(Place place, Bytes bytes) {
+    CheckStoredType(place, bytes);
     SetFailedLoad(place, false);
     Write(std::move(place), std::move(bytes));
 }
 
 Task<> IDataSaver::PutAsync(Place place, Bytes bytes) {
+    CheckStoredType(place, bytes);
     SetFailedLoad(place, false);
     return WriteAsync(std::move(place), std::move(bytes));
 }
 
-// Reading the place may fail too, as it does for a folder, a pipe or an absurdly large file.
-bool IDataSaver::IsDamaged(const Place& place) {
+// Reading the place may fail too, as it does for a folder, a pipe or an absurdly large file. Another key's file is
+// sound, and only the name of its root's type tells. That is not remembered as a failed load: the same file is sound
+// to the stored keys of another sport, whose career it may be.
+bool IDataSaver::IsDamaged(const Place& place, bool useGameId) {
     {
         const std::lock_guard lock(failedLoadsMutex);
         if (failedLoads.contains({place.folder, place.key})) return true;
     }
+    Bytes bytes;
     try {
-        const Bytes bytes = Read(place);
-        return bytes && !serial::HoldsKnownClassesOnly(*bytes);
+        bytes = Read(place);
     } catch (const std::exception&) {
         return true;
     }
+    if (!bytes) return false;
+    const std::optional<std::string> type = serial::FindKnownRootType(*bytes);
+    if (!type) return true;
+
+    const auto keys = GetStoredKeys();
+    const std::vector<std::string>* types = keys ? keys->TypesOf(place.key, useGameId) : nullptr;
+    return types && std::ranges::find(*types, *type) == types->end();
 }
 
 void IDataSaver::SetFailedLoad(const Place& place, bool hasFailed) {

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/persistence/StoredKeys.h"
 #include "platform/Task.h"
 #include "platform/serial/Serial.h"
 
@@ -74,9 +75,14 @@ public:
     virtual void RestoreSaveFolder() = 0;
 
     // The keys of the current slot, or the global ones, that are there and cannot be loaded: whose place holds no
-    // readable file, whose bytes are no save or name a class unknown here, or whose last load failed (as it does for a
-    // save of another type than the one asked for). A key that is not there at all is never damaged.
+    // readable file, whose bytes are no save or name a class unknown here, whose root is of another type than the
+    // stored keys say, or whose last load failed (as it does for a save of another type than the one asked for). A key
+    // that is not there at all is never damaged.
     std::vector<std::string> FindDamagedKeys(bool useGameId);
+
+    // What each key holds, for the search for damage. A save in the slot of a key that they do not list, or of another
+    // type than they say, is logged as the fault that it is: the search would take that file for damage.
+    void SetStoredKeys(std::shared_ptr<const StoredKeys> keys);
 
     // Takes them out of use. On files, each is kept beside the saves in case it can be repaired.
     void SetDamagedKeysAside(bool useGameId);
@@ -139,13 +145,17 @@ private:
     bool LoadInto(serial::Value root, const Place& place);
     void Put(Place place, Bytes bytes);
     Task<> PutAsync(Place place, Bytes bytes);
-    bool IsDamaged(const Place& place);
+    bool IsDamaged(const Place& place, bool useGameId);
+    std::shared_ptr<const StoredKeys> GetStoredKeys() const;
+    void CheckStoredType(const Place& place, const Bytes& bytes) const;
     void SetFailedLoad(const Place& place, bool hasFailed);
 
     mutable std::mutex gameIdMutex;
     std::string currentGameId;
     std::mutex failedLoadsMutex;
     std::set<std::pair<std::string, std::string>> failedLoads;  // by folder and key
+    mutable std::mutex storedKeysMutex;
+    std::shared_ptr<const StoredKeys> storedKeys;  // null until set
 };
 
 }  // namespace torvek

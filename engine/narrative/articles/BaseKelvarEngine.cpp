@@ -17,7 +17,6 @@ namespace {
 
 using StringExtensions::format;
 
-constexpr char KEY_PREFIX[] = "kelvar_";
 constexpr bool IN_SLOT = true;
 constexpr char NO_RECAPS[] = "Game recaps are not implemented for this sport";
 
@@ -28,7 +27,8 @@ void BaseKelvarEngine::Init() {
 }
 
 std::shared_ptr<KelvarArticle> BaseKelvarEngine::GetArticleById(const std::string& articleId) {
-    return DataContainer::Instance().GetDataSaver().Load<KelvarArticle>(KEY_PREFIX + articleId, IN_SLOT);
+    return DataContainer::Instance().GetDataSaver().Load<KelvarArticle>(BaseKelvarEngine::KEY_PREFIX + articleId,
+                                                                        IN_SLOT);
 }
 
 std::string BaseKelvarEngine::createArticleAboutPowerRankings(const PersonaCommentator& commentator,
@@ -90,7 +90,7 @@ KelvarArticle BaseKelvarEngine::createKelvarArticle(const std::string& authorId,
     DataContainer& data = DataContainer::Instance();
     const KelvarArticle article(authorId, author, articleTitle, content.Expand(ChoiceSyntax::OfArticles()),
                                 gameScoreId);
-    data.GetDataSaver().Save(KEY_PREFIX + gameScoreId, article, IN_SLOT);
+    data.GetDataSaver().Save(BaseKelvarEngine::KEY_PREFIX + gameScoreId, article, IN_SLOT);
 
     if (addPersonaMessage) {
         IPersonaEngine& feed = data.GetPersonaEngine();

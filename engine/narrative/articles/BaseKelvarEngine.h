@@ -18,6 +18,7 @@ public:
     static constexpr char CITY_TOKEN[] = "CITY";
     static constexpr char TEAM_TOKEN[] = "TEAM";
     static constexpr char PARAGRAPH_SEPARATOR[] = "\n\n";
+    static constexpr char KEY_PREFIX[] = "kelvar_";  // followed by the id of the game that an article is about
 
     void Init() override;
     std::shared_ptr<KelvarArticle> GetArticleById(const std::string& articleId) override;

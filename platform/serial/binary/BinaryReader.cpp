@@ -7,6 +7,7 @@
 #include "platform/serial/Nesting.h"
 #include "platform/serial/Serial.h"
 #include "platform/serial/binary/Graph.h"
+#include "platform/serial/binary/Input.h"
 #include "platform/serial/binary/StoredType.h"
 
 namespace torvek::serial {
@@ -288,17 +289,51 @@ bool IsWellFormed(std::string_view bytes) {
     }
 }
 
-// A dictionary's comparer is the one class that a save holds and the reader never makes.
 bool HoldsKnownClassesOnly(std::string_view bytes) {
+    return FindKnownRootType(bytes).has_value();
+}
+
+// A dictionary's comparer is the one class that a save holds and the reader never makes. An array at the root has no
+// name of its own.
+std::optional<std::string> FindKnownRootType(std::string_view bytes) {
     try {
         const Graph graph = Graph::Parse(bytes);
-        return std::ranges::all_of(graph.layouts, [](const Layout& layout) {
+        const bool isKnown = std::ranges::all_of(graph.layouts, [](const Layout& layout) {
             return Classify(layout).family != Family::Unknown || layout.name.starts_with(COMPARER) ||
                    layout.name.starts_with(ENUM_COMPARER);
         });
+        if (!isKnown) return std::nullopt;
+        if (graph.root.type == Type::Text) return StoredType::Of(ShapeOf<std::string>()).name;
+        if (graph.root.type != Type::Object) return std::string();
+        const Layout* layout = graph.objects[graph.root.integer].layout;
+        return layout ? std::string(layout->name) : std::string();
     } catch (const FormatError&) {
-        return false;
+        return std::nullopt;
     }
+}
+
+std::string WrittenRootType(std::string_view bytes) {
+    try {
+        Input in(bytes);
+        if (in.Take<Tag>() != Tag::SerializedStreamHeader) return {};
+        const auto rootId = in.Take<std::int32_t>();
+        in.Take(3 * sizeof(std::int32_t));  // the headers' id and the version
+        Tag tag = in.Take<Tag>();
+        for (; tag == Tag::BinaryLibrary; tag = in.Take<Tag>()) {
+            in.Take<std::int32_t>();
+            in.TakeText();
+        }
+        const bool isText = tag == Tag::BinaryObjectString;
+        if (!isText && tag != Tag::ClassWithMembersAndTypes && tag != Tag::SystemClassWithMembersAndTypes) return {};
+        if (in.Take<std::int32_t>() != rootId) return {};
+        return isText ? StoredType::Of(ShapeOf<std::string>()).name : std::string(in.TakeText());
+    } catch (const FormatError&) {
+        return {};
+    }
+}
+
+std::string StoredTypeName(const Shape& shape) {
+    return StoredType::Of(shape).name;
 }
 
 }  // namespace torvek::serial

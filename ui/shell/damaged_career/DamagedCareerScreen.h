@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "ui/kit/navigation/AbstractScreen.h"
 
 namespace torvek {
@@ -18,6 +21,9 @@ public:
 
     Q_INVOKABLE void OnRestoreClick();
     Q_INVOKABLE void OnPlayOnClick();
+
+    // What the damaged keys held, in the player's words, as the subject of a sentence.
+    static std::string NameDamage(const std::vector<std::string>& keys);
 
 private:
     void LeaveFor(std::string_view scene);

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/GameType.h"
+#include "engine/core/persistence/StoredKeys.h"
+
+// Every key of a career and what its file holds, in one table for each sport. The keys are named by the rooms that
+// own them; this is the one room that sees them all. A key that a career saves and this table leaves out is logged as a
+// fault at each of its saves, which fails any test that writes it.
+namespace torvek::CareerKeys {
+
+std::shared_ptr<const StoredKeys> Of(GameType sport);
+
+}  // namespace torvek::CareerKeys

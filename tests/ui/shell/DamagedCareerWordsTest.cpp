@@ -1,0 +1,57 @@
+#include <filesystem>
+#include <string>
+
+#include "engine/core/DataContainer.h"
+#include "tests/support/drive/ScreenTest.h"
+
+namespace torvek {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The damaged career says what it has lost in the player's words, whichever file it was.
+class DamagedCareerWords : public test::ScreenTest {
+protected:
+    DamagedCareerWords() {
+        game.Autoplay("day 23");
+        slot = folder.path / "KTZ20" / ("Save_" + DataContainer::Instance().GetLastGameSaveId());
+        game.Run("restart \n tap Continue \n expect Day 24");
+    }
+
+    void CopyOver(const char* from, const char* to) {
+        fs::copy_file(slot / (std::string(from) + ".binary"), slot / (std::string(to) + ".binary"),
+                      fs::copy_options::overwrite_existing);
+    }
+
+    fs::path slot;
+};
+
+TEST_F(DamagedCareerWords, NameWhatCannotBeRead) {
+    const struct {
+        const char* from;
+        const char* to;
+        const char* words;
+        bool canPlayOn;
+    } cases[] = {
+        {"PREFS_SEASON", "PREFS_PLAYER", "The coach's profile cannot be read", false},
+        {"PREFS_PLAYER", "PREFS_STADIUMS", "The stadiums cannot be read", true},
+    };
+    for (const auto& damage : cases) {
+        SCOPED_TRACE(damage.to);
+        game.Restart([&] { CopyOver(damage.from, damage.to); });
+        game.Run(std::string("tap Continue \n expect ") + damage.words);
+        EXPECT_EQ(game.CanTap("PlayOn"), damage.canPlayOn);
+        game.Run("tap RestoreBackup \n expect Day 24");
+        test::TakeLoggedErrors();
+    }
+    game.Restart([&] {
+        CopyOver("PREFS_PLAYER", "PREFS_SEASON");
+        CopyOver("PREFS_PLAYER", "PREFS_STADIUMS");
+        CopyOver("PREFS_PLAYER", "PREFS_MINOR_TEAM");
+    });
+    game.Run("tap Continue \n expect The league, the farm team and the stadiums cannot be read");
+    test::TakeLoggedErrors();
+}
+
+}  // namespace
+}  // namespace torvek
