@@ -1,3 +1,5 @@
+#include <SQLiteCpp/Database.h>
+
 #include "tests/server/ServerFixture.h"
 
 namespace torvek::test {
@@ -5,8 +7,9 @@ namespace {
 
 class LimitsTest : public ServerTest {
 protected:
-    void StartWith(const std::function<void(ServerSettings&)>& change, const std::string& host = "127.0.0.1") {
-        auto options = Options();
+    void StartWith(const std::function<void(ServerSettings&)>& change, const std::string& host = "127.0.0.1",
+                   const std::filesystem::path& folder = {}) {
+        auto options = Options(folder);
         options.host = host;
         change(options.settings);
         server = std::make_unique<StandInServer>(options);
@@ -88,6 +91,41 @@ TEST_F(LimitsTest, ACallerCannotWriteItsWayPastTheProxiesOrChargeAnotherAddress)
     // The addresses that were only named kept their allowance.
     EXPECT_EQ(Status(Login("e", "198.51.100.1, 192.0.2.10")), 200);
     EXPECT_EQ(Status(Login("f", "198.51.100.2, 192.0.2.10")), 200);
+}
+
+TEST_F(LimitsTest, WhatAnAddressSpentOutlastsARestartUntilItIsWholeAgain) {
+    const TemporaryFolder folder;
+    const auto restart = [&] {
+        server.reset();
+        StartWith(
+            [](ServerSettings& settings) {
+                settings.accountsFromAnAddress = {2, 10};
+                settings.trustedProxies = {"127.0.0.1"};
+            },
+            "127.0.0.1", folder.path);
+    };
+    const std::string home = "203.0.113.1";
+    restart();
+    EXPECT_EQ(Status(Login("a", home)), 200);
+    EXPECT_EQ(Status(Login("b", home)), 200);
+    restart();
+    EXPECT_EQ(Status(Login("c", home)), 429) << "the restart gave nothing back";
+    Advance(10 * Rules::MINUTE);
+    restart();
+    EXPECT_EQ(Status(Login("c", home)), 200) << "one came back, counted from before the restart";
+    EXPECT_EQ(Status(Login("d", home)), 429);
+
+    // Once whole again, an address is forgotten.
+    const auto addressesKept = [&] {
+        server.reset();
+        SQLite::Database db(folder.path / "standin.sqlite");
+        return db.execAndGet("SELECT COUNT(*) FROM allowances").getInt();
+    };
+    EXPECT_EQ(addressesKept(), 1);
+    Advance(20 * Rules::MINUTE);
+    restart();
+    EXPECT_EQ(Status(Login("e", "203.0.113.2")), 200);
+    EXPECT_EQ(addressesKept(), 1);
 }
 
 TEST_F(LimitsTest, NewsletterSignUpsFromOneAddressAreLimited) {
