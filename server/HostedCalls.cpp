@@ -88,7 +88,7 @@ std::string Service::Login(Call& call) {
         result.entity.id = known.getColumn(1).getString();
     } else {
         if (!request.createAccount) throw Refused(404, "unknown_account", "No account has this id");
-        SpendAllowance(accountsMade, options.settings.accountsFromAnAddress, call);
+        SpendAllowance("accounts", options.settings.accountsFromAnAddress, call);
         result.entity.id = SecureRandom::GenerateId();
         Prepare("INSERT INTO accounts (custom_id_hash, entity_id, le_energy, le_since) VALUES (?, ?, ?, ?)", idHash,
                 result.entity.id, options.settings.liveEventEnergy.maximum, call.now)

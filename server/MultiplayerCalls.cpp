@@ -168,7 +168,7 @@ std::string Service::MpNewsletter(Call& call) {
                          email.find_first_of(" \t\r\n") == std::string::npos;
     if (!isEmail) throw Unsuccessful("This is no e-mail address");
     if (tag.size() > MAX_TAG * 4 || coach.size() > MAX_TEAM_TEXT) throw Unsuccessful("A name is too long");
-    SpendAllowance(signUps, options.settings.newsletterFromAnAddress, call);
+    SpendAllowance("newsletter", options.settings.newsletterFromAnAddress, call);
     Prepare(
         "INSERT INTO newsletter (email, gamer_tag, coach_name) VALUES (?, ?, ?) "
         "ON CONFLICT (email) DO UPDATE SET gamer_tag = excluded.gamer_tag, coach_name = excluded.coach_name",

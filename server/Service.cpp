@@ -18,9 +18,6 @@
 namespace torvek::standin {
 namespace {
 
-// Above this many addresses, those whose allowance has come back whole are forgotten.
-constexpr std::size_t KEPT_ALLOWANCES = 4096;
-
 constexpr char PLAYER_COLUMNS[] =
     "row, account, public_id, gamer_tag, is_computer, team_city, team_name, team_color, team_logo, "
     "has_team, elo, energy, energy_since, contest_energy, contest_since, saga_energy, saga_since, contest_points, "
@@ -166,6 +163,14 @@ CREATE TABLE IF NOT EXISTS franchise_week (
     franchise INTEGER PRIMARY KEY,
     points INTEGER NOT NULL,
     wins INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS allowances (
+    kind TEXT NOT NULL,
+    address TEXT NOT NULL,
+    value INTEGER NOT NULL,
+    since INTEGER NOT NULL,
+    full_at INTEGER NOT NULL,
+    PRIMARY KEY (kind, address));
+CREATE INDEX IF NOT EXISTS allowances_by_full_at ON allowances (full_at);
 CREATE TABLE IF NOT EXISTS newsletter (
     email TEXT PRIMARY KEY COLLATE NOCASE,
     gamer_tag TEXT NOT NULL,
@@ -220,17 +225,24 @@ std::string Service::HostedRefusalReply(const Refused& refusal) {
     return serial::ToJson(hosted::Refusal{refusal.code, refusal.what()});
 }
 
-void Service::SpendAllowance(Allowances& allowances, const EnergyRule& rule, const Call& call) {
-    const auto found = allowances.find(call.caller);
-    const Rules::Energy held = found == allowances.end() ? Rules::Energy{rule.maximum, call.now} : found->second;
+void Service::SpendAllowance(const char* kind, const EnergyRule& rule, const Call& call) {
+    // An address without a row has its whole allowance.
+    Prepare("DELETE FROM allowances WHERE full_at <= ?", call.now).exec();
+    Rules::Energy held{rule.maximum, call.now};
+    auto& query = Prepare("SELECT value, since FROM allowances WHERE kind = ? AND address = ?", kind, call.caller);
+    if (query.executeStep()) {
+        // A maximum lowered since then holds at once.
+        held = {std::min(rule.maximum, query.getColumn(0).getInt()), query.getColumn(1).getInt64()};
+    }
     const auto left = Rules::Spend(rule, held, call.now);
     if (!left) throw Refused(429, "too_many_requests", "Too many of these calls from this address; try again later");
-    if (found == allowances.end() && allowances.size() >= KEPT_ALLOWANCES) {
-        std::erase_if(allowances, [&](const auto& entry) {
-            return Rules::Regain(rule, entry.second, call.now).value >= rule.maximum;
-        });
-    }
-    allowances[call.caller] = *left;
+    const Rules::Millis fullAt = left->since + (rule.maximum - left->value) * (rule.refillMinutes * Rules::MINUTE);
+    Prepare(
+        "INSERT INTO allowances (kind, address, value, since, full_at) VALUES (?, ?, ?, ?, ?) "
+        "ON CONFLICT (kind, address) DO UPDATE SET value = excluded.value, since = excluded.since, "
+        "full_at = excluded.full_at",
+        kind, call.caller, left->value, left->since, fullAt)
+        .exec();
 }
 
 // The week.

@@ -187,17 +187,15 @@ private:
 
     std::string HostedEntityId(std::int64_t account);
 
-    // Takes one unit of the caller's allowance under that rule; Refused with 429 when none is left. The allowances
-    // are kept in memory only: a restart forgets them.
-    using Allowances = std::map<std::string, Rules::Energy>;
-    void SpendAllowance(Allowances& allowances, const EnergyRule& rule, const Call& call);
+    // Takes one unit of the caller's allowance of that kind under that rule; Refused with 429 when none is left. The
+    // allowances are kept in the database, as energies are, and forgotten once they are full again.
+    void SpendAllowance(const char* kind, const EnergyRule& rule, const Call& call);
 
     Options options;
     SQLite::Database db;
     std::map<std::string, std::unique_ptr<SQLite::Statement>> statements;
     std::mutex lock;  // of the database and of the draws
     pcg32 draws;
-    Allowances accountsMade, signUps;
     Entropy::Source dice;  // what the engine draws from for the server, the teams it reads included
 };
 

@@ -7,7 +7,6 @@
 #include <thread>
 #include <utility>
 
-#include <arpa/inet.h>
 #include <httplib.h>
 #include <sys/socket.h>
 
@@ -15,6 +14,7 @@
 #include "online/wire/MultiplayerPaths.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
+#include "server/CallerAddress.h"
 #include "server/Connections.h"
 #include "server/Service.h"
 
@@ -60,29 +60,12 @@ standin::ConnectionLimits LimitsOf(const ServerSettings& settings) {
     return limits;
 }
 
-// The caller as the limits of an address count it: an IPv4 address as it is, an IPv6 one by its first 64 bits (what
-// one home or one machine is given), and the proxy's caller when a trusted proxy relays the call.
+// The caller as the limits of an address count it, with every "X-Forwarded-For" line that came.
 std::string CallerOf(const httplib::Request& request, const std::vector<std::string>& trustedProxies) {
-    std::string address = request.remote_addr;
-    if (std::ranges::find(trustedProxies, address) != trustedProxies.end() && request.has_header(FORWARDED_FOR)) {
-        // The proxy appends the address that it saw last; those before it are the caller's own word.
-        const std::string forwarded = request.get_header_value(FORWARDED_FOR);
-        const auto comma = forwarded.rfind(',');
-        address = forwarded.substr(comma == std::string::npos ? 0 : comma + 1);
-        address.erase(0, address.find_first_not_of(" \t"));
-        address.erase(address.find_last_not_of(" \t") + 1);
-    }
-    in6_addr v6{};
-    if (inet_pton(AF_INET6, address.c_str(), &v6) != 1) return address;
-    if (IN6_IS_ADDR_V4MAPPED(&v6)) {
-        char v4[INET_ADDRSTRLEN] = "";
-        inet_ntop(AF_INET, &v6.s6_addr[12], v4, sizeof v4);
-        return v4;
-    }
-    std::fill(std::begin(v6.s6_addr) + 8, std::end(v6.s6_addr), 0);
-    char text[INET6_ADDRSTRLEN] = "";
-    inet_ntop(AF_INET6, &v6, text, sizeof text);
-    return std::string(text) + "/64";
+    std::vector<std::string> forwardedFor;
+    const auto [first, last] = request.headers.equal_range(FORWARDED_FOR);
+    for (auto line = first; line != last; ++line) forwardedFor.push_back(line->second);
+    return standin::AddressBucket(standin::CallerAddress(request.remote_addr, forwardedFor, trustedProxies));
 }
 
 }  // namespace

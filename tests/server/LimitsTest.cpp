@@ -1,3 +1,5 @@
+#include <SQLiteCpp/Database.h>
+
 #include "tests/server/ServerFixture.h"
 
 namespace torvek::test {
@@ -5,19 +7,26 @@ namespace {
 
 class LimitsTest : public ServerTest {
 protected:
-    void StartWith(const std::function<void(ServerSettings&)>& change) {
-        auto options = Options();
+    void StartWith(const std::function<void(ServerSettings&)>& change, const std::string& host = "127.0.0.1",
+                   const std::filesystem::path& folder = {}) {
+        auto options = Options(folder);
+        options.host = host;
         change(options.settings);
         server = std::make_unique<StandInServer>(options);
     }
 
-    // A login that may make its account, as a device sends it, from the address that the proxy header names.
+    // A login that may make its account, as a device sends it, from the address that the proxy header names (its
+    // lines apart by "|").
     httplib::Result Login(const std::string& customId, const std::string& forwardedFor = "") {
         httplib::Client http("127.0.0.1", server->Port());
         hosted::LoginRequest request;
         request.customId = customId;
         httplib::Headers headers;
-        if (!forwardedFor.empty()) headers.emplace("X-Forwarded-For", forwardedFor);
+        for (std::size_t start = 0; start < forwardedFor.size();) {
+            const std::size_t bar = std::min(forwardedFor.find('|', start), forwardedFor.size());
+            headers.emplace("X-Forwarded-For", forwardedFor.substr(start, bar - start));
+            start = bar + 1;
+        }
         return http.Post("/" + std::string(hosted::LOGIN.path), headers, serial::ToJson(request), "application/json");
     }
 
@@ -63,6 +72,60 @@ TEST_F(LimitsTest, ACallerBehindATrustedProxyIsCountedByTheAddressThatItRelays) 
     EXPECT_EQ(Status(Login("d", "2001:db8:1:2::10")), 200);
     EXPECT_EQ(Status(Login("e", "2001:db8:1:2:ffff::1")), 429);
     EXPECT_EQ(Status(Login("f", "2001:db8:1:3::10")), 200);
+}
+
+TEST_F(LimitsTest, ACallerCannotWriteItsWayPastTheProxiesOrChargeAnotherAddress) {
+    // An outer proxy at 192.0.2.10 relays to an inner one on the loopback, which a listener of both families sees as
+    // ::ffff:127.0.0.1.
+    StartWith(
+        [](ServerSettings& settings) {
+            settings.accountsFromAnAddress = {1, 60};
+            settings.trustedProxies = {"127.0.0.1", "192.0.2.10"};
+        },
+        "::ffff:127.0.0.1");
+    // Each caller once, however the lines before the proxies' own read.
+    EXPECT_EQ(Status(Login("a", "198.51.100.1|203.0.113.1, 192.0.2.10")), 200);
+    EXPECT_EQ(Status(Login("b", "198.51.100.2|203.0.113.1|192.0.2.10")), 429);
+    EXPECT_EQ(Status(Login("c", "203.0.113.1, 192.0.2.10")), 429);
+    EXPECT_EQ(Status(Login("d", "203.0.113.2, 192.0.2.10")), 200) << "another caller behind the same proxies";
+    // The addresses that were only named kept their allowance.
+    EXPECT_EQ(Status(Login("e", "198.51.100.1, 192.0.2.10")), 200);
+    EXPECT_EQ(Status(Login("f", "198.51.100.2, 192.0.2.10")), 200);
+}
+
+TEST_F(LimitsTest, WhatAnAddressSpentOutlastsARestartUntilItIsWholeAgain) {
+    const TemporaryFolder folder;
+    const auto restart = [&] {
+        server.reset();
+        StartWith(
+            [](ServerSettings& settings) {
+                settings.accountsFromAnAddress = {2, 10};
+                settings.trustedProxies = {"127.0.0.1"};
+            },
+            "127.0.0.1", folder.path);
+    };
+    const std::string home = "203.0.113.1";
+    restart();
+    EXPECT_EQ(Status(Login("a", home)), 200);
+    EXPECT_EQ(Status(Login("b", home)), 200);
+    restart();
+    EXPECT_EQ(Status(Login("c", home)), 429) << "the restart gave nothing back";
+    Advance(10 * Rules::MINUTE);
+    restart();
+    EXPECT_EQ(Status(Login("c", home)), 200) << "one came back, counted from before the restart";
+    EXPECT_EQ(Status(Login("d", home)), 429);
+
+    // Once whole again, an address is forgotten.
+    const auto addressesKept = [&] {
+        server.reset();
+        SQLite::Database db(folder.path / "standin.sqlite");
+        return db.execAndGet("SELECT COUNT(*) FROM allowances").getInt();
+    };
+    EXPECT_EQ(addressesKept(), 1);
+    Advance(20 * Rules::MINUTE);
+    restart();
+    EXPECT_EQ(Status(Login("e", "203.0.113.2")), 200);
+    EXPECT_EQ(addressesKept(), 1);
 }
 
 TEST_F(LimitsTest, NewsletterSignUpsFromOneAddressAreLimited) {

@@ -7,6 +7,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
 #include <utility>
 
 #include "platform/os/OsServices.h"
@@ -16,6 +17,10 @@ namespace {
 
 // Larger replies are rubbish, or an attack: nothing that the game asks for comes near.
 constexpr qint64 LARGEST_REPLY = 64 * 1024 * 1024;
+
+// Each byte of a body that goes out buys this much more of the deadline, so that a career sent on a slow but steady
+// line is not cut off, while a peer that takes a body slower than this still ends the call (256 kbit/s).
+constexpr double SLOWEST_UPLOAD = 32 * 1024;  // bytes a second
 
 // Qt's own error texts name the address, whose query may hold a ticket; the error's name does not.
 std::string Describe(QNetworkReply::NetworkError error) {
@@ -69,6 +74,8 @@ Task<HttpResponse> QtHttpClient::Send(HttpRequest request) {
         address.setRawHeader(QByteArray::fromStdString(name), QByteArray::fromStdString(value));
     }
     address.setTransferTimeout(static_cast<int>(timeout.count()));
+    // Every step of a body that goes out, which the deadline below counts.
+    address.setAttribute(QNetworkRequest::EmitAllUploadProgressSignalsAttribute, true);
     // A redirect keeps the headers, and with them the ticket, so it may not leave the server. Certificate errors are
     // never ignored.
     address.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
@@ -80,11 +87,25 @@ Task<HttpResponse> QtHttpClient::Send(HttpRequest request) {
         QNetworkReply* const reply = Start(*owner, request, address);
         ++*counter;
         // Tied to the reply, so that it dies with a call that has ended in time.
-        QTimer::singleShot(deadline, reply, [reply] {
+        auto* const overdue = new QTimer(reply);
+        overdue->setSingleShot(true);
+        overdue->setTimerType(Qt::PreciseTimer);
+        QObject::connect(overdue, &QTimer::timeout, reply, [reply] {
             if (reply->isFinished()) return;
             reply->setProperty("torvekOverdue", true);
             reply->abort();
         });
+        overdue->start(deadline);
+        // While the body goes out steadily, the deadline counts from its last progress; what a slower peer takes of
+        // it moves the deadline by no more than its bytes buy.
+        QObject::connect(reply, &QNetworkReply::uploadProgress, reply,
+                         [overdue, deadline, started = std::chrono::steady_clock::now()](qint64 sent, qint64) {
+                             using namespace std::chrono;
+                             const auto bought = duration_cast<milliseconds>(duration<double>(sent / SLOWEST_UPLOAD));
+                             const auto elapsed = duration_cast<milliseconds>(steady_clock::now() - started);
+                             const auto left = std::min(deadline, deadline + bought - elapsed);
+                             if (left > milliseconds(overdue->remainingTime())) overdue->start(left);
+                         });
         QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
             if (received <= LARGEST_REPLY) return;
             reply->setProperty("torvekTooLarge", true);

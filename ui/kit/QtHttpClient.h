@@ -17,7 +17,8 @@ public:
     static constexpr std::chrono::milliseconds DEFAULT_DEADLINE{30'000};
 
     // A request that receives nothing for `timeout` fails, and so does one that has not ended by `deadline`: a server
-    // that answers a byte at a time would otherwise hold the call for as long as it likes.
+    // that answers a byte at a time would otherwise hold the call for as long as it likes. While a body goes out at a
+    // steady rate, the deadline counts from its last progress, so that a large one is not cut off on a slow line.
     explicit QtHttpClient(std::chrono::milliseconds timeout = DEFAULT_TIMEOUT,
                           std::chrono::milliseconds deadline = DEFAULT_DEADLINE);
     ~QtHttpClient() override;
