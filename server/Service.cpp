@@ -378,7 +378,10 @@ DovrinUser Service::ToUser(const Player& player, bool withTeam, Rules::Millis no
     user.MpTotalGamesPlayed = player.games;
     user.ContestTitles = player.contestTitles;
     if (player.games > 0) {
-        auto& above = Prepare("SELECT COUNT(*) FROM players WHERE elo > ? AND games > 0", player.elo);
+        // The place that the rating board gives the club: every club above it, the computer-run and the unplayed among
+        // them, and those level with it that were there first.
+        auto& above = Prepare("SELECT COUNT(*) FROM players WHERE elo > ? OR (elo = ? AND row < ?)", player.elo,
+                              player.elo, player.row);
         above.executeStep();
         user.WorldwideRank = above.getColumn(0).getInt() + 1;
     }

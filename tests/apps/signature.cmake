@@ -2,9 +2,9 @@
 # alters no result keeps these values. A change that alters results on purpose updates its sport's value here, in the
 # same commit, and says in its message what changed and why.
 foreach(kept
-        "Basketball;basketball;7afdf5c6813a9cd5"
-        "Baseball;baseball;e0fd6f9ce8581318"
-        "Football;football;e701927c4c70c0d3")
+        "Basketball;basketball;15074ec2b116ae23"
+        "Baseball;baseball;6a1c9d5abc739a03"
+        "Football;football;e8d548779464bc93")
     list(GET kept 0 name)
     list(GET kept 1 sport)
     list(GET kept 2 signature)

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "online/models/LiveEvent.h"
@@ -268,6 +269,30 @@ TEST_F(ServerTest, LeaderboardsCountFromTheirEndsAndListTheCaller) {
     ASSERT_EQ(contest.size(), 1u) << "clubs play no contests";
     EXPECT_EQ(contest[0].Rank, 1);
     EXPECT_EQ(peers[3]->Get(std::string(LEADERBOARDS) + "?leaderboard=wins")->status, 400);
+}
+
+// A club has one place in the world: the profile's rank is the one that the rating board gives it, with the
+// computer-run clubs above it counted.
+TEST_F(ServerTest, TheProfilesWorldRankIsThePlaceOnTheRatingBoard) {
+    Start();
+    std::vector<std::unique_ptr<Peer>> peers;
+    for (const char* tag : {"WORLD01", "WORLD02", "WORLD03"}) {
+        peers.push_back(NewPeer(tag));
+        peers.back()->JoinMultiplayer(tag);
+    }
+    PlayRanked(*peers[0], 60, 90);
+    PlayRanked(*peers[1], 60, 90);
+    EXPECT_EQ(peers[2]->Me().WorldwideRank, -1) << "unranked until it has played";
+
+    const auto board =
+        Peer::Read<std::vector<DovrinUser>>(peers[0]->Get(std::string(LEADERBOARDS) + "?leaderboard=elo"));
+    for (std::size_t i = 0; i < 2; ++i) {
+        const DovrinUser me = peers[i]->Me();
+        const auto listed = std::ranges::find(board, me.gamerTag, &DovrinUser::gamerTag);
+        ASSERT_NE(listed, board.end());
+        EXPECT_GT(me.WorldwideRank, 1) << "the computer-run clubs are rated above a club that lost";
+        EXPECT_EQ(me.WorldwideRank, listed->Rank) << me.gamerTag;
+    }
 }
 
 }  // namespace

@@ -22,6 +22,14 @@ void QuorvelComponent::Toast(const std::string& text) {
     ToastService::Instance().Toast(text);
 }
 
+void QuorvelComponent::RefuseWith(std::string text) {
+    ToastService::Instance().Toast(std::move(text), &HostScreen());
+}
+
+void QuorvelComponent::WithdrawRefusals() {
+    ToastService::Instance().Withdraw(&HostScreen());
+}
+
 void QuorvelComponent::SendEvent(std::string_view eventName) {
     if (const auto& sender = DataContainer::Instance().AnalyticsSender) sender->SendEvent(eventName);
 }

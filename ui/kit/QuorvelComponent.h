@@ -37,10 +37,20 @@ public:
         Toast(GetString(key, arguments...));
     }
 
+    // A toast that says why a tap was refused. It goes, shown or waiting, once its screen withdraws it or leaves.
+    template <class... Arguments>
+    void Refuse(std::string_view key, const Arguments&... arguments) {
+        RefuseWith(GetString(key, arguments...));
+    }
+    void WithdrawRefusals();
+
     static void SendEvent(std::string_view eventName);
 
     // The screen that this view is part of. Not known yet in a constructor.
     AbstractScreen& HostScreen();
+
+private:
+    void RefuseWith(std::string text);
 };
 
 // One row of a list. Whoever fills the list says what a tap does.

@@ -6,6 +6,7 @@
 #include "engine/core/model/Season.h"
 #include "engine/core/model/SportsTeam.h"
 #include "engine/core/util/ListExtensions.h"
+#include "engine/core/util/StringExtensions.h"
 
 namespace torvek::NewLeague {
 
@@ -33,8 +34,13 @@ void AddComputerTeams(
     const TeamData& teamData = data.getTeamData();
 
     std::vector<std::string> names = teamData.getListTeamNames();
-    std::erase(names, playerTeam.name);
+    std::erase_if(names,
+                  [&](const std::string& name) { return StringExtensions::EqualsIgnoreCase(name, playerTeam.name); });
     ListExtensions::Shuffle(names);
+    // The club whose logo the coach took goes too, so that no two teams look alike. It is dropped after the shuffle:
+    // a league whose coach wears no computer team's logo is drawn as it always was.
+    std::erase_if(names,
+                  [&](const std::string& name) { return teamData.getLogoFromTeamName(name) == playerTeam.logo; });
     if (std::ssize(cities) < COMPUTER_TEAMS_COUNT || std::ssize(names) < COMPUTER_TEAMS_COUNT) {
         throw std::runtime_error("There are too few cities or team names for a league");
     }

@@ -23,7 +23,8 @@ inline constexpr int COMPUTER_TEAMS_COUNT = 29;
 // team included; the list ends at a conference that cannot be filled.
 std::vector<City> DrawCities(std::vector<City> cities, const SportsTeam& playerTeam, std::span<const int> quotas);
 
-// Adds a club in each of the first 29 cities, with a name, logo and coach of its own. `makeTeam` gives it its roster.
+// Adds a club in each of the first 29 cities, with a name, logo and coach of its own: none takes the coach team's name
+// or wears its logo. `makeTeam` gives it its roster.
 void AddComputerTeams(
     Season& season, const SportsTeam& playerTeam, const std::vector<City>& cities,
     const std::function<std::shared_ptr<SportsTeam>(const City& city, const std::string& name)>& makeTeam);

@@ -1,3 +1,4 @@
+#include <QQuickItem>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -9,14 +10,17 @@
 #include "engine/basketball/season/BasketballDataContainer.h"
 #include "engine/basketball/season/BasketballSeason.h"
 #include "engine/core/DataContainer.h"
+#include "engine/core/model/GameScore.h"
 #include "engine/core/model/PlayerProfile.h"
 #include "engine/core/persistence/IDataSaver.h"
+#include "engine/core/util/Require.h"
 #include "franchise/colleges/UniversityEngine.h"
 #include "online/BackendService.h"
 #include "platform/serial/Serial.h"
 #include "tests/support/drive/ScreenTest.h"
 #include "ui/kit/navigation/NavigationArgs.h"
 #include "ui/kit/navigation/ScreenManager.h"
+#include "ui/shell/game_result/GameScoreScreen.h"
 
 namespace torvek {
 namespace {
@@ -46,6 +50,37 @@ protected:
         return files;
     }
 };
+
+// One grid, one size of tile: at the phone's width and the tablet's, every tile is as wide and as tall as the first,
+// and the tiles of a row stand level, whatever the words on them and above them.
+TEST_F(Clubhouse, EveryTileHasOneSizeAndEachRowStandsLevel) {
+    game.Autoplay("day 0");
+    game.Tap("ClubhouseTab");
+    const std::vector<std::vector<std::string>> sections = {
+        {"FrontOffice", "Roster", "FreeAgents", "Search", "Trades", "Draft"},
+        {"Stadium", "FarmTeam", "Training", "Colleges", "Schedule", "StreetGames"},
+        {"Awards", "HallOfFame", "History", "Legends", "Rivalry", "DailyBonus", "CareerLeaderboards"},
+    };
+    for (const auto& [width, height] : {std::pair{390, 844}, {820, 1180}}) {
+        game.Resize(width, height);
+        const auto place = [&](const std::string& tile) {
+            const auto* item = game.Screens().CurrentTemplate()->findChild<QQuickItem*>(QString::fromStdString(tile));
+            return Require(item, tile).mapRectToScene(item->boundingRect());
+        };
+        const QRectF first = place("FrontOffice");
+        for (const auto& tiles : sections) {
+            for (std::size_t i = 0; i < tiles.size(); ++i) {
+                SCOPED_TRACE(tiles[i] + " at " + std::to_string(width));
+                const QRectF tile = place(tiles[i]);
+                EXPECT_NEAR(tile.width(), first.width(), 1) << "a pixel at most, where the width does not divide";
+                EXPECT_NEAR(tile.height(), first.height(), 1);
+                if (i % 3 > 0) {
+                    EXPECT_NEAR(tile.top(), place(tiles[i - 1]).top(), 0.5);
+                }
+            }
+        }
+    }
+}
 
 TEST_F(Clubhouse, TheCoachBefriendsACollegeCoachWithHisPointsAndKeepsIt) {
     game.Autoplay("day 0");
@@ -143,6 +178,24 @@ TEST_F(Clubhouse, TheScheduleOpensOnTheLastPlayedDayAndKeepsToTheStoredOnes) {
     game.Expect("No games are scheduled");
 }
 
+// A win is celebrated once, when it ends: looked at again from the schedule, it is told but not celebrated.
+TEST_F(Clubhouse, APastWinOpenedFromTheScheduleIsNotCelebratedAgain) {
+    game.Autoplay("day 10");
+    int won = -1;
+    for (int day = 9; day >= 0 && won < 0; --day) {
+        for (const auto& score : League().GamesOfDay(day)) {
+            if (score->getWinnerTeamId() == Coached().id) won = day;
+        }
+    }
+    ASSERT_GE(won, 0) << "the coach has won a game in ten days";
+    game.Run("tap SeasonTab \n tap Schedule \n expect Day 10");
+    for (int day = 9; day > won; --day) game.Tap("PreviousDay");  // it opens on the last played day
+    game.Run("expect Day " + std::to_string(won + 1) + " \n tap Game0");
+    const auto& result = dynamic_cast<GameScoreScreen&>(*game.Screens().CurrentScreen());
+    EXPECT_TRUE(result.HasCoachWon.IsOn());
+    EXPECT_FALSE(result.Celebrates.IsOn());
+}
+
 TEST_F(Clubhouse, AwardsCountTheTeamsTitlesAndTheRostersHonours) {
     game.Autoplay("season 2");
     auto& titles = Coached().listTeamTitles;
@@ -178,11 +231,20 @@ TEST_F(Clubhouse, HistoryAndHallOfFameShowThePlayedSeasons) {
     inductee->listTitles = {BasketballPlayer::TITLE_ALL_STAR, BasketballPlayer::TITLE_ALL_STAR};
     League().AddPlayerToHallOfFame(Coached().id, inductee);
 
+    // The coach's title is said as such, under his own team's name.
+    history[0]->ChampionId = Coached().id;
+    history[0]->DidCoachMadePlayoffs = true;
+    const std::string otherId = League().ListTeams.at(League().ListTeams.front()->id == Coached().id ? 1 : 0)->id;
+    history[1]->ChampionId = otherId;
+    history[1]->DidCoachMadePlayoffs = true;
+    DataContainer::Instance().SaveSeasonHistoryBlocking(history);
     Open("History");
     for (int year : {0, 1}) {
         EXPECT_EQ(game.TextOf("Season" + std::to_string(year)), "Season " + std::to_string(year + 1));
         game.Expect(League().getTeamById(history[year]->ChampionId)->teamCompleteName());
     }
+    EXPECT_EQ(game.TextOf("CoachRun0"), "You won the title");
+    EXPECT_EQ(game.TextOf("CoachRun1"), "You made the playoffs");
     game.Run("back \n tap HallOfFame \n expect " + Coached().teamCompleteName() + " \n expect - 2*All-Star");
     EXPECT_FALSE(game.Shows("MVP"));
     game.Tap("HofPlayer" + inductee->name);

@@ -1,8 +1,14 @@
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <optional>
+
 #include "engine/basketball/roster/BasketballMinorTeam.h"
 #include "engine/career/SportWiring.h"
 #include "engine/core/DataContainer.h"
 #include "engine/core/model/SportsTeam.h"
+#include "tests/support/drive/Scene.h"
 #include "tests/support/drive/ScreenTest.h"
+#include "ui/kit/navigation/ScreenManager.h"
 
 namespace torvek {
 namespace {
@@ -41,22 +47,36 @@ TEST_F(FarmScreens, TheSheetSaysWhichFieldIsWrongAndForgetsAnAbandonedLogo) {
     const auto logos = game.TappableNames();
     game.Tap(logos.at(logos.at(0) == "Logo" + Farm().Name ? 1 : 0));
 
+    // The refusal, and any toast, leave the field that it names in view at the phone's size.
+    const auto place = [&](const char* name) -> std::optional<QRectF> {
+        for (QQuickItem* item : test::Scene::VisibleItems(*game.Screens().CurrentTemplate()->window()->contentItem())) {
+            if (item->objectName() == name) return item->mapRectToScene(item->boundingRect());
+        }
+        return std::nullopt;
+    };
     struct Refusal {
         const char* city;
         const char* name;
         const char* message;
+        const char* field;
     };
-    for (const auto& [city, name, message] : {
-             Refusal{"Elko", "", "The team needs a name. Type one under Team name."},
-             Refusal{"Elko", "Special", "“Special” is taken by the league."},
-             Refusal{"Elko", "Free Agents", "“Free Agents” is taken by the league."},
-             Refusal{"", "Colts", "The team needs a city. Type one under City."},
-             Refusal{"É", "Colts", "A city needs at least two letters."},
+    for (const auto& [city, name, message, field] : {
+             Refusal{"Elko", "", "The team needs a name. Type one under Team name.", "TeamName"},
+             Refusal{"Elko", "Special", "“Special” is taken by the league.", "TeamName"},
+             Refusal{"Elko", "Free Agents", "“Free Agents” is taken by the league.", "TeamName"},
+             Refusal{"", "Colts", "The team needs a city. Type one under City.", "CityName"},
+             Refusal{"É", "Colts", "A city needs at least two letters.", "CityName"},
          }) {
         game.Type("CityName", city);
         game.Type("TeamName", name);
         game.Tap("SaveFarm");
         game.Expect(message);
+        const QRectF named = place(field).value();
+        EXPECT_GE(named.top(), 0);
+        EXPECT_LE(named.bottom(), 844);
+        for (const char* cover : {"Toast", "FarmRefusal"}) {
+            EXPECT_FALSE(place(cover) && place(cover)->intersects(named)) << cover << " covers " << field;
+        }
     }
     game.Run(R"(
         back

@@ -80,7 +80,10 @@ TEST_F(StadiumScreens, AFullArenaBuysASpotThenExpandsAndLosesItsShops) {
         tap Rename
         type NewName /A"
         tap SaveName
-        expect 2 to 48 characters
+    )");
+    EXPECT_EQ(game.TextOf("StadiumRefusal"), "The name needs 2 to 48 characters, without quotes or slashes.")
+        << "said in the sheet, under its field";
+    game.Run(R"(
         type NewName The "Den"
         tap SaveName
         expect The Den

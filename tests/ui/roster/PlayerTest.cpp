@@ -100,6 +100,8 @@ TEST_F(PlayerScreens, ARenameIsCleanedCheckedAndKept) {
         game.Type("Name", name);
         game.Tap("SaveName");
         EXPECT_TRUE(game.CanTap("SaveName")) << name;
+        EXPECT_EQ(game.TextOf("RenameRefusal"), "A name takes 2 to 16 characters, and a nickname 16 at most.")
+            << "said in the sheet, under its fields";
     }
     game.Run("type Name Sixteen/ lettérs! \n type Number 07 \n type Nickname Ace \n tap SaveName");
     EXPECT_EQ(game.TextOf("PlayerName"), "Sixteen lettérs!");

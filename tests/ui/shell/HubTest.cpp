@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <utility>
 
 #include "engine/basketball/season/BasketballSeason.h"
@@ -61,10 +62,9 @@ TEST_F(Hub, AFailedDayUncoversTheHubAndIsTriedAgainByPlay) {
 TEST_F(Hub, TakesTheCoachThroughTheOffseason) {
     game.Autoplay("offseason");
     EXPECT_FALSE(game.CanTap("StartSeason"));
+    game.Run("tap AdvanceWeek \n tap AdvanceWeek \n tap AdvanceWeek");
+    EXPECT_EQ(std::ranges::count(game.Texts(), "A week has gone by."), 1) << "one toast, not one a tap";
     game.Run(R"(
-        tap AdvanceWeek
-        tap AdvanceWeek
-        tap AdvanceWeek
         restart
         tap Continue
         expect Free agency is open

@@ -10,6 +10,7 @@
 #include "tests/support/drive/ScreenTest.h"
 #include "ui/kit/navigation/ScreenManager.h"
 #include "ui/kit/theme/TeamUiUtils.h"
+#include "ui/shell/game_result/GameScoreScreen.h"
 #include "ui/shell/scoreboard/ScoreboardScreen.h"
 
 namespace torvek {
@@ -74,6 +75,8 @@ TEST_F(LiveGame, IsCoachedResumedAndRecorded) {
     ASSERT_EQ(game.Screen(), "GameScoreScreen");
     EXPECT_EQ(game.TextOf("HomeScore"), std::to_string(match->HomeTeamScore));
     game.Expect("Victory for " + match->winnerTeam()->city);
+    const auto& result = dynamic_cast<GameScoreScreen&>(*game.Screens().CurrentScreen());
+    EXPECT_EQ(result.Celebrates.IsOn(), match->winnerTeam()->id == Coached().id) << "a win is celebrated as it ends";
     game.Run("tap Continue \n expect Day 5 \n restart \n tap Continue \n expect Day 5");
     EXPECT_EQ(Match(), nullptr);
 }

@@ -32,5 +32,22 @@ TEST_F(MainMenu, OnlyContinueMakesABackup) {
     EXPECT_FALSE(std::filesystem::exists(backup));
 }
 
+// The terms' refusal goes once they are accepted, the name's once the club is founded: neither follows the coach.
+TEST_F(MainMenu, ARefusalGoesOnceItsCauseIsGone) {
+    constexpr std::string_view terms = "Please accept the terms";
+    game.Run("tap NewGame \n tap ConfirmTerms \n tap AcceptTerms");
+    EXPECT_FALSE(game.Shows(terms));
+    game.Run(
+        "tap AcceptTerms \n tap ConfirmTerms \n expect Please accept the terms \n tap AcceptTerms \n tap ConfirmTerms");
+    EXPECT_EQ(game.Screen(), "CreateTeamScreen");
+    EXPECT_FALSE(game.Shows(terms));
+
+    game.Run(
+        "tap Austin \n tap CreateTeam \n expect needs a proper name \n type TeamName Comets \n type CoachName Robin");
+    game.Tap("CreateTeam");
+    EXPECT_EQ(game.Screen(), "NextGameScreen");
+    EXPECT_FALSE(game.Shows("needs a proper name"));
+}
+
 }  // namespace
 }  // namespace torvek

@@ -5,14 +5,21 @@ import Torvek
 ScreenPage {
     id: page
 
-    component Tiles: GridLayout {
+    // The title stands above the grid, not in it: a cell that spans the columns would share out its width unevenly.
+    component Tiles: ColumnLayout {
         property alias key: title.key
+        default property alias tiles: grid.data
 
-        columns: 3
-        rowSpacing: 8
-        columnSpacing: 8
+        spacing: 8
 
-        Overline { id: title; Layout.columnSpan: 3; Layout.leftMargin: 4 }
+        Overline { id: title; Layout.leftMargin: 4 }
+        GridLayout {
+            id: grid
+            columns: 3
+            rowSpacing: 8
+            columnSpacing: 8
+            Layout.fillWidth: true
+        }
     }
 
     hasTitleBar: false

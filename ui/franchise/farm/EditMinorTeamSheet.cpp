@@ -21,6 +21,7 @@ void EditMinorTeamSheet::Show() {
     TeamNameInput.SetText(team.Name);
     TeamCityInput.SetText(team.City.empty() ? FollowedCity() : team.City);  // the city that its name shows
     onLogoClick(team.Logo);
+    Refusal.SetVisible(false);
     GameBottomSheet::Show();
 }
 
@@ -37,7 +38,9 @@ void EditMinorTeamSheet::OnValidateClick() {
     const std::string name = TeamNameInput.Text();
     const std::string city = TeamCityInput.Text();
     const std::string_view problem = TeamNames::ProblemWith(name, city, SHORTEST_CITY);
-    if (!problem.empty()) return ToastWithTranslation(problem, name);
+    Refusal.SetText(problem.empty() ? "" : GetString(problem, name));
+    Refusal.SetVisible(!problem.empty());
+    if (!problem.empty()) return;
 
     MinorTeam->Logo = selectedLogo;
     // A farm team that had no city of its own and is saved with the one shown keeps following the coach team's.

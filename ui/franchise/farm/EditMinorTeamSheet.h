@@ -17,6 +17,7 @@ public:
     VIEW(Picture, TeamLogo);
     VIEW(Input, TeamNameInput);
     VIEW(Input, TeamCityInput);
+    VIEW(Label, Refusal);
     VIEW(TeamLogoPicker, TeamLogoPicker);
 
     void Show() override;

@@ -48,6 +48,7 @@ ScreenPage {
             LogoButton { logo: page.sheet.TeamLogo; onClicked: page.sheet.OnSelectLogoClick() }
             LabeledBox { name: "CityName"; field: page.sheet.TeamCityInput; key: "team_identity_city"; hintKey: "minor_team_city_hint"; glyph: "location_city" }
             LabeledBox { name: "TeamName"; field: page.sheet.TeamNameInput; key: "team_identity_name"; glyph: "sports_basketball" }
+            Refusal { objectName: "FarmRefusal"; field: page.sheet.Refusal; Layout.leftMargin: 4 }
 
             footer: PrimaryButton { objectName: "SaveFarm"; key: "team_identity_save"; onClicked: page.sheet.OnValidateClick() }
         },

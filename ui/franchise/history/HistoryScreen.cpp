@@ -8,14 +8,19 @@
 #include "engine/core/services/AnalyticsConstants.h"
 #include "ui/kit/theme/ColorUtils.h"
 #include "ui/kit/theme/TeamUiUtils.h"
+#include "ui/kit/theme/Theme.h"
 
 namespace torvek {
 
 REGISTER_SCREEN(HistoryScreen, "Clubhouse/HistoryScreen");
 
-void HistoryCell::SetHistory(const BasketHistory& history, const BasketballSeason& season) {
+void HistoryCell::SetHistory(const BasketHistory& history, const BasketballSeason& season,
+                             const std::string& coachTeamId) {
     YearTitle.SetText(GetString("history_year_formatter", history.Year));
-    CoachMadePlayoffs.SetVisible(history.DidCoachMadePlayoffs);
+    const bool hasCoachWon = history.ChampionId == coachTeamId;
+    CoachRun.SetVisible(hasCoachWon || history.DidCoachMadePlayoffs);
+    CoachRun.SetText(GetString(hasCoachWon ? "history_coach_won_title" : "history_coach_made_playoffs"));
+    CoachRun.SetColor(hasCoachWon ? Theme::gold() : QColor());
     const auto champion = season.getTeamById(history.ChampionId);
     // A champion that has since left the league is remembered by its id only.
     if (!champion) {
@@ -39,7 +44,7 @@ void HistoryScreen::OnNavigateTo(INavigationArgs args, bool fromBack) {
 
     ListHistory = DataContainer::Instance().GetSeasonHistory<BasketHistory>();
     Content.Clear();
-    for (const auto& history : ListHistory) Content.Add<HistoryCell>().SetHistory(*history, *season);
+    for (const auto& history : ListHistory) Content.Add<HistoryCell>().SetHistory(*history, *season, coachTeam->id);
 }
 
 }  // namespace torvek

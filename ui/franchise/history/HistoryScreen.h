@@ -18,9 +18,9 @@ public:
     VIEW(Label, YearTitle);
     VIEW(Picture, ChampionTeamLogo);
     VIEW(Label, ChampionTeamName);
-    VIEW(Group, CoachMadePlayoffs);
+    VIEW(Label, CoachRun);  // how far the coach's team went, when it reached the playoffs
 
-    void SetHistory(const BasketHistory& history, const BasketballSeason& season);
+    void SetHistory(const BasketHistory& history, const BasketballSeason& season, const std::string& coachTeamId);
 };
 
 // Every finished season of the career, oldest first.

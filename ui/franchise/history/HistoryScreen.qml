@@ -33,7 +33,7 @@ ScreenPage {
                     ColumnLayout {
                         spacing: 2
                         Strong { field: season.cell.ChampionTeamName }
-                        Caption { key: "history_coach_made_playoffs"; visible: season.cell.CoachMadePlayoffs.visible }
+                        Caption { objectName: "CoachRun" + season.index; field: season.cell.CoachRun }
                     }
                     Icon { name: "emoji_events"; color: Theme.gold; size: 22 }
                 }

@@ -168,6 +168,7 @@ ScreenPage {
 
             Hint { key: "stadium_rename_hint"; Layout.leftMargin: 4 }
             TextBox { objectName: "NewName"; field: page.screen.StadiumRenameDialog.NameInput; glyph: "stadium"; key: "stadium_rename"; maximumLength: 64 }
+            Refusal { objectName: "StadiumRefusal"; field: page.screen.StadiumRenameDialog.Refusal; Layout.leftMargin: 4 }
 
             footer: PrimaryButton { objectName: "SaveName"; key: "stadium_rename"; onClicked: page.screen.StadiumRenameDialog.OnValidateClick() }
         }

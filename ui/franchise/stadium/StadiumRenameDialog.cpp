@@ -8,12 +8,14 @@ namespace torvek {
 void StadiumRenameDialog::Show() {
     DialogTitle.SetText(Require(stadium, "the stadium to rename").Name);
     NameInput.SetText(stadium->Name);
+    Refusal.SetVisible(false);
     GameBottomSheet::Show();
 }
 
 void StadiumRenameDialog::OnValidateClick() {
     if (StadiumOffice::Rename(*stadium, NameInput.Text()) != StadiumOffice::Outcome::Done) {
-        return ToastWithTranslation("stadium_rename_invalid");
+        Refusal.SetText(GetString("stadium_rename_invalid"));
+        return Refusal.SetVisible(true);
     }
     Hide();
     if (onSaved) onSaved();

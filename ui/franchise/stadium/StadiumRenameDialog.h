@@ -14,6 +14,7 @@ class StadiumRenameDialog : public GameBottomSheet {
 public:
     VIEW(Label, DialogTitle);
     VIEW(Input, NameInput);
+    VIEW(Label, Refusal);
 
     void SetStadium(std::shared_ptr<Stadium> renamed) { stadium = std::move(renamed); }
     void Show() override;

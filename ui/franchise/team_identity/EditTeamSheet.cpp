@@ -20,6 +20,7 @@ void EditTeamSheet::Show() {
     CityNameInput.SetText(team.city);
     TeamLogo.SetSprite(TeamUiUtils::GetTeamLogo(team.logo));
     InitColorsSpinner();
+    Refusal.SetVisible(false);
     GameBottomSheet::Show();
 }
 
@@ -47,7 +48,9 @@ void EditTeamSheet::OnValidateClick() {
     const std::string city = CityNameInput.Text();
     constexpr int SHORTEST_CITY = 1;
     const std::string_view problem = TeamNames::ProblemWith(name, city, SHORTEST_CITY);
-    if (!problem.empty()) return ToastWithTranslation(problem, name);
+    Refusal.SetText(problem.empty() ? "" : GetString(problem, name));
+    Refusal.SetVisible(!problem.empty());
+    if (!problem.empty()) return;
 
     EditedTeam->name = name;
     EditedTeam->city = city;

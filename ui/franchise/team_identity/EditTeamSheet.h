@@ -18,6 +18,7 @@ public:
     VIEW(Picture, TeamLogo);
     VIEW(Input, TeamNameInput);
     VIEW(Input, CityNameInput);
+    VIEW(Label, Refusal);
     VIEW(Group, CustomColorLabel);
     VIEW(TeamColorSpinner, CustomColorSpinner);
     VIEW(TeamLogoPicker, TeamLogoPicker);

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Torvek
 
 // Draws an EditTeamSheet with its logo picker. It goes among a screen's overlays.
@@ -18,6 +19,7 @@ Item {
         LogoButton { logo: root.sheet.TeamLogo; onClicked: root.sheet.OnSelectLogoClick() }
         LabeledBox { name: "CityName"; field: root.sheet.CityNameInput; key: "team_identity_city"; glyph: "location_city" }
         LabeledBox { name: "TeamName"; field: root.sheet.TeamNameInput; key: "team_identity_name"; glyph: "sports_basketball" }
+        Refusal { objectName: "TeamRefusal"; field: root.sheet.Refusal; Layout.leftMargin: 4 }
         ColorSwatches { spinner: root.sheet.CustomColorSpinner; label: root.sheet.CustomColorLabel; onPicked: root.sheet.OnColorSelected() }
 
         footer: PrimaryButton { objectName: "SaveTeam"; key: "team_identity_save"; onClicked: root.sheet.OnValidateClick() }

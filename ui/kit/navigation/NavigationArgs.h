@@ -60,6 +60,8 @@ struct GameScoreArgs {
     std::shared_ptr<BasketballGameScore> MpGameScore;
     std::shared_ptr<BasketballTeam> MpTeam;
     std::shared_ptr<BasketballTeam> MpHomeTeam;
+
+    bool HasJustEnded = false;  // a win is celebrated when it is played, not when it is looked at again
 };
 
 struct HelpArgs {

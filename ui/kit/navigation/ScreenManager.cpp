@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/core/services/ToastService.h"
 #include "ui/kit/navigation/AbstractScreen.h"
 #include "ui/kit/overlays/Overlay.h"
 
@@ -155,6 +156,7 @@ void ScreenManager::Navigate(const std::function<void()>& change) {
 void ScreenManager::Retire(const Entry& entry) {
     RunLogged([&] { entry.screen->OnRemoved(); });
     entry.screen->CancelTasks();
+    ToastService::Instance().Withdraw(entry.screen);  // its refusals
     if (entry.item) {
         entry.item->setVisible(false);
         entry.item->deleteLater();

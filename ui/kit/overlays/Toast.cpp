@@ -19,8 +19,17 @@ void Toast::SetText(const std::string& text) {
     HideInTime();
 }
 
+void Toast::Hide() {
+    CancelTasks();  // the wait of the text that goes now
+    FadeOut();
+}
+
 void Toast::HideInTime() {
     co_await Delay(TOAST_DURATION);
+    FadeOut();
+}
+
+void Toast::FadeOut() {
     Message.SetVisible(false);
     co_await Delay(Clock::Milliseconds(Theme::mediumTime()));
     ToastService::Instance().OnToastHidden();

@@ -15,11 +15,13 @@ public:
     ~Toast() override;
 
     void SetText(const std::string& text) override;
+    void Hide() override;
 
     Label Message;
 
 private:
     void HideInTime();
+    void FadeOut();
 };
 
 }  // namespace torvek

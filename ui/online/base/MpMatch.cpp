@@ -10,7 +10,7 @@
 namespace torvek::MpMatch {
 
 GameScoreArgs Result::ToGameScoreArgs() const {
-    return {.MpGameScore = gameScore, .MpTeam = visitorTeam, .MpHomeTeam = homeTeam};
+    return {.MpGameScore = gameScore, .MpTeam = visitorTeam, .MpHomeTeam = homeTeam, .HasJustEnded = true};
 }
 
 Task<std::string> WriteTeam(std::shared_ptr<const BasketballTeam> team) {

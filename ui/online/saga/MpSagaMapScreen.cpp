@@ -130,8 +130,10 @@ void MpSagaMapScreen::ProcessSagaGameResult(const SagaRun::Game& game, const MpS
 }
 
 void MpSagaMapScreen::DisplayGameResult(const SagaRun::Game& game) {
-    LoadScreen("GameScore",
-               GameScoreArgs{.MpGameScore = game.gameScore, .MpTeam = game.visitorTeam, .MpHomeTeam = game.homeTeam});
+    LoadScreen("GameScore", GameScoreArgs{.MpGameScore = game.gameScore,
+                                          .MpTeam = game.visitorTeam,
+                                          .MpHomeTeam = game.homeTeam,
+                                          .HasJustEnded = true});
 }
 
 void MpSagaMapScreen::OnSagaGameProcessed([[maybe_unused]] const MpSagaMapLevel& level,

@@ -61,13 +61,15 @@ void PlayerRenameDialog::ShowPlayer(std::shared_ptr<SportsPlayer> player, bool f
     JerseyInput.SetVisible(fromCoachTeam);
     NicknameInput.SetVisible(fromCoachTeam && mayHaveNickname);
     NicknameHint.SetVisible(fromCoachTeam && !mayHaveNickname);
+    Refusal.SetVisible(false);
     Show();
 }
 
 void PlayerRenameDialog::OnValidateClick() {
     SportsPlayer& player = Require(selectedPlayer, "the player to rename");
     if (!CoachRoster::Rename(player, NameInput.Text(), JerseyInput.Text(), NicknameInput.Text())) {
-        return ToastWithTranslation("player_rename_invalid");
+        Refusal.SetText(GetString("player_rename_invalid"));
+        return Refusal.SetVisible(true);
     }
     Hide();
     if (onRenamed) onRenamed();

@@ -52,6 +52,7 @@ public:
     VIEW(Input, JerseyInput);
     VIEW(Input, NicknameInput);
     VIEW(Group, NicknameHint);
+    VIEW(Label, Refusal);
 
     void ShowPlayer(std::shared_ptr<SportsPlayer> player, bool fromCoachTeam);
     Q_INVOKABLE void OnValidateClick();

@@ -35,6 +35,7 @@ BottomSheet {
         TextBox { objectName: "Nickname"; field: root.dialog.NicknameInput; key: "player_rename_nickname" }
     }
     Hint { visible: root.dialog.NicknameHint.visible; key: "player_rename_nickname_hint"; Layout.leftMargin: 4 }
+    Refusal { objectName: "RenameRefusal"; field: root.dialog.Refusal; Layout.leftMargin: 4 }
 
     footer: PrimaryButton { objectName: "SaveName"; key: "player_rename_save"; onClicked: root.dialog.OnValidateClick() }
 }

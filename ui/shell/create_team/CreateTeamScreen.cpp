@@ -152,8 +152,9 @@ void CreateTeamScreen::OnValidateClick() {
 
     CareerChoices choices = Choices();
     choices.areInjuriesEnabled = GetGameSettings().HasEnabledInjuries;
-    if (const auto refusal = FindRefusal(choices); !refusal.empty()) co_return ToastWithTranslation(refusal);
+    if (const auto refusal = FindRefusal(choices); !refusal.empty()) co_return Refuse(refusal);
 
+    WithdrawRefusals();
     LoadingScreen.Show();
     try {
         auto league = RunOnWorker([choices] {

@@ -74,7 +74,10 @@ private:
     void DisplayCities();
     void AddCityCell(const City& city);
     void OnCityClick(const City& city);
-    void OnBackClick() { CityDetailsLayout.Hide(); }
+    void OnBackClick() {
+        WithdrawRefusals();  // they were about this city's choices
+        CityDetailsLayout.Hide();
+    }
 
     // These need a selected city.
     CareerChoices Choices() const;

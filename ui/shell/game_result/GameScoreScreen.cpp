@@ -31,6 +31,7 @@ void GameScoreScreen::OnNavigateTo(INavigationArgs args, bool fromBack) {
 }
 
 void GameScoreScreen::FindGame(const GameScoreArgs& args) {
+    hasJustEnded = args.HasJustEnded;
     if (args.BlacktopGameScore) {
         currentGamescore = args.BlacktopGameScore;
         visitorTeam = args.BlacktopTeam;
@@ -61,6 +62,7 @@ void GameScoreScreen::UpdateGamescoreUi() {
     WinningTeamLabel.SetText(GetString("mp_saga_win_label", isStreetTeam ? winner.ToString() : winner.city));
     WinningTeamLabel.SetVisible(currentGamescore->hasBeenPlayed());
     HasCoachWon.SetOn(IsLeagueGame() ? winner.id == coachTeam->id : hasHomeTeamWon);
+    Celebrates.SetOn(hasJustEnded && HasCoachWon.IsOn());
 
     ShareButton.SetVisible(IsLeagueGame());
     GameSummaryToolbarButton.SetVisible(!IsBlacktopMode());

@@ -12,6 +12,7 @@ class GameScoreScreen : public ScoreboardScreen {
 public:
     VIEW(Label, WinningTeamLabel);
     VIEW(Toggle, HasCoachWon);
+    VIEW(Toggle, Celebrates);  // a win that has just been played
     VIEW(Group, ShareButton);
     VIEW(Group, GameSummaryToolbarButton);
     VIEW(Group, Boxscore);  // with its header and the tabs
@@ -32,6 +33,7 @@ private:
 
     std::shared_ptr<BasketballGameScore> currentGamescore;
     bool isMpMode = false;
+    bool hasJustEnded = false;
 };
 
 }  // namespace torvek

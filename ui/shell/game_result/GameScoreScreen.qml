@@ -10,7 +10,7 @@ ScreenPage {
 
     behind: [
         Skyline { width: parent.width; height: 220; field: page.screen.TeamHeaderImage; veil: 0.45 },
-        Confetti { width: parent.width; height: 260; Component.onCompleted: if (page.hasCoachWon) burst() },
+        Confetti { width: parent.width; height: 260; Component.onCompleted: if (page.screen.Celebrates.isOn) burst() },
         Overline { anchors.horizontalCenter: parent.horizontalCenter; y: 23; key: "game_final"; tone: Theme.text; font.pixelSize: 12 }
     ]
     actions: IconButton { objectName: "Share"; field: page.screen.ShareButton; glyph: "share"; key: "share"; onClicked: page.screen.OnShareGameScoreClick() }

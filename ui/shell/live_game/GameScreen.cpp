@@ -128,11 +128,14 @@ GameScoreArgs GameScreen::DescribeResult() const {
     if (IsBlacktopMode()) {
         const auto gameScore = std::make_shared<BasketballGameScore>();
         gameScore->initFromGame(currentGame.get());
-        return {.BlacktopTeam = visitorTeam, .BlacktopGameScore = gameScore, .BlacktopTeamId = *blacktopTeamId};
+        return {.BlacktopTeam = visitorTeam,
+                .BlacktopGameScore = gameScore,
+                .BlacktopTeamId = *blacktopTeamId,
+                .HasJustEnded = true};
     }
     const auto gameDay = season->GetCurrentGameDay();
     const auto gameScore = Require(gameDay, "today's games").GetGameScoreByTeamId(coachTeam->id);
-    return {.GameDayId = gameDay->id, .GameScoreId = Require(gameScore, "the coach's game").id};
+    return {.GameDayId = gameDay->id, .GameScoreId = Require(gameScore, "the coach's game").id, .HasJustEnded = true};
 }
 
 }  // namespace torvek

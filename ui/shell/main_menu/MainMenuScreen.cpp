@@ -42,10 +42,14 @@ void MainMenuScreen::OnPrivacyPolicyClick() {
     OsTaskHelper::OpenLink(AppSettings::Instance().PrivacyAddress());
 }
 
+void MainMenuScreen::OnTermsSwitched() {
+    if (PrivacyToggle.IsOn()) WithdrawRefusals();
+}
+
 void MainMenuScreen::OnValidateTermsClick() {
     const auto pass = consent.TryEnter();
     if (!pass) co_return;
-    if (!PrivacyToggle.IsOn()) co_return ToastWithTranslation("new_game_accept_terms_error");
+    if (!PrivacyToggle.IsOn()) co_return Refuse("new_game_accept_terms_error");
 
     GameSettings settings = GetGameSettings();
     settings.HasAcceptedTerms = true;

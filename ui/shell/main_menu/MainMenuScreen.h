@@ -24,6 +24,7 @@ public:
     Q_INVOKABLE void OnLoadGameClick();
     Q_INVOKABLE void OnTermsClick();
     Q_INVOKABLE void OnPrivacyPolicyClick();
+    Q_INVOKABLE void OnTermsSwitched();
     Q_INVOKABLE void OnValidateTermsClick();
 
 private:

@@ -61,6 +61,7 @@ ScreenPage {
             key: "privacy_accept"
             fill: Theme.card
             hasLine: false
+            onSwitched: page.screen.OnTermsSwitched()
         }
 
         footer: PrimaryButton { objectName: "ConfirmTerms"; key: "privacy_confirm"; onClicked: page.screen.OnValidateTermsClick() }

@@ -18,7 +18,9 @@ using testing::StartsWith;
 
 struct ToastView : IToastView {
     void SetText(const std::string& text) override { shown.push_back(text); }
+    void Hide() override { hidden.push_back(shown.back()); }
     std::vector<std::string> shown;
+    std::vector<std::string> hidden;  // before their time
 };
 
 TEST(ToastService, ShowsOneAtATimeInOrderAndSurvivesAChangeOfView) {
@@ -27,18 +29,48 @@ TEST(ToastService, ShowsOneAtATimeInOrderAndSurvivesAChangeOfView) {
     toasts.Toast("a");
     toasts.SetView(&first);
     toasts.Toast("b");
-    toasts.Toast("b");
+    toasts.Toast("c");
     EXPECT_THAT(first.shown, ElementsAre("a"));
 
     toasts.OnToastHidden();
-    ToastService::Toaster("c", false);
+    ToastService::Toaster("d", false);
     toasts.SetView(nullptr);
     toasts.SetView(&second);
     toasts.OnToastHidden();
     toasts.OnToastHidden();
-    toasts.Toast("d");
+    toasts.Toast("e");
     EXPECT_THAT(first.shown, ElementsAre("a", "b"));
-    EXPECT_THAT(second.shown, ElementsAre("b", "c", "d"));
+    EXPECT_THAT(second.shown, ElementsAre("c", "d", "e"));
+}
+
+// Ten taps that each say the same are said once while it shows; a refusal goes with its cause.
+TEST(ToastService, SaysNothingTwiceAndDropsWhatNoLongerHolds) {
+    ToastService& toasts = ToastService::Instance();
+    ToastView view;
+    toasts.SetView(&view);
+    const int menu = 0, wizard = 0;
+    for (int tap = 0; tap < 10; ++tap) toasts.Toast("A week has gone by.");
+    toasts.Toast("Accept the terms.", &menu);
+    toasts.Toast("Accept the terms.", &wizard);
+    toasts.Toast("Name your team.", &wizard);
+    toasts.Toast("Saved.");
+    EXPECT_THAT(toasts.Waiting(), ElementsAre("Accept the terms.", "Name your team.", "Saved."));
+
+    toasts.Withdraw(&wizard);
+    EXPECT_THAT(toasts.Waiting(), ElementsAre("Accept the terms.", "Saved."));
+    toasts.OnToastHidden();
+    toasts.Toast("Accept the terms.", &menu);
+    toasts.Withdraw(&wizard);
+    EXPECT_THAT(view.hidden, ElementsAre());
+    toasts.Withdraw(&menu);
+    EXPECT_THAT(view.hidden, ElementsAre("Accept the terms."));
+    EXPECT_THAT(toasts.Waiting(), ElementsAre("Saved."));
+
+    toasts.Toast("Accept the terms.", &menu);  // while the withdrawn one fades, asked anew
+    toasts.OnToastHidden();
+    toasts.OnToastHidden();
+    EXPECT_THAT(view.shown, ElementsAre("A week has gone by.", "Accept the terms.", "Saved.", "Accept the terms."));
+    toasts.SetView(nullptr);
 }
 
 TEST(ExceptionHandler, RemembersTheLastTenWarningsAndExceptions) {
