@@ -32,7 +32,7 @@ std::vector<std::string> FindInSlot() {
     probe(DataContainer::PREFS_MINOR_TEAM, [&] { data.FindMinorTeam(); });
 
     // A save of another type in one of those places is known to the store once it has failed to load.
-    for (std::string& key : saver.FindDamagedKeys(true)) keys.push_back(std::move(key));
+    for (std::string& key : saver.FindFailedLoads(true)) keys.push_back(std::move(key));
     std::ranges::sort(keys);
     const auto [end, last] = std::ranges::unique(keys);
     keys.erase(end, last);

@@ -41,6 +41,16 @@ std::vector<std::string> IDataSaver::FindDamagedKeys(bool useGameId) {
     return keys;
 }
 
+std::vector<std::string> IDataSaver::FindFailedLoads(bool useGameId) {
+    const std::string folder = getFolderName(useGameId);
+    std::vector<std::string> keys;
+    const std::lock_guard lock(failedLoadsMutex);
+    for (const auto& [failedFolder, key] : failedLoads) {
+        if (failedFolder == folder) keys.push_back(key);
+    }
+    return keys;
+}
+
 void IDataSaver::SetDamagedKeysAside(bool useGameId) {
     for (const std::string& key : FindDamagedKeys(useGameId)) {
         OnUnreadable(PlaceOf(key, useGameId));

@@ -82,6 +82,9 @@ public:
     // is not there at all is never damaged. Each file that the stored keys list is read whole, moving no dice.
     std::vector<std::string> FindDamagedKeys(bool useGameId);
 
+    // Of those, the keys whose last load failed: all that a load can add to what the search found before it.
+    std::vector<std::string> FindFailedLoads(bool useGameId);
+
     // What each key holds, for the search for damage. A save in the slot of a key that they do not list, or of another
     // type than they say, is logged as the fault that it is: the search would take that file for damage.
     void SetStoredKeys(std::shared_ptr<const StoredKeys> keys);
