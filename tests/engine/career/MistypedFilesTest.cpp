@@ -130,7 +130,7 @@ TEST(MistypedFiles, AreDamageWhenTheCareerOpensAndNothingIsWrittenNorBackedUpOve
         EXPECT_THROW(DataContainer::Instance().GetDataSaver().CopySaveFolder(), std::runtime_error);
         EXPECT_THAT(ChangedSince(before), testing::IsEmpty());
 
-        // The season cannot go on past a day that it has lost; without anything else, it can.
+        // The season cannot go on past a day that it has lost; without anything else, it plays on.
         const bool isVital = mistyped.day == Day::Today || mistyped.day == Day::Future;
         EXPECT_EQ(CareerDamage::IsVital(key), isVital);
         if (isVital) continue;
@@ -138,6 +138,9 @@ TEST(MistypedFiles, AreDamageWhenTheCareerOpensAndNothingIsWrittenNorBackedUpOve
         EXPECT_FALSE(fs::exists(file));
         EXPECT_EQ(Files::Read(file.string() + ".unreadable"), damaged);
         EXPECT_THAT(CareerDamage::FindInSlot(), testing::IsEmpty());
+        const auto pilot = Open();
+        const int day = Require(BasketballDataContainer::Instance().GetSeason(), "season").currentDay;
+        pilot->PlayUntil([&](const Season& season) { return season.currentDay == day + 1; });
     }
 }
 
