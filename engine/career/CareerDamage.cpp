@@ -48,8 +48,9 @@ bool IsDayToPlay(const std::string& key) {
     try {
         const auto season = SportWiring::Current().GetSeason();
         if (!season) return false;
-        const auto day = std::ranges::find(season->listGamedaysIds, key.substr(prefix.size()));
-        return day - season->listGamedaysIds.begin() >= season->currentDay && day != season->listGamedaysIds.end();
+        const std::vector<std::string>& days = season->listGamedaysIds;
+        const auto day = std::ranges::find(days, key.substr(prefix.size()));
+        return day != days.end() && day - days.begin() >= season->currentDay;
     } catch (const std::exception&) {
         return false;  // the league itself is damage
     }
