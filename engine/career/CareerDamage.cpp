@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <exception>
+#include <string_view>
 
 #include "engine/career/SportWiring.h"
 #include "engine/core/DataContainer.h"
+#include "engine/core/model/Season.h"
 #include "engine/core/persistence/IDataSaver.h"
 #include "engine/core/util/ListExtensions.h"
 
@@ -26,19 +28,38 @@ std::vector<std::string> FindInSlot() {
     probe(DataContainer::PREFS_PLAYER, [&] { data.GetPlayer(); });
     probe(DataContainer::PREFS_SEASON, [] { SportWiring::Current().GetSeason(); });
     // Not the game in progress: making its objects draws their ids from the career's dice, so that the resumed game
-    // would play on differently. Its bytes are checked above, and a save of another type there is found when it loads.
+    // would play on differently. The store has read it above with dice of its own, and dropped it.
     probe(DataContainer::PREFS_MINOR_TEAM, [&] { data.FindMinorTeam(); });
 
     // A save of another type in one of those places is known to the store once it has failed to load.
-    for (std::string& key : saver.FindDamagedKeys(true)) keys.push_back(std::move(key));
+    for (std::string& key : saver.FindFailedLoads(true)) keys.push_back(std::move(key));
     std::ranges::sort(keys);
     const auto [end, last] = std::ranges::unique(keys);
     keys.erase(end, last);
     return keys;
 }
 
+namespace {
+
+// The season stops at a day of its schedule that it cannot find, so only the days that it has played may go.
+bool IsDayToPlay(const std::string& key) {
+    const std::string_view prefix = DataContainer::PREFS_GAMEDAY;
+    if (!key.starts_with(prefix)) return false;
+    try {
+        const auto season = SportWiring::Current().GetSeason();
+        if (!season) return false;
+        const std::vector<std::string>& days = season->listGamedaysIds;
+        const auto day = std::ranges::find(days, key.substr(prefix.size()));
+        return day != days.end() && day - days.begin() >= season->currentDay;
+    } catch (const std::exception&) {
+        return false;  // the league itself is damage
+    }
+}
+
+}  // namespace
+
 bool IsVital(const std::string& key) {
-    return key == DataContainer::PREFS_PLAYER || key == DataContainer::PREFS_SEASON;
+    return key == DataContainer::PREFS_PLAYER || key == DataContainer::PREFS_SEASON || IsDayToPlay(key);
 }
 
 }  // namespace torvek::CareerDamage

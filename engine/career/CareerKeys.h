@@ -5,9 +5,10 @@
 #include "engine/core/GameType.h"
 #include "engine/core/persistence/StoredKeys.h"
 
-// Every key of a career and what its file holds, in one table for each sport. The keys are named by the rooms that
-// own them; this is the one room that sees them all. A key that a career saves and this table leaves out is logged as a
-// fault at each of its saves, which fails any test that writes it.
+// Every key of a career and what its file holds, in one table for each sport, by which the store reads each file to
+// the end when a career opens. The keys are named by the rooms that own them; this is the one room that sees them all.
+// A key that a career saves and this table leaves out is logged as a fault at each of its saves, which fails any test
+// that writes it.
 namespace torvek::CareerKeys {
 
 std::shared_ptr<const StoredKeys> Of(GameType sport);

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# usage: torvek-sim-refuse.sh PROGRAM
-# Puts each kind of unreadable file in the place of a career's coach, league or last slot, and checks that the
-# simulator refuses the career with a message, changes no file, prints no control byte and never waits on a pipe.
+# usage: torvek-sim-refuse.sh PROGRAM MISTYPE
+# Puts each kind of unreadable file in the place of a career's coach, league or last slot, or a value of another type
+# in any other file of it (with the tool MISTYPE), and checks that the simulator refuses the career with a message,
+# changes no file, prints no control byte and never waits on a pipe.
 set -euo pipefail
 sim=$1
+mistype=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "$1" >&2; exit 1; }
@@ -21,6 +23,9 @@ cases=(
     "truncate -s 3G $slot/PREFS_PLAYER.binary"
     "cp Save/PREFS_GAME_SAVES.binary Save/PREFS_LAST_GAME_SAVE.binary"
     "rm Save/PREFS_GAME_SAVES.binary && mkdir Save/PREFS_GAME_SAVES.binary"
+    "$mistype $slot/PREFS_STADIUMS.binary TorvekEngine20.Models.Stadium.Stadium Size"
+    "$mistype $slot/PREFS_POSTMAN.binary TorvekEngine20.Models.PostmanMessage IsRead"
+    "$mistype $slot/PREFS_SEASON_HISTORY.binary TorvekEngine20.Models.BasketHistory Year"
 )
 for damage in "${cases[@]}"; do
     rm -rf "$work/bad" && cp -a "$work/good" "$work/bad"

@@ -56,6 +56,7 @@ void DataSaver::DeleteAll() {
 }
 
 void DataSaver::CopySaveFolder() {
+    RefuseBackupOfDamage();
     RunInTurn([slot = getFolderName(true)](SaveManager& files) { files.CopyFolder(slot, BackupOf(slot)); });
 }
 

@@ -1,11 +1,13 @@
 #include "engine/core/persistence/IDataSaver.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 #include <utility>
 
 #include <fmt/core.h>
 
+#include "platform/Entropy.h"
 #include "platform/Log.h"
 #include "platform/Printable.h"
 
@@ -39,6 +41,16 @@ std::vector<std::string> IDataSaver::FindDamagedKeys(bool useGameId) {
     return keys;
 }
 
+std::vector<std::string> IDataSaver::FindFailedLoads(bool useGameId) {
+    const std::string folder = getFolderName(useGameId);
+    std::vector<std::string> keys;
+    const std::lock_guard lock(failedLoadsMutex);
+    for (const auto& [failedFolder, key] : failedLoads) {
+        if (failedFolder == folder) keys.push_back(key);
+    }
+    return keys;
+}
+
 void IDataSaver::SetDamagedKeysAside(bool useGameId) {
     for (const std::string& key : FindDamagedKeys(useGameId)) {
         OnUnreadable(PlaceOf(key, useGameId));
@@ -49,6 +61,16 @@ void IDataSaver::SetDamagedKeysAside(bool useGameId) {
 void IDataSaver::ForgetFailedLoads(const std::string& folder) {
     const std::lock_guard lock(failedLoadsMutex);
     std::erase_if(failedLoads, [&](const auto& place) { return place.first == folder; });
+}
+
+void IDataSaver::RefuseBackupOfDamage() {
+    constexpr bool IN_SLOT = true;
+    const std::vector<std::string> damaged = FindDamagedKeys(IN_SLOT);
+    if (damaged.empty()) return;
+    std::string names;
+    for (const std::string& key : damaged) names += (names.empty() ? "" : ", ") + key;
+    throw std::runtime_error(
+        Printable(fmt::format("{} is not backed up, as it holds damaged files: {}", getFolderName(IN_SLOT), names)));
 }
 
 std::vector<std::string> IDataSaver::ListSavedKeys(bool useGameId) {
@@ -170,7 +192,26 @@ bool IDataSaver::IsDamaged(const Place& place, bool useGameId) {
 
     const auto keys = GetStoredKeys();
     const std::vector<std::string>* types = keys ? keys->TypesOf(place.key, useGameId) : nullptr;
-    return types && std::ranges::find(*types, *type) == types->end();
+    if (!types) return false;
+    return std::ranges::find(*types, *type) == types->end() || !ReadsToTheEnd(*keys, place, useGameId, *type, *bytes);
+}
+
+// As the key's load reads it, so that a value of another type than its field counts wherever it is. Making records
+// draws their ids from the dice, and the career's must stay where they are: these have dice of their own, and what
+// they read is dropped. A failure is not remembered, for the same reason as another key's file.
+bool IDataSaver::ReadsToTheEnd(const StoredKeys& keys, const Place& place, bool useGameId, const std::string& type,
+                               const std::string& bytes) {
+    constexpr std::uint64_t SCRATCH_SEED = 0;
+    Entropy::Source scratch(SCRATCH_SEED);
+    const Entropy::Use dice(scratch);
+    try {
+        keys.Read(place.key, useGameId, type, bytes);
+        return true;
+    } catch (const std::exception& error) {
+        Log::Write(Log::Kind::Warning,
+                   Printable(fmt::format("{}/{} is damaged: {}", place.folder, place.key, error.what())));
+        return false;
+    }
 }
 
 void IDataSaver::SetFailedLoad(const Place& place, bool hasFailed) {

@@ -68,7 +68,8 @@ public:
     std::string GetCurrentGameId() const;  // empty until set
     std::string getFolderName(bool useGameId) const;
 
-    // Makes the current slot's backup an exact copy of it.
+    // Makes the current slot's backup an exact copy of it. While the slot holds a damaged file, this throws and changes
+    // nothing: the backup may hold the only sound copy of it.
     virtual void CopySaveFolder() = 0;
 
     // Replaces the current slot by its backup, which is used up. Throws, changing nothing, when either is missing.
@@ -76,9 +77,13 @@ public:
 
     // The keys of the current slot, or the global ones, that are there and cannot be loaded: whose place holds no
     // readable file, whose bytes are no save or name a class unknown here, whose root is of another type than the
-    // stored keys say, or whose last load failed (as it does for a save of another type than the one asked for). A key
-    // that is not there at all is never damaged.
+    // stored keys say, that do not read to the end as the type that they say (a value of another type than its field,
+    // anywhere), or whose last load failed (as it does for a save of another type than the one asked for). A key that
+    // is not there at all is never damaged. Each file that the stored keys list is read whole, moving no dice.
     std::vector<std::string> FindDamagedKeys(bool useGameId);
+
+    // Of those, the keys whose last load failed: all that a load can add to what the search found before it.
+    std::vector<std::string> FindFailedLoads(bool useGameId);
 
     // What each key holds, for the search for damage. A save in the slot of a key that they do not list, or of another
     // type than they say, is logged as the fault that it is: the search would take that file for damage.
@@ -104,6 +109,9 @@ protected:
 
     // A restored slot is read afresh.
     void ForgetFailedLoads(const std::string& folder);
+
+    // Throws when the current slot holds a damaged key, as its backup must not.
+    void RefuseBackupOfDamage();
 
     // No bytes mean that the key is deleted, or does not exist.
     virtual void Write(Place place, Bytes bytes) = 0;
@@ -146,6 +154,8 @@ private:
     void Put(Place place, Bytes bytes);
     Task<> PutAsync(Place place, Bytes bytes);
     bool IsDamaged(const Place& place, bool useGameId);
+    static bool ReadsToTheEnd(const StoredKeys& keys, const Place& place, bool useGameId, const std::string& type,
+                              const std::string& bytes);
     std::shared_ptr<const StoredKeys> GetStoredKeys() const;
     void CheckStoredType(const Place& place, const Bytes& bytes) const;
     void SetFailedLoad(const Place& place, bool hasFailed);

@@ -12,6 +12,7 @@ void MemoryDataSaver::DeleteAll() {
 }
 
 void MemoryDataSaver::CopySaveFolder() {
+    RefuseBackupOfDamage();
     const std::string slot = getFolderName(true);
     const std::lock_guard lock(mutex);
     if (folders.contains(slot)) folders[BackupOf(slot)] = folders.at(slot);

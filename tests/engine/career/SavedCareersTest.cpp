@@ -20,6 +20,7 @@
 #include "engine/basketball/roster/BasketballPlayer.h"
 #include "engine/basketball/season/BasketballDataContainer.h"
 #include "engine/basketball/season/BasketballSeason.h"
+#include "engine/career/CareerKeys.h"
 #include "engine/career/SportWiring.h"
 #include "engine/career/autopilot/Autopilot.h"
 #include "engine/career/basketball/CoachGame.h"
@@ -260,32 +261,35 @@ std::set<std::string> StoredNames(std::string_view bytes) {
     return names;
 }
 
-bool HoldsRecord(std::string_view bytes) {
-    const auto graph = serial::nrbf::Graph::Parse(bytes);
-    if (graph.root.type != serial::nrbf::Cell::Type::Object) return false;
-    const auto* layout = graph.objects.at(graph.root.integer).layout;
-    return layout && !layout->name.starts_with("System.");
+// By the folder of its career in the corpus.
+GameType SportOf(const fs::path& file) {
+    const std::string career = file.lexically_relative(CORPUS).begin()->string();
+    const auto kept = std::ranges::find_if(CAREERS, [&](const Kept& kept) { return career == kept.career; });
+    if (kept == std::end(CAREERS)) throw std::invalid_argument("The corpus keeps no career named " + career);
+    return kept->sport;
 }
 
 // The reader passes over members that it does not know, so a renamed field would read old saves as if it were not
-// there; and other readers of the format expect its names. What today's build writes of a kept record must name every
-// class and member that the kept file named.
+// there; and other readers of the format expect its names. What today's build writes of a kept file, read as the
+// type that the key table gives its key, must name every class and member that the kept file named.
 TEST(SavedCareersFiles, WrittenAgainTheyKeepEveryClassAndMemberName) {
-    int records = 0;
+    int files = 0;
     std::map<std::string, std::string> lost;  // each name, with the first file that lost it
     for (const auto& entry : fs::recursive_directory_iterator(CORPUS)) {
         if (!entry.is_regular_file() || entry.path().extension() != ".binary") continue;
         const std::string kept = ReadFile(entry.path());
-        if (!HoldsRecord(kept)) continue;
+        const std::string key = entry.path().stem().string();
+        const bool inSlot = entry.path().parent_path().filename() != "Save";
+        const auto keys = CareerKeys::Of(SportOf(entry.path()));
+        const std::string written = keys->ReadAndWriteAgain(key, inSlot, serial::WrittenRootType(kept), kept);
 
-        const auto record = serial::FromBinary<std::shared_ptr<serial::Record>>(kept);
-        const std::set<std::string> written = StoredNames(serial::ToBinary(record));
+        const std::set<std::string> names = StoredNames(written);
         for (const std::string& name : StoredNames(kept)) {
-            if (!written.contains(name)) lost.try_emplace(name, entry.path().lexically_relative(CORPUS).string());
+            if (!names.contains(name)) lost.try_emplace(name, entry.path().lexically_relative(CORPUS).string());
         }
-        ++records;
+        ++files;
     }
-    EXPECT_GT(records, 0);
+    EXPECT_GT(files, 800);
     EXPECT_TRUE(lost.empty()) << "no longer written (name, first file): " << testing::PrintToString(lost);
 }
 

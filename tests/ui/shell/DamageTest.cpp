@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <csignal>
 #include <fstream>
 #include <map>
@@ -9,8 +10,11 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include "engine/basketball/season/BasketballSeason.h"
 #include "engine/core/DataContainer.h"
+#include "platform/Entropy.h"
 #include "platform/Files.h"
+#include "platform/serial/Serial.h"
 #include "tests/support/drive/ScreenTest.h"
 
 namespace torvek {
@@ -41,6 +45,19 @@ protected:
 
     void RestartWithHalfOf(const fs::path& file) {
         game.Restart([&] { fs::resize_file(file, fs::file_size(file) / 2); });
+    }
+
+    // The season stops at a day of its schedule that it has lost, so only the days that it has played may go.
+    bool IsDayStillToPlay(const fs::path& file) const {
+        const std::string_view prefix = DataContainer::PREFS_GAMEDAY;
+        const std::string key = file.stem();
+        if (!key.starts_with(prefix)) return false;
+        Entropy::Source dice(0);  // the league read here is not the game's
+        const Entropy::Use use(dice);
+        const auto league =
+            serial::FromBinary<std::shared_ptr<BasketballSeason>>(Files::Read(slot / "PREFS_SEASON.binary"));
+        const auto day = std::ranges::find(league->listGamedaysIds, key.substr(prefix.size()));
+        return day != league->listGamedaysIds.end() && day - league->listGamedaysIds.begin() >= league->currentDay;
     }
 
     fs::path slot;
@@ -127,12 +144,13 @@ TEST_F(Damage, AnyFileOfACareerIsReportedAndTheBackupOpens) {
     }
 }
 
-TEST_F(Damage, ACareerGoesOnWithoutAnythingButItsLeagueAndItsCoach) {
+TEST_F(Damage, ACareerGoesOnWithoutAnythingButItsLeagueItsCoachAndTheDaysStillToPlay) {
     for (const fs::path& file : KindsOfFileIn(slot)) {
         SCOPED_TRACE(file.filename());
+        const bool isVital = file.stem() == DataContainer::PREFS_SEASON || file.stem() == DataContainer::PREFS_PLAYER ||
+                             IsDayStillToPlay(file);
         RestartWithHalfOf(file);
         game.Tap("Continue");
-        const bool isVital = file.stem() == DataContainer::PREFS_SEASON || file.stem() == DataContainer::PREFS_PLAYER;
         ASSERT_EQ(game.CanTap("PlayOn"), !isVital);
         game.Tap(isVital ? "RestoreBackup" : "PlayOn");
         EXPECT_EQ(fs::exists(Files::WithEnding(file, ".unreadable")), !isVital);
