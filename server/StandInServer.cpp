@@ -26,8 +26,9 @@ namespace {
 using standin::Call;
 using standin::Service;
 
-constexpr std::size_t MAX_BODY = 1 << 20;     // a team with fifteen players fits many times over
-constexpr std::size_t MAX_UPLOAD = 16 << 20;  // a whole career as JSON
+constexpr std::size_t MAX_BODY = 1 << 20;         // a team with fifteen players fits many times over
+constexpr std::size_t MAX_UPLOAD = 16 << 20;      // a whole career as JSON
+constexpr std::size_t UNCOUNTED_BODY = 64 << 10;  // of each body; every call of a game but a lineup or an upload
 constexpr char DATABASE_FILE[] = "standin.sqlite";
 constexpr char FORWARDED_FOR[] = "X-Forwarded-For";
 
@@ -212,9 +213,12 @@ struct StandInServer::Running {
                 bool isTooLarge = false, isBusy = false;
                 const bool isWhole = (*reader)([&](const char* data, std::size_t length) {
                     isTooLarge = call.body.size() + length > maxBody;
-                    isBusy = !isTooLarge && !http->Hold(length);
+                    // What goes beyond the first bytes of a body counts against all bodies together.
+                    const std::size_t beyond = std::max(call.body.size() + length, UNCOUNTED_BODY) -
+                                               std::max(call.body.size(), UNCOUNTED_BODY);
+                    isBusy = !isTooLarge && !http->Hold(beyond);
                     if (isTooLarge || isBusy) return false;
-                    held.bytes += length;
+                    held.bytes += beyond;
                     call.body.append(data, length);
                     return true;
                 });
