@@ -261,7 +261,7 @@ std::optional<Refusal> CheckHead(std::string_view head, std::string& cleaned) {
                                   std::ranges::all_of(value, [](char c) { return c >= '0' && c <= '9'; });
             if (++lengths > 1 || !isNumber) return MALFORMED;
         } else if (IsSame(name, "Transfer-Encoding")) {
-            if (++transferEncodings > 1 || !IsSame(value, "chunked")) return MALFORMED;
+            if (++transferEncodings > 1 || value != "chunked") return MALFORMED;  // one spelling, read alike by all
         } else if (IsSame(name, "Content-Encoding")) {
             // No client of the game compresses what it sends, and an inflated body would outgrow what was sent.
             if (!IsSame(value, "identity")) return Refusal{415, "unsupported_body", "Bodies are taken uncompressed"};
