@@ -38,8 +38,9 @@ void ServerSettings::Validate() const {
     Require(Rises(gamesForRanks), "gamesForRanks must rise");
     Require(divisionsInALeague > 0, "divisionsInALeague must be above 0");
     Require(nearestOpponents > 0, "nearestOpponents must be above 0");
-    Require(maxConnections > 0 && requestHeadSeconds > 0 && idleSeconds > 0 && silenceSeconds > 0,
-            "maxConnections and the connections' times must be above 0");
+    Require(maxConnections > 0 && connectionsFromAnAddress > 0 && requestHeadSeconds > 0 && idleSeconds > 0 &&
+                silenceSeconds > 0,
+            "maxConnections, connectionsFromAnAddress and the connections' times must be above 0");
     Require(filesOfAnAccount > 0 && uploadMegabytesOfAnAccount > 0,
             "filesOfAnAccount and uploadMegabytesOfAnAccount must be above 0");
     for (const EnergyRule& rule : {accountsFromAnAddress, newsletterFromAnAddress}) {
@@ -66,6 +67,7 @@ void ServerSettings::Fields(serial::Visitor& field) {
     field("gamesForRanks", gamesForRanks);
     field("privateFranchiseCode", privateFranchiseCode);
     field("maxConnections", maxConnections);
+    field("connectionsFromAnAddress", connectionsFromAnAddress);
     field("requestHeadSeconds", requestHeadSeconds);
     field("idleSeconds", idleSeconds);
     field("silenceSeconds", silenceSeconds);

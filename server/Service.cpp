@@ -18,6 +18,8 @@
 namespace torvek::standin {
 namespace {
 
+constexpr char TICKET_QUERY[] = "SELECT account FROM tickets WHERE hash = ?";
+
 constexpr char PLAYER_COLUMNS[] =
     "row, account, public_id, gamer_tag, is_computer, team_city, team_name, team_color, team_logo, "
     "has_team, elo, energy, energy_since, contest_energy, contest_since, saga_energy, saga_since, contest_points, "
@@ -197,16 +199,24 @@ std::string Service::Locked(Handler handler, Call& call, bool ticketed) {
     call.now = options.clock();
     SQLite::Transaction transaction(db);
     CurrentWeek(call.now);
-    if (ticketed) {
-        if (call.ticket.empty()) throw Refused(401, "not_logged_in", "No session ticket");
-        auto& query = Prepare("SELECT account FROM tickets WHERE hash = ?", Secrets::Hash(call.ticket));
-        if (!query.executeStep()) throw Refused(401, "not_logged_in", "Unknown session ticket");
-        call.account = query.getColumn(0).getInt64();
-    }
+    if (ticketed) call.account = AccountOf(call.ticket);
     std::string reply = (this->*handler)(call);
     for (auto& [sql, statement] : statements) statement->reset();
     transaction.commit();
     return reply;
+}
+
+void Service::CheckTicket(const std::string& ticket) {
+    const std::lock_guard guard(lock);
+    AccountOf(ticket);
+    statements.at(TICKET_QUERY)->reset();
+}
+
+std::int64_t Service::AccountOf(const std::string& ticket) {
+    if (ticket.empty()) throw Refused(401, "not_logged_in", "No session ticket");
+    auto& query = Prepare(TICKET_QUERY, Secrets::Hash(ticket));
+    if (!query.executeStep()) throw Refused(401, "not_logged_in", "Unknown session ticket");
+    return query.getColumn(0).getInt64();
 }
 
 std::string Service::UnsuccessfulReply(const std::string& message) {

@@ -96,6 +96,9 @@ public:
     // week has turned if it is due. With `ticketed`, the caller's ticket must open an account.
     std::string Run(Handler handler, Call& call, bool ticketed);
 
+    // Refused with 401 unless the ticket opens an account: for a call whose body is read only once it does.
+    void CheckTicket(const std::string& ticket);
+
     // The hosted side.
     std::string Login(Call& call);
     std::string GetUserData(Call& call);
@@ -154,6 +157,7 @@ private:
     SQLite::Statement& Prepared(const std::string& sql);
 
     std::string Locked(Handler handler, Call& call, bool ticketed);
+    std::int64_t AccountOf(const std::string& ticket);  // under the lock; Refused with 401 when none
     void CreateTables();
     void AddComputerClubs();
 

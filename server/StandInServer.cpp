@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <optional>
 #include <random>
+#include <regex>
 #include <stdexcept>
 #include <thread>
 #include <utility>
@@ -24,8 +26,9 @@ namespace {
 using standin::Call;
 using standin::Service;
 
-constexpr std::size_t MAX_BODY = 1 << 20;     // a team with fifteen players fits many times over
-constexpr std::size_t MAX_UPLOAD = 16 << 20;  // a whole career as JSON
+constexpr std::size_t MAX_BODY = 1 << 20;         // a team with fifteen players fits many times over
+constexpr std::size_t MAX_UPLOAD = 16 << 20;      // a whole career as JSON
+constexpr std::size_t UNCOUNTED_BODY = 64 << 10;  // of each body; every call of a game but a lineup or an upload
 constexpr char DATABASE_FILE[] = "standin.sqlite";
 constexpr char FORWARDED_FOR[] = "X-Forwarded-For";
 
@@ -51,9 +54,19 @@ standin::Fields ParseForm(const std::string& body) {
     return {params.begin(), params.end()};
 }
 
+// Bytes of a body that the server counts as held until this ends.
+struct HeldBytes {
+    standin::HttpServer& http;
+    std::size_t bytes = 0;
+
+    ~HeldBytes() { http.Release(bytes); }
+};
+
 standin::ConnectionLimits LimitsOf(const ServerSettings& settings) {
     standin::ConnectionLimits limits;
     limits.maxConnections = static_cast<std::size_t>(settings.maxConnections);
+    limits.connectionsFromAnAddress = static_cast<std::size_t>(settings.connectionsFromAnAddress);
+    limits.trustedProxies = settings.trustedProxies;
     limits.requestHead = std::chrono::seconds(settings.requestHeadSeconds);
     limits.idle = std::chrono::seconds(settings.idleSeconds);
     limits.silence = std::chrono::seconds(settings.silenceSeconds);
@@ -71,7 +84,17 @@ std::string CallerOf(const httplib::Request& request, const std::vector<std::str
 }  // namespace
 
 struct StandInServer::Running {
+    // What a call takes, for the check of its head before its body is read.
+    struct CallRoute {
+        std::string method;
+        std::regex path;
+        Side side;
+        bool ticketed;
+        std::size_t maxBody;
+    };
+
     Options options;
+    std::vector<CallRoute> routes;
     std::unique_ptr<Service> service;
     std::unique_ptr<standin::HttpServer> http;
     std::thread listener;
@@ -80,7 +103,9 @@ struct StandInServer::Running {
 
     explicit Running(Options given) : options(std::move(given)) {
         options.settings.Validate();
-        http = std::make_unique<standin::HttpServer>(LimitsOf(options.settings));
+        http = std::make_unique<standin::HttpServer>(
+            LimitsOf(options.settings),
+            [this](const httplib::Request& request, httplib::Response& response) { return Admit(request, response); });
         std::string database = ":memory:";
         if (!options.dataFolder.empty()) {
             KeepPrivate(options.dataFolder);
@@ -105,25 +130,88 @@ struct StandInServer::Running {
         if (listener.joinable()) listener.join();
     }
 
+    // Before a body is read: a call that no route takes, a body that its route does not take or that is longer than
+    // it takes, and on the hosted side a ticket that opens no account, are refused. The body may then be as long
+    // as the route takes.
+    std::optional<std::uint64_t> Admit(const httplib::Request& request, httplib::Response& response) {
+        const std::string method = request.method == "HEAD" ? "GET" : request.method;
+        const auto route = std::ranges::find_if(routes, [&](const CallRoute& candidate) {
+            return candidate.method == method && std::regex_match(request.path, candidate.path);
+        });
+        const Side side = route != routes.end()                                            ? route->side
+                          : request.path.starts_with("/" + std::string(multiplayer::ROOT)) ? Side::Multiplayer
+                                                                                           : Side::Hosted;
+        try {
+            if (route == routes.end()) throw standin::Refused(404, "not_found", "No such call");
+            const auto declared = standin::HttpServer::DeclaredBody(request);
+            if (route->method == "GET" && declared != std::optional<std::uint64_t>(0)) {
+                throw standin::Refused(400, "unexpected_body", "This call takes no body");
+            }
+            if (declared && *declared > route->maxBody) throw TooLarge();
+            if (route->ticketed && side == Side::Hosted) {
+                service->CheckTicket(request.get_header_value(hosted::TICKET_HEADER));
+            }
+            return route->maxBody;
+        } catch (const standin::Refused& refusal) {
+            Refuse(side, refusal, response);
+            return std::nullopt;
+        }
+    }
+
+    static standin::Refused TooLarge() {
+        return standin::Refused(413, "body_too_large", "The body is too large for this call");
+    }
+
+    static void Refuse(Side side, const standin::Refused& refusal, httplib::Response& response) {
+        response.status = refusal.status;
+        response.set_content(
+            side == Side::Hosted ? Service::HostedRefusalReply(refusal) : Service::MpRefusalReply(refusal),
+            "application/json");
+    }
+
+    // What ended a body before it was whole, to be answered in its place.
+    static standin::Refused CutShort(int status) {
+        switch (status) {
+            case 408: return standin::Refused(408, "body_too_slow", "The body came too slowly");
+            case 503: return standin::Refused(503, "shutting_down", "The server is stopping");
+            default: return standin::Refused(400, "body_cut_short", "The body ended before its length");
+        }
+    }
+
     // One handler for each call, with the ticket where that side carries it.
     void Add(Side side, const char* method, std::string_view path, Service::Handler handler, bool ticketed = true,
              std::size_t maxBody = MAX_BODY) {
         const std::string pattern = Path(side, path);
+        routes.push_back({method, std::regex(pattern), side, ticketed, maxBody});
         // Bodies are read here rather than by the library, which refuses forms of more than a few kilobytes: a
         // lineup is a whole team.
         auto serve = [this, side, isPost = std::string_view(method) != "GET", handler, ticketed, maxBody](
                          const httplib::Request& request, httplib::Response& response,
                          const httplib::ContentReader* reader) {
+            // Made before the call, so that the body's bytes count as held until they are given back.
+            HeldBytes held{*http};
             Call call;
-            bool isTooLarge = false;
-            // The library stops a body above its own limit before this sees it.
+            std::optional<standin::Refused> refusal;
             if (reader) {
+                bool isTooLarge = false, isBusy = false;
                 const bool isWhole = (*reader)([&](const char* data, std::size_t length) {
                     isTooLarge = call.body.size() + length > maxBody;
-                    if (!isTooLarge) call.body.append(data, length);
-                    return !isTooLarge;
+                    // What goes beyond the first bytes of a body counts against all bodies together.
+                    const std::size_t beyond = std::max(call.body.size() + length, UNCOUNTED_BODY) -
+                                               std::max(call.body.size(), UNCOUNTED_BODY);
+                    isBusy = !isTooLarge && !http->Hold(beyond);
+                    if (isTooLarge || isBusy) return false;
+                    held.bytes += beyond;
+                    call.body.append(data, length);
+                    return true;
                 });
-                isTooLarge = isTooLarge || !isWhole;
+                if (isTooLarge) {
+                    refusal = TooLarge();
+                } else if (isBusy) {
+                    refusal = standin::Refused(503, "busy", "The server is reading too many bodies; try again");
+                } else if (!isWhole) {
+                    refusal = CutShort(http->CutShortStatus());
+                }
             }
             for (std::size_t i = 1; i < request.matches.size(); ++i) call.matches.push_back(request.matches[i]);
             call.caller = CallerOf(request, options.settings.trustedProxies);
@@ -137,7 +225,7 @@ struct StandInServer::Running {
                     call.ticket = call.FindField(multiplayer::SESSION_ID).value_or("");
                 }
             }
-            Answer(side, call, handler, ticketed, isTooLarge, response);
+            Answer(side, call, handler, ticketed, refusal, response);
         };
         const auto withBody = [serve](const httplib::Request& request, httplib::Response& response,
                                       const httplib::ContentReader& reader) { serve(request, response, &reader); };
@@ -152,20 +240,17 @@ struct StandInServer::Running {
         }
     }
 
-    void Answer(Side side, Call& call, Service::Handler handler, bool ticketed, bool isTooLarge,
-                httplib::Response& response) {
+    void Answer(Side side, Call& call, Service::Handler handler, bool ticketed,
+                const std::optional<standin::Refused>& bodyRefusal, httplib::Response& response) {
         try {
-            if (isTooLarge) throw standin::Refused(413, "body_too_large", "The body is too large for this call");
+            if (bodyRefusal) throw *bodyRefusal;
             response.set_content(service->Run(handler, call, ticketed), "application/json");
         } catch (const standin::Refused& refusal) {
-            response.status = refusal.status;
-            response.set_content(
-                side == Side::Hosted ? Service::HostedRefusalReply(refusal) : Service::MpRefusalReply(refusal),
-                "application/json");
+            Refuse(side, refusal, response);
         } catch (const standin::Unsuccessful& refusal) {
             response.set_content(Service::UnsuccessfulReply(refusal.what()), "application/json");
         }
-        if (isTooLarge) response.set_header("Connection", "close");  // the rest of the body was never read
+        if (bodyRefusal) standin::HttpServer::CloseAfterReply(response);  // the rest of the body was never read
     }
 
     void Route() {

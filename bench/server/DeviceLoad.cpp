@@ -1,6 +1,7 @@
 // Devices that keep their connection open and call every two seconds, beside connections that trickle a header line
-// now and then or stay silent, against torvek-server in a process of its own on the loopback. Each run is bounded in
-// time and stops by itself.
+// now and then or stay silent, or that trickle a body, against torvek-server in a process of its own on the loopback.
+// Each run is bounded in time and stops by itself. The devices call from addresses 127.0.1.x, the slow connections
+// from 127.0.2.x, so that the server's cap on the connections of an address counts them apart.
 //
 // The server is the torvek-server beside this program, or the one that TORVEK_LOAD_SERVER names.
 #include <algorithm>
@@ -44,7 +45,20 @@ constexpr auto CALL_EVERY = 2s;
 constexpr auto CALLS_FOR = 20s;  // each device's calls after its login
 constexpr auto SLOW_LINE_EVERY = 8s;
 constexpr auto GIVE_UP_AFTER = 10s;  // a call unanswered for this long counts as failed
+constexpr auto GAME_TIMEOUT = 15s;   // what the game itself waits for a call
 constexpr char LOOPBACK[] = "127.0.0.1";
+
+// One of the loopback addresses 127.0.<block>.1 to 127.0.<block>.250.
+std::string LoopbackAddress(int block, int index) {
+    return "127.0." + std::to_string(block) + "." + std::to_string(1 + index % 250);
+}
+
+void BindTo(int socket, const std::string& address) {
+    sockaddr_in local{};
+    local.sin_family = AF_INET;
+    inet_pton(AF_INET, address.c_str(), &local.sin_addr);
+    bind(socket, reinterpret_cast<sockaddr*>(&local), sizeof local);
+}
 
 double Millis(Steady::duration span) {
     return std::chrono::duration<double, std::milli>(span).count();
@@ -118,12 +132,14 @@ struct Tally {
 };
 
 // One device: its logins, then a call every two seconds on its kept-alive connection until its time is up.
-void Device(int port, int index, Steady::time_point firstCall, Tally& tally) {
+void Device(int port, int index, Steady::time_point firstCall, Tally& tally, Steady::duration giveUpAfter) {
     httplib::Client http(LOOPBACK, port);
     http.set_keep_alive(true);
     http.set_tcp_nodelay(true);
-    http.set_connection_timeout(GIVE_UP_AFTER);
-    http.set_read_timeout(GIVE_UP_AFTER);
+    http.set_connection_timeout(giveUpAfter);
+    http.set_read_timeout(giveUpAfter);
+    http.set_write_timeout(giveUpAfter);
+    http.set_socket_options([source = LoopbackAddress(1, index)](int socket) { BindTo(socket, source); });
     const auto timed = [&](std::vector<double>& into, auto&& call) {
         const auto start = Steady::now();
         httplib::Result reply = call();
@@ -172,8 +188,9 @@ void Device(int port, int index, Steady::time_point firstCall, Tally& tally) {
     }
 }
 
-int Connect(int port) {
+int Connect(int port, const std::string& source) {
     const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+    BindTo(socket, source);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(static_cast<std::uint16_t>(port));
@@ -182,10 +199,14 @@ int Connect(int port) {
     return socket;
 }
 
-// Connections that hold the server's attention without ever finishing a request: half send a login's first line
-// and then one header line every eight seconds, half send nothing. One that the server closes is opened again at
-// once. Returns how many times the server closed one.
-int SlowConnections(int port, int count, const std::atomic<bool>& isDone) {
+enum class Slowness { Head, Body };
+
+// Connections that hold the server's attention without ever finishing a request, from that many addresses. For a
+// slow head, half send a login's first line and then one header line every eight seconds, half send nothing; for a
+// slow body, each sends a login's whole head that declares a body the call takes (a megabyte), then one byte of it
+// every eight seconds. One that the server closes is opened again at once. Returns how many times the server closed
+// one.
+int SlowConnections(int port, int count, Slowness slowness, int addresses, const std::atomic<bool>& isDone) {
     struct Slow {
         int socket;
         bool trickles;
@@ -193,23 +214,33 @@ int SlowConnections(int port, int count, const std::atomic<bool>& isDone) {
         int lines = 0;
     };
     std::vector<Slow> slow;
-    for (int i = 0; i < count; ++i) slow.push_back({Connect(port), i % 2 == 0, Steady::now()});
+    std::vector<std::string> sources;
+    for (int i = 0; i < count; ++i) {
+        sources.push_back(LoopbackAddress(2, i % addresses));
+        slow.push_back({Connect(port, sources.back()), slowness == Slowness::Body || i % 2 == 0, Steady::now()});
+    }
     int closed = 0;
     while (!isDone) {
-        for (Slow& one : slow) {
+        for (std::size_t i = 0; i < slow.size(); ++i) {
+            Slow& one = slow[i];
             char byte = 0;
             const ssize_t got = recv(one.socket, &byte, 1, MSG_DONTWAIT);
             const bool isClosed = got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK &&
                                                errno != ENOTCONN && errno != EINPROGRESS);
             if (got > 0 || isClosed) {  // an answer, a refusal or a hang-up: the server has let it go
                 close(one.socket);
-                one = {Connect(port), one.trickles, Steady::now()};
+                one = {Connect(port, sources[i]), one.trickles, Steady::now()};
                 ++closed;
                 continue;
             }
             if (!one.trickles || Steady::now() < one.nextLine) continue;
-            const std::string line = one.lines == 0 ? std::string("POST /hosted/v1/login HTTP/1.1\r\n")
-                                                    : "X-Slow-" + std::to_string(one.lines) + ": waiting\r\n";
+            std::string line = one.lines == 0 ? std::string("POST /hosted/v1/login HTTP/1.1\r\n")
+                                              : "X-Slow-" + std::to_string(one.lines) + ": waiting\r\n";
+            if (slowness == Slowness::Body) {
+                line = one.lines == 0 ? "POST /hosted/v1/login HTTP/1.1\r\nContent-Type: application/json\r\n"
+                                        "Content-Length: 1000000\r\n\r\n{"
+                                      : " ";
+            }
             send(one.socket, line.data(), line.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
             ++one.lines;
             one.nextLine = Steady::now() + SLOW_LINE_EVERY;
@@ -227,9 +258,10 @@ double Percentile(std::vector<double> values, double p) {
 }
 
 // Counters: requests a second over the devices' calls, the latency of a call and of a login (p50, p99, max in
-// milliseconds), the calls that failed or went unanswered for ten seconds, the server's memory at the end of the
+// milliseconds), the calls that failed or went unanswered for the time given, the server's memory at the end of the
 // calls and at its highest (megabytes), and how often it closed a slow connection.
-void DevicesCallingEveryTwoSeconds(benchmark::State& state) {
+void RunDevices(benchmark::State& state, Slowness slowness, int slowAddresses, int maxConnections,
+                Steady::duration giveUpAfter) {
     const int devices = static_cast<int>(state.range(0));
     const int slowCount = static_cast<int>(state.range(1));
     const auto folder = std::filesystem::temp_directory_path() / ("torvek-devices-" + std::to_string(getpid()));
@@ -237,14 +269,16 @@ void DevicesCallingEveryTwoSeconds(benchmark::State& state) {
     for (auto _ : state) {
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
-        // Enough energy for every round, and room for every device's account from the one address.
+        // Enough energy for every round, and room for every device's account.
         std::ofstream(folder / "server.json") << R"({"rankedEnergy":{"maximum":1000,"refillMinutes":60},)"
+                                              << R"("maxConnections":)" << maxConnections << ","
                                               << R"("accountsFromAnAddress":{"maximum":100000,"refillMinutes":1}})";
         const ServerProcess server(folder);
 
         std::atomic<bool> isDone = false;
         int slowClosed = 0;
-        std::thread slow([&] { slowClosed = SlowConnections(server.port, slowCount, isDone); });
+        std::thread slow(
+            [&] { slowClosed = SlowConnections(server.port, slowCount, slowness, slowAddresses, isDone); });
         std::this_thread::sleep_for(slowCount > 0 ? 1s : 0s);
 
         // The devices arrive over one period of their calls.
@@ -252,7 +286,8 @@ void DevicesCallingEveryTwoSeconds(benchmark::State& state) {
         const auto begin = Steady::now();
         std::vector<std::thread> running;
         for (int i = 0; i < devices; ++i) {
-            running.emplace_back(Device, server.port, i, begin + CALL_EVERY * i / devices, std::ref(tally));
+            running.emplace_back(Device, server.port, i, begin + CALL_EVERY * i / devices, std::ref(tally),
+                                 giveUpAfter);
         }
         for (std::thread& device : running) device.join();
         const double seconds = Millis(Steady::now() - begin) / 1000;
@@ -279,12 +314,33 @@ void DevicesCallingEveryTwoSeconds(benchmark::State& state) {
     std::filesystem::remove_all(folder);
 }
 
+// Slow heads, each from an address of its own.
+void DevicesCallingEveryTwoSeconds(benchmark::State& state) {
+    RunDevices(state, Slowness::Head, static_cast<int>(state.range(1)) + 1, 1000, GIVE_UP_AFTER);
+}
+
 BENCHMARK(DevicesCallingEveryTwoSeconds)
     ->ArgNames({"devices", "slow"})
     ->Args({64, 0})
     ->Args({200, 0})
     ->Args({64, 150})
     ->Args({200, 150})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
+
+// Slow bodies from one address or spread over many (twelve connections each at most, within the cap on an
+// address, so that only the bodies' deadlines free the threads), beside devices that wait as long as the game does.
+void DevicesBesideSlowBodies(benchmark::State& state) {
+    RunDevices(state, Slowness::Body, static_cast<int>(state.range(3)), static_cast<int>(state.range(2)), GAME_TIMEOUT);
+}
+
+BENCHMARK(DevicesBesideSlowBodies)
+    ->ArgNames({"devices", "slow", "maxConnections", "addresses"})
+    ->Args({60, 50, 50, 1})
+    ->Args({60, 50, 50, 5})
+    ->Args({60, 1200, 1000, 1})
+    ->Args({60, 1200, 1000, 100})
     ->Iterations(1)
     ->Unit(benchmark::kSecond)
     ->UseRealTime();

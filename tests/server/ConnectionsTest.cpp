@@ -18,7 +18,13 @@ using namespace std::chrono_literals;
 // A plain connection to the server, for peers that the HTTP client cannot play: those that never finish.
 class RawConnection {
 public:
-    explicit RawConnection(int port) : socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+    explicit RawConnection(int port, const char* from = nullptr) : socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+        if (from) {
+            sockaddr_in local{};
+            local.sin_family = AF_INET;
+            inet_pton(AF_INET, from, &local.sin_addr);
+            EXPECT_EQ(bind(socket, reinterpret_cast<sockaddr*>(&local), sizeof local), 0);
+        }
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_port = htons(static_cast<std::uint16_t>(port));
@@ -43,8 +49,27 @@ public:
         return false;
     }
 
+    // All that the server sends until it closes the connection, or until that time passes.
+    std::string Received(std::chrono::seconds wait = 30s) const {
+        const timeval limit{static_cast<time_t>(wait.count()), 0};
+        setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+        std::string all;
+        char text[4096];
+        for (ssize_t got = 0; (got = recv(socket, text, sizeof text, 0)) > 0;) all.append(text, got);
+        return all;
+    }
+
     const int socket;
 };
+
+// The status of each reply in what a connection received.
+std::vector<int> Statuses(const std::string& received) {
+    std::vector<int> statuses;
+    for (auto at = received.find("HTTP/1.1 "); at != std::string::npos; at = received.find("HTTP/1.1 ", at + 1)) {
+        statuses.push_back(std::atoi(received.c_str() + at + 9));
+    }
+    return statuses;
+}
 
 // Connections that send the start of a request, then a little more of it every tenth of a second, never finishing
 // it, until told to stop (a minute at most). By default they send the head a line at a time.
@@ -76,7 +101,9 @@ private:
 };
 
 TEST_F(ServerTest, ALoginIsAnsweredWhileManyConnectionsHoldBackTheirRequests) {
-    Start();
+    auto options = Options();
+    options.settings.connectionsFromAnAddress = 1000;  // all come from the loopback
+    server = std::make_unique<StandInServer>(options);
     // More of them than there used to be threads for all connections, and each keeps the server waiting for its
     // next line well within the longest silence.
     const Tricklers slow(server->Port(), 100);
@@ -120,6 +147,185 @@ TEST_F(ServerTest, AnOverlongPathIsRefusedAndTheServerGoesOn) {
     ASSERT_TRUE(longPath);
     EXPECT_EQ(longPath->status, 414) << longPath->body;
     EXPECT_EQ(peer.Hosted(hosted::GET_TITLE_DATA.path)->status, 200) << "on the same client";
+}
+
+// The headers that the library parses itself, and the request line, each as long as a head may be and longer,
+// shaped as it reads them. None may fault the server: a header that the server has no use for is taken out
+// before the library sees it, one that frames a body must be plain, and a head longer than its limit is refused.
+TEST_F(ServerTest, NoHeadCanFaultTheServer) {
+    Start();
+    const std::string get = "GET /" + std::string(multiplayer::ROOT) + multiplayer::NEWSLETTER;
+    const std::string post = "POST /" + std::string(hosted::LOGIN.path);
+    struct Shape {
+        std::string line;  // the request line's start
+        std::string name;  // of the header, or empty for a longer request target
+        std::string start, repeated;
+    };
+    const std::vector<Shape> shapes = {
+        {get, "Range", "bytes=", "0-0,"},
+        {post, "Range", "bytes=", "1-2, "},
+        {post, "Content-Type", "multipart/form-data; boundary=", "b"},
+        {post, "Content-Type", "application/x-www-form-urlencoded; a=", "&b="},
+        {post, "Content-Length", "", "9"},
+        {post, "Transfer-Encoding", "", "chunked, "},
+        {post, "Content-Encoding", "", "gzip, "},
+        {post, "Accept-Encoding", "", "gzip, br, deflate, "},
+        {post, "Expect", "100-continue", " "},
+        {post, "Connection", "", "keep-alive, close, "},
+        {post, "REMOTE_ADDR", "", "1"},
+        {post, "X-Forwarded-For", "", "203.0.113.9, "},
+        {post, hosted::TICKET_HEADER, "", "t"},
+        {get, "", "?email=", "%41"},
+        {get, "", "/", "a/"},
+        {post, "X-Many", "1\r\nX-Many: ", "1\r\nX-Many: "},
+    };
+    for (const Shape& shape : shapes) {
+        for (const std::size_t length : {1000, 4000, 6000, 8000, 8200, 12000, 16000, 17000, 40000}) {
+            std::string value = shape.start;
+            while (value.size() < length) value += shape.repeated;
+            std::string head = shape.line;
+            if (shape.name.empty()) head += value;
+            head += " HTTP/1.1\r\nHost: x\r\nConnection: close\r\n";
+            if (!shape.name.empty()) head += shape.name + ": " + value + "\r\n";
+            const RawConnection connection(server->Port());
+            connection.Send(head + (shape.line == post ? "Content-Length: 2\r\n\r\n{}" : "\r\n"));
+            const auto statuses = Statuses(connection.Received());
+            ASSERT_FALSE(statuses.empty()) << shape.name << " of " << length << " bytes had no answer";
+            EXPECT_LT(statuses.front(), 500) << shape.name << " of " << length << " bytes";
+        }
+    }
+    Peer after(server->Port(), "after-the-heads");
+    EXPECT_FALSE(after.ticket.empty());
+}
+
+// Each of these requests is answered with one refusal before its body is read, and the connection closes: what
+// follows it, here a second request, is never served.
+TEST_F(ServerTest, ABodyThatIsFramedAmbiguouslyOrNotTakenIsRefusedBeforeItIsRead) {
+    auto options = Options();
+    options.settings.requestHeadSeconds = 300;  // no answer here waits for a deadline
+    options.settings.silenceSeconds = 300;
+    server = std::make_unique<StandInServer>(options);
+    const std::string login = "POST /" + std::string(hosted::LOGIN.path) + " HTTP/1.1\r\nHost: x\r\n";
+    const std::string json = "Content-Type: application/json\r\n";
+    const std::string body = R"({"customId":"framed"})";
+    const std::string length = "Content-Length: " + std::to_string(body.size()) + "\r\n";
+    const std::string next = "GET /" + std::string(multiplayer::ROOT) + multiplayer::NEWSLETTER + " HTTP/1.1\r\n\r\n";
+    struct Case {
+        const char* what;
+        std::string request;
+        int status;
+    };
+    const std::vector<Case> cases = {
+        {"two lengths", login + json + length + "Content-Length: 0\r\n\r\n" + body, 400},
+        {"a length and chunks", login + json + "Content-Length: 5\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n", 400},
+        {"a length that is no number", login + json + "Content-Length: +21\r\n\r\n" + body, 400},
+        {"a folded header", login + json + length + " folded\r\n\r\n" + body, 400},
+        {"a bare CR", login + json + "X-A: 1\rContent-Length: 0\r\n" + length + "\r\n" + body, 400},
+        {"a body in parts",
+         login +
+             "Content-Type: multipart/form-data; boundary=b\r\nContent-Length: 24\r\n\r\n--b\r\nX: 1\r\n\r\n1\r\n--b--",
+         415},
+        {"a compressed body", login + json + length + "Content-Encoding: gzip\r\n\r\n" + body, 415},
+        {"a body on a GET",
+         "GET /" + std::string(multiplayer::ROOT) + multiplayer::NEWSLETTER + " HTTP/1.1\r\n" + length + "\r\n" + body,
+         400},
+        {"more than the call takes", login + json + "Content-Length: 1000000000000\r\n\r\n{", 413},
+        {"an upload without a ticket",
+         "PUT /hosted/v1/files/upload?token=x HTTP/1.1\r\nX-Authorization: forged\r\nContent-Length: 16000000\r\n\r\n",
+         401},
+        {"a call that is not there", "POST /hosted/v1/nothing HTTP/1.1\r\nContent-Length: 16000000\r\n\r\n", 404},
+    };
+    for (const Case& each : cases) {
+        const RawConnection connection(server->Port());
+        connection.Send(each.request + next);
+        EXPECT_EQ(Statuses(connection.Received()), std::vector<int>{each.status}) << each.what;
+    }
+}
+
+// A body that ends early is answered with what ended it: the peer (400), its slowness (408) or the server's stop
+// (503).
+TEST_F(ServerTest, ABodyCutShortIsAnsweredWithWhatEndedIt) {
+    auto options = Options();
+    options.settings.requestHeadSeconds = 1;
+    server = std::make_unique<StandInServer>(options);
+    const std::string login = "POST /" + std::string(hosted::LOGIN.path) +
+                              " HTTP/1.1\r\nContent-Type: application/json\r\nContent-Length: 1000000\r\n";
+
+    const RawConnection ended(server->Port());
+    ended.Send(login + "\r\n{\"customId\":");
+    shutdown(ended.socket, SHUT_WR);
+    EXPECT_EQ(Statuses(ended.Received()), std::vector<int>{400});
+
+    // A byte every tenth of a second, well within the longest silence, but far below the slowest link allowed:
+    // cut off after the head's time, long before the time that its length would give.
+    const Tricklers slow(server->Port(), 1, login + "\r\n{", " ");
+    EXPECT_EQ(Statuses(slow.connections[0]->Received(15s)), std::vector<int>{408});
+
+    const RawConnection stopped(server->Port());
+    stopped.Send(login + "Expect: 100-continue\r\n\r\n{");
+    char continued[64] = "";
+    ASSERT_GT(recv(stopped.socket, continued, sizeof continued - 1, 0), 0);
+    ASSERT_EQ(Statuses(continued), std::vector<int>{100}) << "the head is read";
+    server.reset();
+    EXPECT_EQ(Statuses(stopped.Received()), std::vector<int>{503});
+}
+
+// With one thread for all, and deadlines too long to matter, a connection that waits for the thread still has its
+// call answered: a kept-alive one that has nothing to do gives the thread up, and so does a body that comes more
+// slowly than the slowest link allowed.
+TEST_F(ServerTest, AConnectionThatWaitsForAThreadTakesItFromOneThatHoldsItIdleOrSlowly) {
+    auto options = Options();
+    options.settings.maxConnections = 1;
+    options.settings.requestHeadSeconds = 300;
+    options.settings.idleSeconds = 300;
+    options.settings.silenceSeconds = 300;
+    server = std::make_unique<StandInServer>(options);
+    const auto login = [this] {
+        httplib::Client http("127.0.0.1", server->Port());
+        http.set_read_timeout(30s);
+        hosted::LoginRequest request;
+        request.customId = "waiting";
+        const auto reply =
+            http.Post("/" + std::string(hosted::LOGIN.path), serial::ToJson(request), "application/json");
+        return reply ? reply->status : 0;
+    };
+
+    const RawConnection idle(server->Port());
+    idle.Send("GET /" + std::string(multiplayer::ROOT) + multiplayer::ACTIVE_TOURNAMENT + " HTTP/1.1\r\n\r\n");
+    char answer[16] = "";
+    ASSERT_GT(recv(idle.socket, answer, sizeof answer, 0), 0) << "answered, and kept alive";
+    EXPECT_EQ(login(), 200);
+
+    const RawConnection slow(server->Port());
+    slow.Send("POST /" + std::string(hosted::LOGIN.path) + " HTTP/1.1\r\nContent-Length: 1000\r\n\r\n{");
+    EXPECT_EQ(login(), 200);
+    EXPECT_EQ(Statuses(slow.Received()), std::vector<int>{408});
+}
+
+// Each row: the trusted proxies, and what a third connection from the loopback is answered while two are open.
+TEST_F(ServerTest, AnAddressHoldsOnlySoManyConnectionsUnlessItIsATrustedProxy) {
+    const std::string request =
+        "GET /" + std::string(multiplayer::ROOT) + multiplayer::ACTIVE_TOURNAMENT + " HTTP/1.1\r\n\r\n";
+    const auto firstStatus = [&](const RawConnection& connection) {
+        connection.Send(request);
+        char answer[16] = "";
+        return recv(connection.socket, answer, sizeof answer - 1, 0) > 0 ? Statuses(answer).front() : 0;
+    };
+    for (const auto& [proxies, third] :
+         std::vector<std::pair<std::vector<std::string>, int>>{{{}, 429}, {{"127.0.0.1"}, 401}}) {
+        auto options = Options();
+        options.settings.connectionsFromAnAddress = 2;
+        options.settings.trustedProxies = proxies;
+        server = std::make_unique<StandInServer>(options);
+        const RawConnection first(server->Port()), second(server->Port());
+        ASSERT_EQ(firstStatus(first), 401) << "answered (no ticket), and kept alive";
+        ASSERT_EQ(firstStatus(second), 401);
+        const RawConnection another(server->Port());
+        EXPECT_EQ(firstStatus(another), third);
+        const RawConnection elsewhere(server->Port(), "127.0.0.2");
+        EXPECT_EQ(firstStatus(elsewhere), 401) << "another address is served";
+        server.reset();
+    }
 }
 
 }  // namespace
