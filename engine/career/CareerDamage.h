@@ -14,4 +14,21 @@ std::vector<std::string> FindInSlot();
 // Without these two there is no career to play on.
 bool IsVital(const std::string& key);
 
+// Why a key that FindInSlot names is damage.
+enum class Harm {
+    Unreadable,  // its bytes, its type or its values are no save of this career
+    Missing,     // a coach or a league that the list of careers shows is not there
+    Forbidden,   // the system does not let the game read it: its mode or its owner
+};
+Harm HarmOf(const std::string& key);
+
+// The last career names a slot that is not there, and that the list of careers does not hold as one still to be
+// founded.
+bool IsLastSlotGone();
+
+// The keys of the current slot's backup that are there and cannot be loaded, as FindInSlot reads the slot, and its
+// coach and league when missing. Empty when the backup can be restored; nothing loaded from it is kept.
+std::vector<std::string> FindInBackup();
+bool HasBackup();
+
 }  // namespace torvek::CareerDamage

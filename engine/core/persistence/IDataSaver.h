@@ -74,6 +74,21 @@ public:
     // Replaces the current slot by its backup, which is used up. Throws, changing nothing, when either is missing.
     virtual void RestoreSaveFolder() = 0;
 
+    // Whether the current slot's backup holds anything.
+    bool HasBackup();
+
+    // The backup of a slot, named as a slot, so that it can be read as the current one.
+    static std::string BackupIdOf(const std::string& gameId);
+
+    // Forgets which loads of the current slot, or of the global keys, have failed: each is tried again.
+    void ReadAfresh(bool useGameId);
+
+    // Whether the key's place holds anything, readable or not.
+    bool Holds(std::string_view key, bool useGameId);
+
+    // Whether the system does not let the store read the key's file, for its mode or its owner.
+    bool IsForbidden(std::string_view key, bool useGameId);
+
     // The keys of the current slot, or the global ones, that are there and cannot be loaded: whose place holds no
     // readable file, whose bytes are no save or name a class unknown here, whose root is of another type than the
     // stored keys say, or whose last load failed (as it does for a save of another type than the one asked for). A key
