@@ -88,9 +88,15 @@ void OpenLastSlot() {
         throw std::runtime_error(Printable("The last career, " + lastSlot +
                                            ", is not on this device: its folder is gone. Nothing was changed."));
     }
-    if (const std::vector<std::string> damaged = CareerDamage::FindInSlot(); !damaged.empty()) {
-        RefuseDamage(damaged, "The career " + lastSlot, RemedyForSlot(), CareerDamage::HarmOf);
+    const std::vector<std::string> damaged = CareerDamage::FindInSlot();
+    const auto isForbidden = [](const std::string& key) {
+        return CareerDamage::HarmOf(key) == CareerDamage::Harm::Forbidden;
+    };
+    if (std::ranges::any_of(damaged, isForbidden)) {  // no damage: its owner can give it back
+        throw std::runtime_error(Printable("The career " + lastSlot + " cannot be opened (" +
+                                           DescribeDamage(damaged, CareerDamage::HarmOf) + "). Nothing was changed."));
     }
+    if (!damaged.empty()) RefuseDamage(damaged, "The career " + lastSlot, RemedyForSlot(), CareerDamage::HarmOf);
     data.SetGameSaveId(lastSlot);
 }
 

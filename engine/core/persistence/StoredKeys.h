@@ -27,6 +27,12 @@ public:
     // The types that the key's file may hold; null for a key that is not listed.
     const std::vector<std::string>* TypesOf(std::string_view key, bool useGameId) const;
 
+    // The key as it is listed: itself, or the prefix of its family. Null for a key that is not listed.
+    const std::string* ListedAs(std::string_view key, bool useGameId) const;
+
+    // Each key, and one made up for each family, in the order in which they were added.
+    std::vector<std::string> Examples(bool useGameId) const;
+
 private:
     struct Entry {
         std::string key;
@@ -36,6 +42,7 @@ private:
     };
 
     StoredKeys& Add(std::string_view key, bool useGameId, bool isFamily, std::string type);
+    const Entry* Find(std::string_view key, bool useGameId) const;
 
     std::vector<Entry> entries;
 };

@@ -247,6 +247,9 @@ TEST_F(OpenedCareer, AFileThatTheUserMayNotReadIsSaidToBeSo) {
         EXPECT_THAT(CareerDamage::FindInSlot(), ElementsAre(DataContainer::PREFS_PLAYER));
         EXPECT_EQ(CareerDamage::HarmOf(DataContainer::PREFS_PLAYER), CareerDamage::Harm::Forbidden);
         EXPECT_EQ(CareerDamage::HarmOf(DataContainer::PREFS_SEASON), CareerDamage::Harm::Unreadable);
+        EXPECT_THAT(Open, ThrowsMessage<std::runtime_error>(
+                              HasSubstr("cannot be opened (PREFS_PLAYER may not be read by this user: check who owns "
+                                        "the data folder). Nothing was changed.")));
     }
     fs::permissions(coach, fs::perms::owner_read | fs::perms::owner_write);
     test::TakeLoggedErrors();

@@ -95,6 +95,38 @@ TEST_F(DamagedCareer, NoUnreadableCoachOrLeagueIsTakenForANewCareerAndNothingIsW
     }
 }
 
+// A backup that cannot be read either would only replace the slot's sound files by older ones, and be used up.
+TEST_F(DamagedCareer, ABackupThatCannotBeReadIsNotOfferedAndBothStayAsTheyAre) {
+    const fs::path backup = Files::WithEnding(slot, "_bck");
+    game.Restart([&] {
+        for (const fs::path& folder : {slot, backup}) fs::resize_file(folder / "PREFS_SEASON.binary", 100);
+    });
+    const Contents slotBefore = ContentsOf(slot);
+    const Contents backupBefore = ContentsOf(backup);
+    game.Run("tap Continue \n expect The league cannot be read. Its backup cannot be read either");
+    EXPECT_FALSE(game.CanTap("RestoreBackup"));
+    EXPECT_FALSE(game.CanTap("PlayOn"));
+    game.Run("tap MainMenu \n tap Continue \n expect This career is damaged");
+    EXPECT_EQ(ContentsOf(slot), slotBefore);
+    EXPECT_EQ(ContentsOf(backup), backupBefore);
+    test::TakeLoggedErrors();
+}
+
+// A career that the list shows is never founded again over its old files; a last career that is gone is not either.
+TEST_F(DamagedCareer, AMissingCoachIsDamageAndAMissingSlotShowsTheCareers) {
+    game.Restart([&] { fs::remove(slot / "PREFS_PLAYER.binary"); });
+    game.Run("tap Continue \n expect The coach's profile is missing \n tap RestoreBackup \n expect Day 24");
+
+    const fs::path elsewhere = Files::WithEnding(slot, "_elsewhere");
+    game.Restart([&] { fs::rename(slot, elsewhere); });
+    const Contents globalBefore = ContentsOf(saves / "Save");
+    game.Run("tap Continue \n expect no longer in the data folder");
+    EXPECT_EQ(game.Screen(), "MainMenu/LoadGamesScreen");
+    EXPECT_EQ(ContentsOf(saves / "Save"), globalBefore);
+    EXPECT_FALSE(fs::exists(slot));
+    test::TakeLoggedErrors();
+}
+
 TEST_F(DamagedCareer, AnUnreadableListOfCareersOrLastCareerLeavesTheMainMenuAndEveryCareerReachable) {
     const std::pair<const char*, const Damage&> cases[] = {
         {DataContainer::PREFS_LAST_GAME_SAVE, DAMAGES[1]}, {DataContainer::PREFS_LAST_GAME_SAVE, DAMAGES[3]},
