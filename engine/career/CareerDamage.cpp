@@ -40,10 +40,11 @@ void AddMissingVitals(std::vector<std::string>& keys, bool mustHoldCareer) {
     }
 }
 
-// Values that no game writes are damage as much as bytes that no save holds.
+// Values that no game writes are damage as much as bytes that no save holds, and are set aside alike.
 void AddImpossibleValues(std::vector<std::string>& keys) {
     for (CareerSanity::Finding& finding : CareerSanity::FindInSlot(keys)) {
         Log::Write(Log::Kind::Warning, finding.key + " holds what no game writes: " + finding.what);
+        DataContainer::Instance().GetDataSaver().CountAsDamaged(finding.key, IN_SLOT);
         keys.push_back(std::move(finding.key));
     }
 }
@@ -54,11 +55,13 @@ void SortOut(std::vector<std::string>& keys) {
     keys.erase(end, last);
 }
 
-// While it lasts, the backup is the current slot, read afresh, and what is loaded from it is dropped at its end.
+// While it lasts, the backup is the current slot, read afresh, and what is loaded from it is dropped at its end. What
+// the store knows of the slot's own damage stays.
 class BackupInPlace {
 public:
     BackupInPlace() : data(DataContainer::Instance()), slot(data.GetDataSaver().GetCurrentGameId()) {
         Switch(IDataSaver::BackupIdOf(slot));
+        data.GetDataSaver().ReadAfresh(IN_SLOT);
     }
     ~BackupInPlace() { Switch(slot); }
     BackupInPlace(const BackupInPlace&) = delete;
@@ -68,7 +71,6 @@ private:
     void Switch(const std::string& id) {
         data.RestartGame();
         data.GetDataSaver().SetCurrentGameId(id);
-        data.GetDataSaver().ReadAfresh(IN_SLOT);
     }
 
     DataContainer& data;

@@ -48,6 +48,12 @@ void IDataSaver::SetDamagedKeysAside(bool useGameId) {
     }
 }
 
+void IDataSaver::CountAsDamaged(std::string_view key, bool useGameId) {
+    const Place place = PlaceOf(key, useGameId);
+    SetFailedLoad(place, true);
+    OnUnreadable(place);
+}
+
 void IDataSaver::ForgetFailedLoads(const std::string& folder) {
     const std::lock_guard lock(failedLoadsMutex);
     std::erase_if(failedLoads, [&](const auto& place) { return place.first == folder; });

@@ -102,6 +102,9 @@ public:
     // Takes them out of use. On files, each is kept beside the saves in case it can be repaired.
     void SetDamagedKeysAside(bool useGameId);
 
+    // For a file that reads and holds what no save of its key can: it counts as damaged, as a failed load does.
+    void CountAsDamaged(std::string_view key, bool useGameId);
+
     // Every slot that holds something, listed or not.
     std::vector<std::string> ListSlotIds();
 

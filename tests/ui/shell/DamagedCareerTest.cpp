@@ -3,8 +3,11 @@
 
 #include <sys/stat.h>
 
+#include "engine/basketball/match/BasketballGame.h"
 #include "engine/core/DataContainer.h"
+#include "engine/core/league/SeasonStore.h"
 #include "platform/Files.h"
+#include "platform/serial/Serial.h"
 #include "tests/support/drive/ScreenTest.h"
 
 namespace torvek {
@@ -124,6 +127,22 @@ TEST_F(DamagedCareer, AMissingCoachIsDamageAndAMissingSlotShowsTheCareers) {
     EXPECT_EQ(game.Screen(), "MainMenu/LoadGamesScreen");
     EXPECT_EQ(ContentsOf(saves / "Save"), globalBefore);
     EXPECT_FALSE(fs::exists(slot));
+    test::TakeLoggedErrors();
+}
+
+// A game in progress that no game can be in is set aside like an unreadable one, and the day is played again.
+TEST_F(DamagedCareer, AnImpossibleGameInProgressIsSetAsideToPlayOn) {
+    game.Run("tap PlayButton \n wait 3000 \n restart");
+    const fs::path file = slot / (std::string(SeasonStore::PREFS_CURRENT_GAME) + ".binary");
+    game.Restart([&] {
+        auto inProgress = serial::FromBinary<std::shared_ptr<BasketballGame>>(Files::Read(file));
+        inProgress->HomeTeamScore = -50;
+        Files::WriteAtomically(file, serial::ToBinary(inProgress));
+    });
+    game.Run("tap Continue \n expect The game in progress cannot be read \n tap PlayOn \n expect Day 24");
+    EXPECT_EQ(game.Screen(), "NextGameScreen");
+    EXPECT_TRUE(fs::exists(Files::WithEnding(file, ".unreadable")));
+    game.Run("tap PlayButton \n tap SkipGame \n tap Continue \n expect Day 25");
     test::TakeLoggedErrors();
 }
 
