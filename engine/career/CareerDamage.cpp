@@ -35,8 +35,9 @@ bool IsShownAsCareer(const std::string& slot) {
 void AddMissingVitals(std::vector<std::string>& keys, bool mustHoldCareer) {
     if (!mustHoldCareer) return;
     IDataSaver& saver = DataContainer::Instance().GetDataSaver();
+    const std::vector<std::string> listed = saver.ListSavedKeys(IN_SLOT);  // not every store lists its keys
     for (const char* key : VITAL_KEYS) {
-        if (!saver.Holds(key, IN_SLOT)) keys.emplace_back(key);
+        if (!ListExtensions::Contains(listed, key) && !saver.Holds(key, IN_SLOT)) keys.emplace_back(key);
     }
 }
 
