@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 
 #include "engine/career/CareerSanity.h"
 #include "engine/career/SportWiring.h"

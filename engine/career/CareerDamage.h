@@ -9,6 +9,7 @@ namespace torvek::CareerDamage {
 
 // The keys of the current slot that are there and cannot be loaded. The coach, the league and the farm team are loaded
 // as the career loads them, and the game in progress is read, so that a save of another kind in their places counts.
+// Their values are checked too (CareerSanity), and a coach or league that a founded career lacks is named as well.
 std::vector<std::string> FindInSlot();
 
 // Without these two there is no career to play on.
