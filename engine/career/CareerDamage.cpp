@@ -2,15 +2,86 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 #include <string_view>
 
+#include "engine/career/CareerSanity.h"
 #include "engine/career/SportWiring.h"
 #include "engine/core/DataContainer.h"
+#include "engine/core/model/GameSaveMetadata.h"
 #include "engine/core/model/Season.h"
 #include "engine/core/persistence/IDataSaver.h"
 #include "engine/core/util/ListExtensions.h"
+#include "platform/Entropy.h"
+#include "platform/Log.h"
 
 namespace torvek::CareerDamage {
+namespace {
+
+constexpr bool IN_SLOT = true;
+constexpr const char* VITAL_KEYS[] = {DataContainer::PREFS_PLAYER, DataContainer::PREFS_SEASON};
+
+// The entry of the list of careers for this slot, if it has one.
+std::optional<GameSaveMetadata> ListedAs(const std::string& slot) {
+    const auto saves = DataContainer::Instance().GetListGameSaves();
+    if (!saves) return std::nullopt;
+    const auto save = std::ranges::find(*saves, slot, &GameSaveMetadata::GameId);
+    return save == saves->end() ? std::nullopt : std::optional(*save);
+}
+
+// A founded career shows its club in the list. One still to be founded has no file yet, or some of its first.
+bool IsShownAsCareer(const std::string& slot) {
+    const auto listed = ListedAs(slot);
+    return listed && !listed->TeamName.empty();
+}
+
+void AddMissingVitals(std::vector<std::string>& keys, bool mustHoldCareer) {
+    if (!mustHoldCareer) return;
+    IDataSaver& saver = DataContainer::Instance().GetDataSaver();
+    const std::vector<std::string> listed = saver.ListSavedKeys(IN_SLOT);  // not every store lists its keys
+    for (const char* key : VITAL_KEYS) {
+        if (!ListExtensions::Contains(listed, key) && !saver.Holds(key, IN_SLOT)) keys.emplace_back(key);
+    }
+}
+
+// Values that no game writes are damage as much as bytes that no save holds, and are set aside alike.
+void AddImpossibleValues(std::vector<std::string>& keys) {
+    for (CareerSanity::Finding& finding : CareerSanity::FindInSlot(keys)) {
+        Log::Write(Log::Kind::Warning, finding.key + " holds what no game writes: " + finding.what);
+        DataContainer::Instance().GetDataSaver().CountAsDamaged(finding.key, IN_SLOT);
+        keys.push_back(std::move(finding.key));
+    }
+}
+
+void SortOut(std::vector<std::string>& keys) {
+    std::ranges::sort(keys);
+    const auto [end, last] = std::ranges::unique(keys);
+    keys.erase(end, last);
+}
+
+// While it lasts, the backup is the current slot, read afresh, and what is loaded from it is dropped at its end. What
+// the store knows of the slot's own damage stays.
+class BackupInPlace {
+public:
+    BackupInPlace() : data(DataContainer::Instance()), slot(data.GetDataSaver().GetCurrentGameId()) {
+        Switch(IDataSaver::BackupIdOf(slot));
+        data.GetDataSaver().ReadAfresh(IN_SLOT);
+    }
+    ~BackupInPlace() { Switch(slot); }
+    BackupInPlace(const BackupInPlace&) = delete;
+    BackupInPlace& operator=(const BackupInPlace&) = delete;
+
+private:
+    void Switch(const std::string& id) {
+        data.RestartGame();
+        data.GetDataSaver().SetCurrentGameId(id);
+    }
+
+    DataContainer& data;
+    const std::string slot;
+};
+
+}  // namespace
 
 // What the bytes alone show is not loaded again: that would only log the damage once more.
 std::vector<std::string> FindInSlot() {
@@ -33,9 +104,9 @@ std::vector<std::string> FindInSlot() {
 
     // A save of another type in one of those places is known to the store once it has failed to load.
     for (std::string& key : saver.FindFailedLoads(true)) keys.push_back(std::move(key));
-    std::ranges::sort(keys);
-    const auto [end, last] = std::ranges::unique(keys);
-    keys.erase(end, last);
+    AddMissingVitals(keys, IsShownAsCareer(saver.GetCurrentGameId()));
+    AddImpossibleValues(keys);
+    SortOut(keys);
     return keys;
 }
 
@@ -60,6 +131,38 @@ bool IsDayToPlay(const std::string& key) {
 
 bool IsVital(const std::string& key) {
     return key == DataContainer::PREFS_PLAYER || key == DataContainer::PREFS_SEASON || IsDayToPlay(key);
+}
+
+Harm HarmOf(const std::string& key) {
+    IDataSaver& saver = DataContainer::Instance().GetDataSaver();
+    if (saver.IsForbidden(key, IN_SLOT)) return Harm::Forbidden;
+    if (!saver.Holds(key, IN_SLOT)) return Harm::Missing;
+    return Harm::Unreadable;
+}
+
+// Not every store lists its folders, so a slot that holds anything at all is there.
+bool IsLastSlotGone() {
+    IDataSaver& saver = DataContainer::Instance().GetDataSaver();
+    const std::string slot = saver.GetCurrentGameId();
+    if (slot.empty() || !saver.ListSavedKeys(IN_SLOT).empty()) return false;
+    if (std::ranges::any_of(VITAL_KEYS, [&](const char* key) { return saver.Holds(key, IN_SLOT); })) return false;
+    const auto listed = ListedAs(slot);
+    return !listed || !listed->TeamName.empty();
+}
+
+// Loading the backup's league makes objects, whose ids must not come from the career's dice.
+std::vector<std::string> FindInBackup() {
+    Entropy::Source scratch(0);
+    const Entropy::Use aside(scratch);
+    const BackupInPlace backup;
+    std::vector<std::string> keys = FindInSlot();
+    AddMissingVitals(keys, true);
+    SortOut(keys);
+    return keys;
+}
+
+bool HasBackup() {
+    return DataContainer::Instance().GetDataSaver().HasBackup();
 }
 
 }  // namespace torvek::CareerDamage

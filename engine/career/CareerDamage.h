@@ -9,10 +9,28 @@ namespace torvek::CareerDamage {
 
 // The keys of the current slot that are there and cannot be loaded. Every file is read to the end as the type that its
 // key holds, and the coach, the league and the farm team are loaded as the career loads them, so that a save of
-// another kind in their places counts.
+// another kind in their places counts. Their values are checked too (CareerSanity), and a coach or league that a
+// founded career lacks is named as well.
 std::vector<std::string> FindInSlot();
 
 // Without the coach, the league or a day that the season has still to play, there is no career to play on.
 bool IsVital(const std::string& key);
+
+// Why a key that FindInSlot names is damage.
+enum class Harm {
+    Unreadable,  // its bytes, its type or its values are no save of this career
+    Missing,     // a coach or a league that the list of careers shows is not there
+    Forbidden,   // the system does not let the game read it: its mode or its owner
+};
+Harm HarmOf(const std::string& key);
+
+// The last career names a slot that is not there, and that the list of careers does not hold as one still to be
+// founded.
+bool IsLastSlotGone();
+
+// The keys of the current slot's backup that are there and cannot be loaded, as FindInSlot reads the slot, and its
+// coach and league when missing. Empty when the backup can be restored; nothing loaded from it is kept.
+std::vector<std::string> FindInBackup();
+bool HasBackup();
 
 }  // namespace torvek::CareerDamage

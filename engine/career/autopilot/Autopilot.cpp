@@ -40,26 +40,63 @@ bool CoachPlaysIn(const GameScoreList& games) {
         games, [&](const auto& game) { return game->homeTeamId == teamId || game->visitorTeamId == teamId; });
 }
 
+// "A, B cannot be read; C is missing": the keys of each harm, in the order of the harms.
+std::string DescribeDamage(const std::vector<std::string>& keys, const auto& harmOf) {
+    using Harm = CareerDamage::Harm;
+    constexpr std::pair<Harm, const char*> HARMS[] = {
+        {Harm::Unreadable, " cannot be read"},
+        {Harm::Missing, " is missing"},
+        {Harm::Forbidden, " may not be read by this user: check who owns the data folder"},
+    };
+    std::string description;
+    for (const auto& [harm, words] : HARMS) {
+        std::string names;
+        for (const std::string& key : keys) {
+            if (harmOf(key) == harm) names += (names.empty() ? "" : ", ") + key;
+        }
+        if (!names.empty()) description += (description.empty() ? "" : "; ") + names + words;
+    }
+    return description;
+}
+
 // A career that cannot be read is left as it is, for the game to restore from its backup: none is made in its place.
-void RefuseDamage(const std::vector<std::string>& keys, const std::string& what, const std::string& remedy) {
+void RefuseDamage(const std::vector<std::string>& keys, const std::string& what, const std::string& remedy,
+                  const auto& harmOf) {
     if (keys.empty()) return;
-    std::string names;
-    for (const std::string& key : keys) names += (names.empty() ? "" : ", ") + key;
     throw std::runtime_error(
-        Printable(what + " is damaged (" + names + " cannot be read). Nothing was changed: " + remedy + "."));
+        Printable(what + " is damaged (" + DescribeDamage(keys, harmOf) + "). Nothing was changed: " + remedy + "."));
+}
+
+std::string RemedyForSlot() {
+    if (!CareerDamage::HasBackup()) return "it has no backup to restore";
+    if (!CareerDamage::FindInBackup().empty()) return "its backup cannot be read either";
+    return "the game can restore its backup";
 }
 
 void OpenLastSlot() {
     DataContainer& data = DataContainer::Instance();
     RefuseDamage(data.FindDamagedGlobalSaves(), "What all careers share",
-                 "the game sets the damaged files aside when it starts");
+                 "the game sets the damaged files aside when it starts",
+                 [](const std::string&) { return CareerDamage::Harm::Unreadable; });
     const std::string lastSlot = data.GetLastGameSaveId();
     if (lastSlot.empty()) {
         data.AddNewSave();
         return;
     }
     data.GetDataSaver().SetCurrentGameId(lastSlot);
-    RefuseDamage(CareerDamage::FindInSlot(), "The career " + lastSlot, "the game can restore its backup");
+    if (CareerDamage::IsLastSlotGone()) {
+        throw std::runtime_error(Printable("The last career, " + lastSlot +
+                                           ", is not on this device: its folder is gone. Nothing was changed."));
+    }
+    const std::vector<std::string> damaged = CareerDamage::FindInSlot();
+    const auto isForbidden = [](const std::string& key) {
+        return CareerDamage::HarmOf(key) == CareerDamage::Harm::Forbidden;
+    };
+    if (std::ranges::any_of(damaged, isForbidden)) {  // no damage: its owner can give it back
+        throw std::runtime_error(Printable("The career " + lastSlot + " cannot be opened (" +
+                                           DescribeDamage(damaged, CareerDamage::HarmOf) + "). Nothing was changed."));
+    }
+    if (!damaged.empty()) RefuseDamage(damaged, "The career " + lastSlot, RemedyForSlot(), CareerDamage::HarmOf);
     data.SetGameSaveId(lastSlot);
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/model/RandomEventSavedData.h"
+#include "engine/core/util/Numbers.h"
 #include "platform/serial/Record.h"
 
 namespace torvek {
@@ -16,7 +17,7 @@ class PlayerProfile : public serial::Record {
 public:
     static constexpr int DAILY_BONUS_CYCLE_DAYS = 10;
 
-    void IncreaseSeasonsCount() { ++SeasonsCount; }
+    void IncreaseSeasonsCount() { SeasonsCount = AddToCount(SeasonsCount, 1); }
 
     void OnDailyChallengesGenerated(double ts) { LastDailyChallengesGen = ts; }
     void OnWeeklyChallengesGenerated(double ts) { LastWeeklyChallengesGen = ts; }

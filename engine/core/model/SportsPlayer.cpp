@@ -5,6 +5,7 @@
 #include <typeinfo>
 
 #include "engine/core/model/GameConsts.h"
+#include "engine/core/util/Numbers.h"
 #include "engine/core/util/RandomExtension.h"
 #include "platform/serial/Visitor.h"
 
@@ -149,7 +150,7 @@ void SportsPlayer::UpdatePlayerAfterSeason(bool fromPreSeason) {
     morale = MORALE_AFTER_SEASON;
     energy = MAX_CONDITION;
     if (!fromPreSeason) {
-        ++seasonsCount;
+        seasonsCount = AddToCount(seasonsCount, 1);
         ++age;
         evolvePlayerIfNeeded();
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <stdexcept>
 #include <utility>
 
@@ -17,6 +18,7 @@ namespace {
 using namespace std::string_view_literals;
 
 constexpr std::string_view SLOT_PREFIX = "Save_";
+constexpr std::string_view BACKUP_ENDING = "_bck";
 
 void RequirePlainName(std::string_view name) {
     constexpr std::string_view FORBIDDEN_CHARACTERS = "/\\\0"sv;
@@ -56,6 +58,12 @@ void IDataSaver::SetDamagedKeysAside(bool useGameId) {
         OnUnreadable(PlaceOf(key, useGameId));
         Delete(key, useGameId);
     }
+}
+
+void IDataSaver::CountAsDamaged(std::string_view key, bool useGameId) {
+    const Place place = PlaceOf(key, useGameId);
+    SetFailedLoad(place, true);
+    OnUnreadable(place);
 }
 
 void IDataSaver::ForgetFailedLoads(const std::string& folder) {
@@ -102,7 +110,38 @@ std::string IDataSaver::getFolderName(bool useGameId) const {
 }
 
 std::string IDataSaver::BackupOf(const std::string& folder) {
-    return folder + "_bck";
+    return folder + std::string(BACKUP_ENDING);
+}
+
+std::string IDataSaver::BackupIdOf(const std::string& gameId) {
+    return gameId + std::string(BACKUP_ENDING);
+}
+
+bool IDataSaver::HasBackup() {
+    return !GetCurrentGameId().empty() && !ListKeys(BackupOf(getFolderName(true))).empty();
+}
+
+void IDataSaver::ReadAfresh(bool useGameId) {
+    ForgetFailedLoads(getFolderName(useGameId));
+}
+
+bool IDataSaver::Holds(std::string_view key, bool useGameId) {
+    try {
+        return Read(PlaceOf(key, useGameId)).has_value();
+    } catch (const std::exception&) {
+        return true;
+    }
+}
+
+bool IDataSaver::IsForbidden(std::string_view key, bool useGameId) {
+    try {
+        Read(PlaceOf(key, useGameId));
+        return false;
+    } catch (const std::filesystem::filesystem_error& error) {
+        return error.code() == std::errc::permission_denied || error.code() == std::errc::operation_not_permitted;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 Task<> IDataSaver::FailedTask(std::exception_ptr error) {

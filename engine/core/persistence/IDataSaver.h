@@ -75,6 +75,21 @@ public:
     // Replaces the current slot by its backup, which is used up. Throws, changing nothing, when either is missing.
     virtual void RestoreSaveFolder() = 0;
 
+    // Whether the current slot's backup holds anything.
+    bool HasBackup();
+
+    // The backup of a slot, named as a slot, so that it can be read as the current one.
+    static std::string BackupIdOf(const std::string& gameId);
+
+    // Forgets which loads of the current slot, or of the global keys, have failed: each is tried again.
+    void ReadAfresh(bool useGameId);
+
+    // Whether the key's place holds anything, readable or not.
+    bool Holds(std::string_view key, bool useGameId);
+
+    // Whether the system does not let the store read the key's file, for its mode or its owner.
+    bool IsForbidden(std::string_view key, bool useGameId);
+
     // The keys of the current slot, or the global ones, that are there and cannot be loaded: whose place holds no
     // readable file, whose bytes are no save or name a class unknown here, whose root is of another type than the
     // stored keys say, that do not read to the end as the type that they say (a value of another type than its field,
@@ -91,6 +106,9 @@ public:
 
     // Takes them out of use. On files, each is kept beside the saves in case it can be repaired.
     void SetDamagedKeysAside(bool useGameId);
+
+    // For a file that reads and holds what no save of its key can: it counts as damaged, as a failed load does.
+    void CountAsDamaged(std::string_view key, bool useGameId);
 
     // Every slot that holds something, listed or not.
     std::vector<std::string> ListSlotIds();

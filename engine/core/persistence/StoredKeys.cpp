@@ -22,6 +22,19 @@ StoredKeys& StoredKeys::Add(std::string_view key, bool useGameId, bool isFamily,
     return *this;
 }
 
+const std::string* StoredKeys::ListedAs(std::string_view key, bool useGameId) const {
+    const Entry* entry = Find(key, useGameId);
+    return entry ? &entry->key : nullptr;
+}
+
+std::vector<std::string> StoredKeys::Examples(bool useGameId) const {
+    std::vector<std::string> keys;
+    for (const Entry& entry : entries) {
+        if (entry.useGameId == useGameId) keys.push_back(entry.isFamily ? entry.key + "0f1e" : entry.key);
+    }
+    return keys;
+}
+
 // A key of its own goes before a family that its name happens to begin with.
 const StoredKeys::Entry* StoredKeys::Find(std::string_view key, bool useGameId) const {
     const Entry* family = nullptr;

@@ -38,6 +38,12 @@ public:
     std::string ReadAndWriteAgain(std::string_view key, bool useGameId, std::string_view type,
                                   std::string_view bytes) const;
 
+    // The key as it is listed: itself, or the prefix of its family. Null for a key that is not listed.
+    const std::string* ListedAs(std::string_view key, bool useGameId) const;
+
+    // Each key, and one made up for each family, in the order in which they were added.
+    std::vector<std::string> Examples(bool useGameId) const;
+
 private:
     using Reader = std::string (*)(std::string_view bytes, bool writeAgain);
 

@@ -14,6 +14,14 @@ constexpr int ToInt(double value) {
     return value < 0 ? Limits::min() : 0;
 }
 
+// For counts that only grow: one at the limit of an int stays there instead of wrapping, and the opening check of a
+// career takes it for the damage that it is.
+constexpr int AddToCount(int count, int added) {
+    using Limits = std::numeric_limits<int>;
+    if (added > 0 && count > Limits::max() - added) return Limits::max();
+    return count + added;
+}
+
 // The nearest whole number; a half goes to the even one, so 0.5 gives 0 and 1.5 gives 2.
 inline double RoundHalfEven(double value) {
     return std::nearbyint(value);  // the rounding mode is never changed from its default

@@ -1,6 +1,7 @@
 #include "platform/serial/binary/Graph.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <map>
 
@@ -74,8 +75,8 @@ private:
         const auto integer = [](std::int64_t value) { return Cell{.type = Type::Integer, .integer = value}; };
         switch (primitive) {
             case Primitive::Boolean: return {.type = Type::Bool, .integer = in.Take<std::uint8_t>()};
-            case Primitive::Single: return {.type = Type::Real, .real = in.Take<float>()};
-            case Primitive::Double: return {.type = Type::Real, .real = in.Take<double>()};
+            case Primitive::Single: return Real(in.Take<float>());
+            case Primitive::Double: return Real(in.Take<double>());
             case Primitive::Byte: return integer(in.Take<std::uint8_t>());
             case Primitive::SByte: return integer(in.Take<std::int8_t>());
             case Primitive::Int16: return integer(in.Take<std::int16_t>());
@@ -92,6 +93,12 @@ private:
             default: throw FormatError("The save holds an unknown kind of number");
         }
         return {.type = Type::Unused};
+    }
+
+    // No save of ours holds a number that is not finite, and one would stop a game's clock or spoil every sum.
+    static Cell Real(double number) {
+        if (!std::isfinite(number)) throw FormatError("The save holds a number that is not finite");
+        return {.type = Type::Real, .real = number};
     }
 
     Cell ReadObject(Tag tag) {

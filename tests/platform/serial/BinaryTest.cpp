@@ -1,5 +1,6 @@
 #include <fstream>
 #include <iterator>
+#include <limits>
 
 #include <gmock/gmock.h>
 
@@ -104,6 +105,30 @@ TEST(Binary, ARootOfAnotherTypeIsToldFromDamage) {
     ExpectDamaged<AnimalPointer>(Replaced(ToBinary(Cat()), "Zoo.Cat", "Zoo.Cow"));
     ExpectDamaged<AnimalPointer>(Replaced(ToBinary(Bird()), "\x08Zoo.Bird", "\x0aZoo.Animal"));
     ExpectDamaged<std::vector<Tag>>(Replaced(ToBinary(std::vector<Tag>(1)), Reference(4), Reference(1)));
+}
+
+// Wherever it stands: a member, an array of primitives, a boxed value, the root. The bytes alone show it.
+TEST(Binary, ANumberThatIsNotFiniteIsDamage) {
+    for (const double number : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                                -std::numeric_limits<double>::infinity()}) {
+        SCOPED_TRACE(number);
+        const auto bird = std::make_shared<Bird>();
+        bird->wingspan = static_cast<float>(number);
+        Park withBudget;
+        withBudget.budget = number;
+        Park withRations;
+        withRations.rations[Diet::Meat] = {1.5F, static_cast<float>(number)};
+        Park withBestSeller;
+        withBestSeller.bestSeller.second = number;
+        for (const std::string& bytes : {ToBinary(withBudget), ToBinary(withRations), ToBinary(withBestSeller)}) {
+            ExpectDamaged<Park>(bytes);
+            EXPECT_FALSE(HoldsKnownClassesOnly(bytes));
+        }
+        ExpectDamaged<AnimalPointer>(ToBinary(bird));
+        ExpectDamaged<double>(ToBinary(number));
+    }
+    EXPECT_EQ(Reloaded(-1e12), -1e12);
+    EXPECT_EQ(Reloaded(std::numeric_limits<double>::max()), std::numeric_limits<double>::max());
 }
 
 // ForeignPark.binary was written by another implementation, from ForeignPark.cs. It has members that we lack and

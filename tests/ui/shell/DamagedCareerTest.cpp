@@ -3,8 +3,11 @@
 
 #include <sys/stat.h>
 
+#include "engine/basketball/match/BasketballGame.h"
 #include "engine/core/DataContainer.h"
+#include "engine/core/league/SeasonStore.h"
 #include "platform/Files.h"
+#include "platform/serial/Serial.h"
 #include "tests/support/drive/ScreenTest.h"
 
 namespace torvek {
@@ -93,6 +96,54 @@ TEST_F(DamagedCareer, NoUnreadableCoachOrLeagueIsTakenForANewCareerAndNothingIsW
             test::TakeLoggedErrors();
         }
     }
+}
+
+// A backup that cannot be read either would only replace the slot's sound files by older ones, and be used up.
+TEST_F(DamagedCareer, ABackupThatCannotBeReadIsNotOfferedAndBothStayAsTheyAre) {
+    const fs::path backup = Files::WithEnding(slot, "_bck");
+    game.Restart([&] {
+        for (const fs::path& folder : {slot, backup}) fs::resize_file(folder / "PREFS_SEASON.binary", 100);
+    });
+    const Contents slotBefore = ContentsOf(slot);
+    const Contents backupBefore = ContentsOf(backup);
+    game.Run("tap Continue \n expect The league cannot be read. Its backup cannot be read either");
+    EXPECT_FALSE(game.CanTap("RestoreBackup"));
+    EXPECT_FALSE(game.CanTap("PlayOn"));
+    game.Run("tap MainMenu \n tap Continue \n expect This career is damaged");
+    EXPECT_EQ(ContentsOf(slot), slotBefore);
+    EXPECT_EQ(ContentsOf(backup), backupBefore);
+    test::TakeLoggedErrors();
+}
+
+// A career that the list shows is never founded again over its old files; a last career that is gone is not either.
+TEST_F(DamagedCareer, AMissingCoachIsDamageAndAMissingSlotShowsTheCareers) {
+    game.Restart([&] { fs::remove(slot / "PREFS_PLAYER.binary"); });
+    game.Run("tap Continue \n expect The coach's profile is missing \n tap RestoreBackup \n expect Day 24");
+
+    const fs::path elsewhere = Files::WithEnding(slot, "_elsewhere");
+    game.Restart([&] { fs::rename(slot, elsewhere); });
+    const Contents globalBefore = ContentsOf(saves / "Save");
+    game.Run("tap Continue \n expect no longer in the data folder");
+    EXPECT_EQ(game.Screen(), "MainMenu/LoadGamesScreen");
+    EXPECT_EQ(ContentsOf(saves / "Save"), globalBefore);
+    EXPECT_FALSE(fs::exists(slot));
+    test::TakeLoggedErrors();
+}
+
+// A game in progress that no game can be in is set aside like an unreadable one, and the day is played again.
+TEST_F(DamagedCareer, AnImpossibleGameInProgressIsSetAsideToPlayOn) {
+    game.Run("tap PlayButton \n wait 3000 \n restart");
+    const fs::path file = slot / (std::string(SeasonStore::PREFS_CURRENT_GAME) + ".binary");
+    game.Restart([&] {
+        auto inProgress = serial::FromBinary<std::shared_ptr<BasketballGame>>(Files::Read(file));
+        inProgress->HomeTeamScore = -50;
+        Files::WriteAtomically(file, serial::ToBinary(inProgress));
+    });
+    game.Run("tap Continue \n expect The game in progress cannot be read \n tap PlayOn \n expect Day 24");
+    EXPECT_EQ(game.Screen(), "NextGameScreen");
+    EXPECT_TRUE(fs::exists(Files::WithEnding(file, ".unreadable")));
+    game.Run("tap PlayButton \n tap SkipGame \n tap Continue \n expect Day 25");
+    test::TakeLoggedErrors();
 }
 
 TEST_F(DamagedCareer, AnUnreadableListOfCareersOrLastCareerLeavesTheMainMenuAndEveryCareerReachable) {

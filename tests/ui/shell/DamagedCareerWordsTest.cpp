@@ -1,8 +1,10 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/career/CareerKeys.h"
 #include "engine/core/DataContainer.h"
 #include "tests/support/drive/ScreenTest.h"
+#include "ui/shell/damaged_career/DamagedCareerScreen.h"
 
 namespace torvek {
 namespace {
@@ -51,6 +53,21 @@ TEST_F(DamagedCareerWords, NameWhatCannotBeRead) {
     });
     game.Run("tap Continue \n expect The league, the farm team and the stadiums cannot be read");
     test::TakeLoggedErrors();
+}
+
+// The screen names what each key of the store's table holds, its families too, and nothing else.
+TEST_F(DamagedCareerWords, NameEveryKeyOfEachSport) {
+    const std::string other = DamagedCareerScreen::NameDamage({"PREFS_NOT_A_KEY"}, GameType::Basketball);
+    EXPECT_EQ(other, "some of its files");
+    EXPECT_EQ(DamagedCareerScreen::NameDamage({"PREFS_PLAYERS"}, GameType::Basketball), other);
+    for (const GameType sport : {GameType::Basketball, GameType::Baseball, GameType::Football}) {
+        for (const std::string& key : CareerKeys::Of(sport)->Examples(true)) {
+            EXPECT_NE(DamagedCareerScreen::NameDamage({key}, sport), other) << key;
+        }
+    }
+    EXPECT_EQ(
+        DamagedCareerScreen::NameDamage({"PREFS_PLAYER_GOALS", "kelvar_12", "PREFS_PLAYER"}, GameType::Basketball),
+        "the coach's profile, the newspaper and the favourite player's goals");
 }
 
 }  // namespace

@@ -99,20 +99,26 @@ TEST_F(Settings, AreStoredOnEveryWayOut) {
     EXPECT_EQ(CurrentSeason().AreInjuriesEnabled, settings.HasEnabledInjuries);
 }
 
-TEST_F(Settings, TheBackupIsRestoredOnceAndAFailureStays) {
-    const std::string restore = "tap MoreTab \n tap Settings \n tap RestoreBackup \n tap RestoreConfirm \n wait 1200";
+// A restore uses the backup up, so it is offered no more until the career is continued again.
+TEST_F(Settings, TheBackupIsRestoredOnceAndThenNoLongerOffered) {
     Autopilot::TakeOver()->PlayUntil([](const Season& season) { return season.currentDay == 3; });
-    game.Run(restore);
+    game.Run("tap MoreTab \n tap Settings \n tap RestoreBackup \n tap RestoreConfirm \n wait 1200");
     EXPECT_EQ(game.Screen(), "NextGameScreen");
     EXPECT_EQ(CurrentSeason().currentDay, 1);
 
-    game.Run(restore);
-    game.Expect("The backup could not be restored");
-    EXPECT_FALSE(test::TakeLoggedErrors().empty());
-    EXPECT_TRUE(game.CanTap("RestoreBackup"));
+    game.Run("tap MoreTab \n tap Settings \n expect has no backup yet");
+    EXPECT_FALSE(game.CanTap("RestoreBackup"));
 
     game.Run("restart \n tap Load game \n expect Day 2 \n tap Save0");
     EXPECT_EQ(CurrentSeason().currentDay, 1);
+}
+
+// As a career founded in the game stands until it is first continued.
+TEST_F(Settings, ACareerWithoutABackupOffersNoRestore) {
+    const std::string slot = "Save_" + DataContainer::Instance().GetLastGameSaveId();
+    std::filesystem::remove_all(folder.path / "KTZ20" / (slot + "_bck"));
+    game.Run("tap MoreTab \n tap Settings \n expect has no backup yet");
+    EXPECT_FALSE(game.CanTap("RestoreBackup"));
 }
 
 TEST_F(Settings, ABugReportSaysThatItWasSentOnlyAfterAnUpload) {

@@ -5,9 +5,22 @@
 #include <string>
 #include <vector>
 
+#include "engine/baseball/prodigy/ProdigyEngine.h"
+#include "engine/baseball/scouting/ScoutingEngine.h"
 #include "engine/career/CareerDamage.h"
+#include "engine/career/CareerKeys.h"
 #include "engine/core/DataContainer.h"
+#include "engine/core/league/SeasonStore.h"
 #include "engine/core/persistence/IDataSaver.h"
+#include "engine/narrative/articles/BaseKelvarEngine.h"
+#include "engine/narrative/feed/BasePersonaEngine.h"
+#include "engine/narrative/inbox/BasePostmanEngine.h"
+#include "franchise/achievements/AchievementsEngine.h"
+#include "franchise/challenges/ChallengesEngine.h"
+#include "franchise/colleges/UniversityEngine.h"
+#include "franchise/goals/PlayerGoalsEngine.h"
+#include "franchise/stadium/StadiumContainer.h"
+#include "franchise/traits/WillEngine.h"
 #include "ui/kit/navigation/ScreenManager.h"
 #include "ui/shell/scenes/Scenes.h"
 
@@ -17,50 +30,64 @@ REGISTER_SCREEN(DamagedCareerScreen, "DamagedCareerScreen");
 
 namespace {
 
-// What each file holds, in the player's words. A key that ends in an id (a day, an article) is named by its start.
+using Harm = CareerDamage::Harm;
+
+// What each key of the career holds, in the player's words, in the order in which they are named. The keys are the
+// store's own, so a key that a family of files shares names them all.
 struct Holding {
     std::string_view key;
     std::string_view text;
 };
 constexpr Holding HOLDINGS[] = {
-    {"PREFS_PLAYER_GOALS", "damaged_goals"},
-    {"PREFS_PLAYER", "damaged_coach"},
-    {"PREFS_SEASON_HISTORY", "damaged_history"},
-    {"PREFS_SEASON", "damaged_league"},
-    {"PREFS_CURRENT_GAME", "damaged_game"},
-    {"PREFS_MINOR_TEAM", "damaged_farm_team"},
-    {"PREFS_GAMEDAY", "damaged_schedule"},
-    {"PREFS_TRADE_OFFERS", "damaged_trades"},
-    {"PREFS_DRAFT", "damaged_draft"},
-    {"PREFS_WATCH_LIST", "damaged_watch_list"},
-    {"PREFS_POSTMAN", "damaged_inbox"},
-    {"PREFS_PERSONA", "damaged_feed"},
-    {"kelvar_", "damaged_newspaper"},
-    {"PREFS_CHALLENGES", "damaged_challenges"},
-    {"PREFS_UNLOCKED_ACHIEVEMENTS", "damaged_achievements"},
-    {"PREFS_XP", "damaged_achievements"},
-    {"PREFS_STADIUMS", "damaged_stadiums"},
-    {"PREFS_UNIVERSITIES", "damaged_colleges"},
-    {"PREFS_WILL", "damaged_traits"},
-    {"PREFS_SCOUT", "damaged_scouting"},
-    {"PREFS_PRODIGY", "damaged_prodigy"},
+    {DataContainer::PREFS_PLAYER, "damaged_coach"},
+    {DataContainer::PREFS_SEASON, "damaged_league"},
+    {SeasonStore::PREFS_CURRENT_GAME, "damaged_game"},
+    {DataContainer::PREFS_MINOR_TEAM, "damaged_farm_team"},
+    {DataContainer::PREFS_GAMEDAY, "damaged_schedule"},
+    {DataContainer::PREFS_TRADE_OFFERS, "damaged_trades"},
+    {DataContainer::PREFS_DRAFT, "damaged_draft"},
+    {DataContainer::PREFS_SEASON_HISTORY, "damaged_history"},
+    {DataContainer::PREFS_WATCH_LIST, "damaged_watch_list"},
+    {BasePostmanEngine::PREFS_POSTMAN, "damaged_inbox"},
+    {BasePersonaEngine::PREFS_PERSONA, "damaged_feed"},
+    {BaseKelvarEngine::KEY_PREFIX, "damaged_newspaper"},
+    {ChallengesEngine::PREFS_CHALLENGES, "damaged_challenges"},
+    {PlayerGoalsEngine::PREFS_PLAYER_GOALS, "damaged_goals"},
+    {AchievementsEngine::PREFS_UNLOCKED_ACHIEVEMENTS, "damaged_achievements"},
+    {AchievementsEngine::PREFS_XP, "damaged_achievements"},
+    {StadiumContainer::PREFS_STADIUMS, "damaged_stadiums"},
+    {UniversityEngine::PREFS_UNIVERSITIES, "damaged_colleges"},
+    {WillEngine::PREFS_WILL, "damaged_traits"},
+    {ScoutingEngine::PREFS_SCOUTS, "damaged_scouting"},
+    {ScoutingEngine::PREFS_SCOUTING_REPORTS, "damaged_scouting"},
+    {ScoutingEngine::PREFS_SCOUTING_DRAFT, "damaged_scouting"},
+    {ScoutingEngine::PREFS_SCOUTING_BATTERS, "damaged_scouting"},
+    {ScoutingEngine::PREFS_SCOUTING_PITCHERS, "damaged_scouting"},
+    {ProdigyEngine::PREFS_PRODIGY, "damaged_prodigy"},
 };
 constexpr std::string_view OTHER_FILES = "damaged_other";
+constexpr bool IN_SLOT = true;
 
-// The first holding whose key begins the file's: the longer of two that begin alike comes first in the table.
-std::string_view TextOf(std::string_view key) {
+std::string_view TextOf(const StoredKeys& keys, std::string_view key) {
+    const std::string* listed = keys.ListedAs(key, IN_SLOT);
     const auto holding =
-        std::ranges::find_if(HOLDINGS, [&](const Holding& holding) { return key.starts_with(holding.key); });
+        listed ? std::ranges::find(HOLDINGS, std::string_view(*listed), &Holding::key) : std::end(HOLDINGS);
     return holding == std::end(HOLDINGS) ? OTHER_FILES : holding->text;
+}
+
+std::string Capitalised(std::string text) {
+    if (!text.empty()) text.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(text.front())));
+    return text;
 }
 
 }  // namespace
 
-// "The coach's profile, the stadiums and the league": each thing once, in the order of the table.
-std::string DamagedCareerScreen::NameDamage(const std::vector<std::string>& keys) {
+// "the coach's profile, the stadiums and the league": each thing once, in the order of the table.
+std::string DamagedCareerScreen::NameDamage(const std::vector<std::string>& keys, GameType sport) {
+    const auto table = CareerKeys::Of(sport);
     std::vector<std::string_view> texts;
     for (const std::string& key : keys) {
-        if (std::ranges::find(texts, TextOf(key)) == texts.end()) texts.push_back(TextOf(key));
+        if (std::ranges::find(texts, TextOf(*table, key)) == texts.end()) texts.push_back(TextOf(*table, key));
     }
     const auto order = [](std::string_view text) {
         return std::ranges::find(HOLDINGS, text, &Holding::text) - std::begin(HOLDINGS);
@@ -71,18 +98,57 @@ std::string DamagedCareerScreen::NameDamage(const std::vector<std::string>& keys
     std::string named = GetString(texts.front());
     for (std::size_t i = 1; i + 1 < texts.size(); ++i) named += ", " + GetString(texts[i]);
     if (texts.size() > 1) named = GetString("damaged_and", named, GetString(texts.back()));
-    named.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(named.front())));
     return named;
 }
 
+// One sentence for each harm, then what can be done. A file that the game may not read is no damage: its owner can
+// give it back, and neither the backup nor playing on should take its place meanwhile.
 void DamagedCareerScreen::OnNavigateTo(INavigationArgs, bool) {
     const std::vector<std::string> damaged = CareerDamage::FindInSlot();
-    const bool isPlayable = std::ranges::none_of(damaged, CareerDamage::IsVital);
-    Explanation.SetText(GetString(isPlayable ? "damaged_partly" : "damaged_badly", NameDamage(damaged)));
+    const auto keysOf = [&](Harm harm) {
+        std::vector<std::string> keys;
+        for (const std::string& key : damaged) {
+            if (CareerDamage::HarmOf(key) == harm) keys.push_back(key);
+        }
+        return keys;
+    };
+    const GameType sport = DataContainer::Instance().Type;
+    const std::vector<std::string> unreadable = keysOf(Harm::Unreadable);
+    const std::vector<std::string> missing = keysOf(Harm::Missing);
+    const std::vector<std::string> forbidden = keysOf(Harm::Forbidden);
+
+    std::vector<std::string> sentences;
+    if (!forbidden.empty()) sentences.push_back(GetString("damaged_forbidden", NameDamage(forbidden, sport)));
+    if (!unreadable.empty()) {
+        sentences.push_back(GetString("damaged_unreadable", Capitalised(NameDamage(unreadable, sport))));
+    }
+    if (!missing.empty()) {
+        const std::string_view words = missing.size() > 1 ? "damaged_missing_many" : "damaged_missing";
+        sentences.push_back(GetString(words, Capitalised(NameDamage(missing, sport))));
+    }
+
+    const bool isForbidden = !forbidden.empty();
+    const bool isPlayable = !isForbidden && std::ranges::none_of(damaged, CareerDamage::IsVital);
+    const bool hasBackup = !isForbidden && CareerDamage::HasBackup();
+    canRestore = hasBackup && CareerDamage::FindInBackup().empty();
+    if (!isForbidden) {
+        const std::string_view remedy = canRestore ? (isPlayable ? "damaged_restore_or_play_on" : "damaged_can_restore")
+                                        : hasBackup
+                                            ? (isPlayable ? "damaged_backup_too_play_on" : "damaged_backup_too")
+                                            : (isPlayable ? "damaged_no_backup_play_on" : "damaged_no_backup_yet");
+        sentences.push_back(GetString(remedy));
+    }
+
+    std::string explanation;
+    for (const std::string& sentence : sentences) explanation += (explanation.empty() ? "" : " ") + sentence;
+    Heading.SetText(GetString(isForbidden ? "damaged_forbidden_title" : "damaged_title"));
+    Explanation.SetText(explanation);
+    RestoreButton.SetVisible(canRestore);
     PlayOnButton.SetVisible(isPlayable);
 }
 
 void DamagedCareerScreen::OnRestoreClick() {
+    if (!canRestore) return;
     try {
         DataContainer::Instance().GetDataSaver().RestoreSaveFolder();
     } catch (const std::exception&) {

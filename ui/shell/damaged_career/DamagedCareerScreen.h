@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameType.h"
 #include "ui/kit/navigation/AbstractScreen.h"
 
 namespace torvek {
@@ -12,7 +13,9 @@ class DamagedCareerScreen : public AbstractScreen {
     Q_OBJECT
 
 public:
+    VIEW(Label, Heading);
     VIEW(Label, Explanation);
+    VIEW(Group, RestoreButton);
     VIEW(Group, PlayOnButton);
 
     void OnNavigateTo(INavigationArgs args, bool fromBack) override;
@@ -22,11 +25,13 @@ public:
     Q_INVOKABLE void OnRestoreClick();
     Q_INVOKABLE void OnPlayOnClick();
 
-    // What the damaged keys held, in the player's words, as the subject of a sentence.
-    static std::string NameDamage(const std::vector<std::string>& keys);
+    // What the damaged keys of a career of this sport held, in the player's words, as in "the league and the stadiums".
+    static std::string NameDamage(const std::vector<std::string>& keys, GameType sport);
 
 private:
     void LeaveFor(std::string_view scene);
+
+    bool canRestore = false;  // only a backup that reads whole replaces the slot
 };
 
 }  // namespace torvek

@@ -1,6 +1,8 @@
 #include "ui/shell/main_menu/MainMenuScreen.h"
 
+#include "engine/career/CareerDamage.h"
 #include "engine/core/DataContainer.h"
+#include "engine/core/persistence/IDataSaver.h"
 #include "engine/core/services/OsHelpers.h"
 #include "platform/AppSettings.h"
 #include "platform/Log.h"
@@ -17,9 +19,15 @@ void MainMenuScreen::OnNavigateTo(INavigationArgs, bool) {
 }
 
 // The slot is current before its id is written again: on a full disk or in a folder that cannot be written, the
-// write fails with a message and the career still opens, for reading.
+// write fails with a message and the career still opens, for reading. A last career whose folder is gone is not
+// founded again in its place: the list of careers shows what there is.
 void MainMenuScreen::OnContinueClick() {
     DataContainer& data = DataContainer::Instance();
+    Logger::Guarded([&] { data.GetDataSaver().SetCurrentGameId(data.GetLastGameSaveId()); });
+    if (CareerDamage::IsLastSlotGone()) {
+        ToastWithTranslation("main_menu_last_career_gone");
+        return LoadScreen("MainMenu/LoadGamesScreen");
+    }
     Logger::Guarded([&] { data.SetGameSaveId(data.GetLastGameSaveId()); });
     Manager().DisplayScene(Scenes::LOADING);
 }

@@ -74,8 +74,16 @@ std::string_view SettingsScreen::GetScreenNameForAnalytics() const {
 void SettingsScreen::OnNavigateTo(INavigationArgs, bool) {
     GameSettings = GetGameSettings();
     for (const auto& [toggle, setting] : SWITCHES) (this->*toggle).SetOn(*GameSettings.*setting);
-    const bool hasSlot = !DataContainer::Instance().GetDataSaver().GetCurrentGameId().empty();
+    IDataSaver& saver = DataContainer::Instance().GetDataSaver();
+    const bool hasSlot = !saver.GetCurrentGameId().empty();
     ExportSaveButton.SetVisible(Logger::canLog && hasSlot);  // debug builds
+    ShowBackup(saver.HasBackup());
+}
+
+// A new career has none until it is next continued, and a restore uses it up.
+void SettingsScreen::ShowBackup(bool hasBackup) {
+    BackupHint.SetText(GetString(hasBackup ? "danger_zone_hint" : "danger_zone_no_backup"));
+    RestoreBackupButton.SetVisible(hasBackup);
 }
 
 void SettingsScreen::OnRemoved() {
@@ -119,6 +127,7 @@ void SettingsScreen::OnHiddenExportExceptionsClick() {
 void SettingsScreen::OnDangerRestoreBackupClick() {
     const auto pass = restoring.TryEnter();
     if (!pass) co_return;
+    if (!DataContainer::Instance().GetDataSaver().HasBackup()) co_return ShowBackup(false);
     ToastWithTranslation("danger_zone_restore_save_loading");
     RestoringLayout.Show();
     co_await Delay(RESTORE_DELAY);

@@ -20,6 +20,8 @@ public:
     VIEW(Toggle, PostLeaderboardsToggle);
     VIEW(Group, BugReportButton);
     VIEW(Group, ExportSaveButton);
+    VIEW(Label, BackupHint);
+    VIEW(Group, RestoreBackupButton);
     VIEW(GameBottomSheet, RestoreBackupDialog);
     VIEW(Cover, RestoringLayout);
 
@@ -35,6 +37,7 @@ public:
 
 private:
     void StoreSettings();
+    void ShowBackup(bool hasBackup);
 
     std::optional<torvek::GameSettings> GameSettings;  // none until loaded, so that blank toggles are never stored
     Gate restoring;

@@ -48,8 +48,8 @@ ScreenPage {
         Card {
             key: "danger_zone_title"
 
-            Hint { key: "danger_zone_hint" }
-            DangerButton { objectName: "RestoreBackup"; glyph: "history"; key: "danger_zone_restore_save"; onClicked: page.screen.RestoreBackupDialog.Show() }
+            Hint { field: page.screen.BackupHint }
+            DangerButton { objectName: "RestoreBackup"; field: page.screen.RestoreBackupButton; glyph: "history"; key: "danger_zone_restore_save"; onClicked: page.screen.RestoreBackupDialog.Show() }
         }
     }
 

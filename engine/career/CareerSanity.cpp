@@ -1,0 +1,159 @@
+#include "engine/career/CareerSanity.h"
+
+#include <algorithm>
+#include <climits>
+#include <exception>
+
+#include <fmt/core.h>
+
+#include "engine/baseball/match/BaseballGame.h"
+#include "engine/basketball/match/BasketballGame.h"
+#include "engine/basketball/roster/BasketballPlayer.h"
+#include "engine/career/SportWiring.h"
+#include "engine/core/DataContainer.h"
+#include "engine/core/league/SeasonStore.h"
+#include "engine/core/model/PlayerProfile.h"
+#include "engine/core/model/Season.h"
+#include "engine/core/persistence/IDataSaver.h"
+#include "engine/football/match/FootballGame.h"
+#include "platform/Entropy.h"
+
+namespace torvek::CareerSanity {
+namespace {
+
+constexpr bool IN_SLOT = true;
+constexpr int MAX_OUTS = 3;
+
+// The totals that a season adds to, and that can only grow.
+constexpr int BasketballPlayer::*CAREER_TOTALS[] = {
+    &BasketballPlayer::CareerFieldGoalsAttempts,
+    &BasketballPlayer::CareerFieldGoalsMade,
+    &BasketballPlayer::Career3FieldGoalsAttempts,
+    &BasketballPlayer::Career3FieldGoalsMade,
+    &BasketballPlayer::careerOffensiveRebounds,
+    &BasketballPlayer::careerDefensiveRebounds,
+    &BasketballPlayer::careerSteals,
+    &BasketballPlayer::careerTurnovers,
+    &BasketballPlayer::careerFreeThrowsAttempts,
+    &BasketballPlayer::careerFreeThrowsMade,
+    &BasketballPlayer::careerAssists,
+    &BasketballPlayer::careerBlocks,
+};
+
+// A count that grows never reaches the limit of its type, where it would wrap.
+bool IsCount(int value) {
+    return value >= 0 && value < INT_MAX;
+}
+
+std::optional<std::string> CheckScores(int home, int visitor) {
+    if (home >= 0 && visitor >= 0) return std::nullopt;
+    return fmt::format("the game in progress stands at {} to {}", home, visitor);
+}
+
+std::optional<std::string> CheckBasketball(const BasketballGame& game) {
+    if (auto scores = CheckScores(game.HomeTeamScore, game.VisitorTeamScore)) return scores;
+    // The final buzzer moves the quarter on once more than overtime.
+    if (game.CurrentQuarter < 1 || game.CurrentQuarter > BasketballGame::OVERTIME + 1) {
+        return fmt::format("the game in progress is in quarter {}", game.CurrentQuarter);
+    }
+    // A street game has one clock for the whole game.
+    const bool isClockInGame =
+        game.secondsPlayed >= 0 && (game.IsBlacktopGame || game.secondsPlayed <= BasketGameConsts::QUARTER_DURATION);
+    if (!isClockInGame) return fmt::format("the game in progress is {} seconds into its quarter", game.secondsPlayed);
+    return std::nullopt;
+}
+
+std::optional<std::string> CheckBaseball(const BaseballGame& game) {
+    if (auto scores = CheckScores(game.HomeTeamScore, game.VisitorTeamScore)) return scores;
+    if (game.currentInning < 1 || game.numberOfOuts < 0 || game.numberOfOuts > MAX_OUTS) {
+        return fmt::format("the game in progress is in inning {} with {} outs", game.currentInning, game.numberOfOuts);
+    }
+    return std::nullopt;
+}
+
+// Overtime counts its quarters below zero.
+std::optional<std::string> CheckFootball(const FootballGame& game) {
+    if (auto scores = CheckScores(game.homeTeamScore, game.visitorTeamScore)) return scores;
+    if (game.secondsPlayed < 0 || game.secondsPlayed > FootballGame::QUARTER_DURATION) {
+        return fmt::format("the game in progress is {} seconds into its quarter", game.secondsPlayed);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> CheckPlayers(const Season& season) {
+    for (const auto& player : season.GetAllListPlayers()) {
+        if (!IsCount(player->seasonsCount)) {
+            return fmt::format("a player has played {} seasons", player->seasonsCount);
+        }
+        const auto* basketballPlayer = dynamic_cast<const BasketballPlayer*>(player.get());
+        if (!basketballPlayer) continue;
+        for (const auto total : CAREER_TOTALS) {
+            if (!IsCount(basketballPlayer->*total)) {
+                return fmt::format("a player has a career total of {}", basketballPlayer->*total);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// A league of another sport, or one that cannot be read, is damage that the store has found already.
+template <class Load>
+auto Loaded(Load load) -> decltype(load()) {
+    try {
+        return load();
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
+}  // namespace
+
+std::optional<std::string> CheckCoach(const PlayerProfile& coach) {
+    if (IsCount(coach.SeasonsCount) && coach.SeasonsCount >= 1) return std::nullopt;
+    return fmt::format("the coach is in his season {}", coach.SeasonsCount);
+}
+
+// The day after the last one is where a finished season stands.
+std::optional<std::string> CheckSeason(const Season& season) {
+    const int days = static_cast<int>(season.listGamedaysIds.size());
+    if (season.currentDay < 0 || season.currentDay > days) {
+        return fmt::format("the league is at day {} of a schedule of {} days", season.currentDay, days);
+    }
+    if (season.offseasonDay < 0) return fmt::format("the league is at day {} of the offseason", season.offseasonDay);
+    return CheckPlayers(season);
+}
+
+std::optional<std::string> CheckGame(const serial::Record& game) {
+    if (const auto* basketball = dynamic_cast<const BasketballGame*>(&game)) return CheckBasketball(*basketball);
+    if (const auto* baseball = dynamic_cast<const BaseballGame*>(&game)) return CheckBaseball(*baseball);
+    if (const auto* football = dynamic_cast<const FootballGame*>(&game)) return CheckFootball(*football);
+    return std::nullopt;
+}
+
+std::vector<Finding> FindInSlot(const std::vector<std::string>& damaged) {
+    DataContainer& data = DataContainer::Instance();
+    std::vector<Finding> findings;
+    const auto isSound = [&](const char* key) { return std::ranges::find(damaged, key) == damaged.end(); };
+    const auto note = [&](const char* key, std::optional<std::string> what) {
+        if (what) findings.push_back({key, std::move(*what)});
+    };
+    if (isSound(DataContainer::PREFS_PLAYER)) {
+        if (const auto coach = Loaded([&] { return data.GetPlayer(); })) {
+            note(DataContainer::PREFS_PLAYER, CheckCoach(*coach));
+        }
+    }
+    if (isSound(DataContainer::PREFS_SEASON)) {
+        if (const auto season = Loaded([] { return SportWiring::Current().GetSeason(); })) {
+            note(DataContainer::PREFS_SEASON, CheckSeason(*season));
+        }
+    }
+    if (isSound(SeasonStore::PREFS_CURRENT_GAME)) {
+        Entropy::Source scratch(0);
+        const Entropy::Use aside(scratch);
+        const auto game = data.GetDataSaver().Load<serial::Record>(SeasonStore::PREFS_CURRENT_GAME, IN_SLOT);
+        if (game) note(SeasonStore::PREFS_CURRENT_GAME, CheckGame(*game));
+    }
+    return findings;
+}
+
+}  // namespace torvek::CareerSanity
