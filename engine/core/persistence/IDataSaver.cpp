@@ -25,6 +25,12 @@ void RequirePlainName(std::string_view name) {
     }
 }
 
+// A '_' after the prefix names a slot's backup or a copy in progress ("Save_x_bck", "…_new", "…_old"), never a career:
+// a career opened there would play on over its own backup.
+bool IsSlotId(std::string_view id) {
+    return id.find('_') == id.npos;
+}
+
 }  // namespace
 
 void IDataSaver::Delete(std::string_view key, bool useGameId) {
@@ -80,7 +86,7 @@ std::vector<std::string> IDataSaver::ListSavedKeys(bool useGameId) {
 std::vector<std::string> IDataSaver::ListSlotIds() {
     std::vector<std::string> ids;
     for (const std::string& folder : ListFolders()) {
-        const bool isSlot = folder.starts_with(SLOT_PREFIX) && folder.find('_', SLOT_PREFIX.size()) == folder.npos;
+        const bool isSlot = folder.starts_with(SLOT_PREFIX) && IsSlotId(folder.substr(SLOT_PREFIX.size()));
         if (isSlot) ids.push_back(folder.substr(SLOT_PREFIX.size()));
     }
     return ids;
@@ -88,6 +94,10 @@ std::vector<std::string> IDataSaver::ListSlotIds() {
 
 void IDataSaver::SetCurrentGameId(std::string gameId) {
     RequirePlainName(gameId);
+    if (!IsSlotId(gameId)) {
+        throw std::invalid_argument(
+            fmt::format("\"{}\" names no career, but a backup or a copy in progress", Printable(gameId)));
+    }
     const std::lock_guard lock(gameIdMutex);
     currentGameId = std::move(gameId);
 }

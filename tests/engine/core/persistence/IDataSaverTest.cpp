@@ -124,5 +124,17 @@ TEST_P(AnyDataSaver, RefusesNamesThatWouldLeaveTheirFolder) {
     EXPECT_EQ(store->GetCurrentGameId(), "a");
 }
 
+// An edited list of careers may name a backup: a career played there would replace the only sound copy.
+TEST_P(AnyDataSaver, NeverOpensABackupAsACareer) {
+    store->Save("season", 1, true);
+    store->CopySaveFolder();
+    for (const char* name : {"a_bck", "a_bck_new", "a_old"}) {
+        EXPECT_THROW(store->SetCurrentGameId(name), std::invalid_argument) << name;
+        store->Save("season", 2, true);
+    }
+    store->RestoreSaveFolder();
+    EXPECT_EQ(store->Load<int>("season", true), 1);
+}
+
 }  // namespace
 }  // namespace torvek
