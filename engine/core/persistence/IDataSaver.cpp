@@ -26,9 +26,10 @@ void RequirePlainName(std::string_view name) {
 }
 
 // A '_' after the prefix names a slot's backup or a copy in progress ("Save_x_bck", "…_new", "…_old"), never a career:
-// a career opened there would play on over its own backup.
+// a career opened there would play on over its own backup. The game makes its ids of printable letters, and an id of
+// other bytes, from an edited file, would reach the terminal in every message that names a path of the slot.
 bool IsSlotId(std::string_view id) {
-    return id.find('_') == id.npos;
+    return id.find('_') == id.npos && Printable(id) == id;
 }
 
 }  // namespace
@@ -95,8 +96,7 @@ std::vector<std::string> IDataSaver::ListSlotIds() {
 void IDataSaver::SetCurrentGameId(std::string gameId) {
     RequirePlainName(gameId);
     if (!IsSlotId(gameId)) {
-        throw std::invalid_argument(
-            fmt::format("\"{}\" names no career, but a backup or a copy in progress", Printable(gameId)));
+        throw std::invalid_argument(fmt::format("\"{}\" is not the id of a career", Printable(gameId)));
     }
     const std::lock_guard lock(gameIdMutex);
     currentGameId = std::move(gameId);
