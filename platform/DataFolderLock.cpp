@@ -16,7 +16,8 @@ namespace fs = std::filesystem;
 
 // It stays when the holder leaves: removing it would let a third process lock a new file while a second still holds
 // the old one. It is opened for reading, which a lock needs no more than, so that a read-only folder can be refused for
-// what cannot be written there.
+// what cannot be written there. Not blocking: a pipe in its place would wait for a writer for ever, and it locks as
+// well.
 constexpr const char* LOCK_FILE = "torvek.lock";
 constexpr mode_t LOCK_FILE_MODE = 0600;
 
@@ -29,7 +30,7 @@ constexpr mode_t LOCK_FILE_MODE = 0600;
 DataFolderLock::DataFolderLock(const fs::path& folder) {
     Files::MakeFolder(folder);
     const fs::path file = folder / LOCK_FILE;
-    descriptor = open(file.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, LOCK_FILE_MODE);
+    descriptor = open(file.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, LOCK_FILE_MODE);
     if (descriptor < 0) Fail("Cannot open the lock", file);
 
     int result = 0;

@@ -12,8 +12,14 @@
 
 namespace torvek {
 
+// A list that a sync tool removed, or that a kill cut off while a damaged one was mended, would hide every career, and
+// the next new one would be listed alone: the slots on disk are the list then, as a damaged list is rebuilt.
 std::optional<std::vector<GameSaveMetadata>> DataContainer::GetListGameSaves() {
-    return GetDataSaver().Load<std::vector<GameSaveMetadata>>(PREFS_GAME_SAVES, GLOBAL);
+    auto saves = GetDataSaver().Load<std::vector<GameSaveMetadata>>(PREFS_GAME_SAVES, GLOBAL);
+    if (saves) return saves;
+    const std::vector<std::string> ids = GetDataSaver().ListSlotIds();
+    if (ids.empty()) return std::nullopt;
+    return std::vector<GameSaveMetadata>(ids.begin(), ids.end());
 }
 
 // Only a load as what the key holds finds a save of another type in its place; the store remembers the failure.

@@ -32,6 +32,8 @@ public:
         if (pipe(ends) != 0) throw std::runtime_error("No pipe");
         pid = fork();
         if (pid == 0) {
+            constexpr unsigned HANGING_SECONDS = 60;  // the bound is for a lock that hangs, not a measure
+            alarm(HANGING_SECONDS);
             close(ends[0]);
             char held = 'n';
             try {
@@ -86,6 +88,16 @@ TEST(DataFolderLock, ASecondProcessIsRefusedAndChangesNothingUntilTheHolderDies)
     const DataFolderLock after(folder);
     EXPECT_EQ(ModeOf(folder), fs::perms::owner_all) << "an older build's folder is taken from others once locked";
     EXPECT_THROW(DataFolderLock{folder}, DataFolderLock::Busy) << "one process does not lock twice either";
+}
+
+// A sync tool or an editor may leave anything in its place: a pipe is opened without waiting for a writer.
+TEST(DataFolderLock, APipeInThePlaceOfTheLockFileStillLocks) {
+    const fs::path folder = DataFolder::Get() / "careers";
+    fs::create_directories(folder);
+    ASSERT_EQ(mkfifo((folder / "torvek.lock").c_str(), 0600), 0);
+    Holder holder(folder);
+    ASSERT_TRUE(holder.isHolding);
+    EXPECT_THROW(DataFolderLock{folder}, DataFolderLock::Busy);
 }
 
 }  // namespace

@@ -27,6 +27,13 @@ void RequirePlainName(std::string_view name) {
     }
 }
 
+// A '_' after the prefix names a slot's backup or a copy in progress ("Save_x_bck", "…_new", "…_old"), never a career:
+// a career opened there would play on over its own backup. The game makes its ids of printable letters, and an id of
+// other bytes, from an edited file, would reach the terminal in every message that names a path of the slot.
+bool IsSlotId(std::string_view id) {
+    return id.find('_') == id.npos && Printable(id) == id;
+}
+
 }  // namespace
 
 void IDataSaver::Delete(std::string_view key, bool useGameId) {
@@ -88,7 +95,7 @@ std::vector<std::string> IDataSaver::ListSavedKeys(bool useGameId) {
 std::vector<std::string> IDataSaver::ListSlotIds() {
     std::vector<std::string> ids;
     for (const std::string& folder : ListFolders()) {
-        const bool isSlot = folder.starts_with(SLOT_PREFIX) && folder.find('_', SLOT_PREFIX.size()) == folder.npos;
+        const bool isSlot = folder.starts_with(SLOT_PREFIX) && IsSlotId(folder.substr(SLOT_PREFIX.size()));
         if (isSlot) ids.push_back(folder.substr(SLOT_PREFIX.size()));
     }
     return ids;
@@ -96,6 +103,9 @@ std::vector<std::string> IDataSaver::ListSlotIds() {
 
 void IDataSaver::SetCurrentGameId(std::string gameId) {
     RequirePlainName(gameId);
+    if (!IsSlotId(gameId)) {
+        throw std::invalid_argument(fmt::format("\"{}\" is not the id of a career", Printable(gameId)));
+    }
     const std::lock_guard lock(gameIdMutex);
     currentGameId = std::move(gameId);
 }

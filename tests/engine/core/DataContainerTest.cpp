@@ -109,6 +109,20 @@ TEST_F(DataContainerTest, ContinueNeverPointsAtADeletedSlot) {
     EXPECT_THAT(Store().GetListGameSaves().value(), ElementsAre(Field(&GameSaveMetadata::GameId, second)));
 }
 
+// A sync tool may remove the list, or a kill cut short the mending of a damaged one: the careers on disk stay listed,
+// and a new one joins them rather than taking their place.
+TEST_F(DataContainerTest, ACareerListThatIsGoneListsTheSlotsOnDisk) {
+    const std::string first = StartCareer("otters");
+    const std::string second = StartCareer("herons");
+    Store().GetDataSaver().Delete(DataContainer::PREFS_GAME_SAVES, false);
+
+    using testing::UnorderedElementsAre;
+    const auto id = [](const std::string& slot) { return Field(&GameSaveMetadata::GameId, slot); };
+    EXPECT_THAT(Store().GetListGameSaves().value(), UnorderedElementsAre(id(first), id(second)));
+    const std::string third = StartCareer("anvils");
+    EXPECT_THAT(Store().GetListGameSaves().value(), UnorderedElementsAre(id(first), id(second), id(third)));
+}
+
 TEST_F(DataContainerTest, CareersShareOnlyWhatIsGlobal) {
     const std::string first = StartCareer("otters");
     Store().GetWatchList().push_back("prospect");

@@ -3,6 +3,7 @@
 #include "engine/core/model/SportsContract.h"
 #include "engine/core/persistence/DataSaver.h"
 #include "engine/core/persistence/MemoryDataSaver.h"
+#include "platform/Printable.h"
 #include "tests/support/Fixtures.h"
 
 namespace torvek {
@@ -122,6 +123,19 @@ TEST_P(AnyDataSaver, RefusesNamesThatWouldLeaveTheirFolder) {
         EXPECT_THROW(store->SetCurrentGameId(name), std::invalid_argument);
     }
     EXPECT_EQ(store->GetCurrentGameId(), "a");
+}
+
+// An edited list of careers may name a backup, which a career played there would replace, or hold bytes that would
+// reach the terminal in every path of the slot.
+TEST_P(AnyDataSaver, OpensOnlyWhatCanBeACareer) {
+    store->Save("season", 1, true);
+    store->CopySaveFolder();
+    for (const char* name : {"a_bck", "a_bck_new", "a_old", "a\x1b[31m", "a\n"}) {
+        EXPECT_THROW(store->SetCurrentGameId(name), std::invalid_argument) << Printable(name);
+        store->Save("season", 2, true);
+    }
+    store->RestoreSaveFolder();
+    EXPECT_EQ(store->Load<int>("season", true), 1);
 }
 
 }  // namespace
