@@ -64,7 +64,8 @@ void SortOut(std::vector<std::string>& keys) {
 class BackupInPlace {
 public:
     BackupInPlace() : data(DataContainer::Instance()), slot(data.GetDataSaver().GetCurrentGameId()) {
-        Switch(IDataSaver::BackupIdOf(slot));
+        data.RestartGame();
+        data.GetDataSaver().LookIntoBackup();
         data.GetDataSaver().ReadAfresh(IN_SLOT);
     }
     ~BackupInPlace() { Switch(slot); }

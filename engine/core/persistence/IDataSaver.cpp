@@ -110,6 +110,12 @@ void IDataSaver::SetCurrentGameId(std::string gameId) {
     currentGameId = std::move(gameId);
 }
 
+void IDataSaver::LookIntoBackup() {
+    const std::lock_guard lock(gameIdMutex);
+    if (currentGameId.empty()) throw std::logic_error("There is no career whose backup could be read");
+    currentGameId = BackupIdOf(currentGameId);
+}
+
 std::string IDataSaver::GetCurrentGameId() const {
     const std::lock_guard lock(gameIdMutex);
     return currentGameId;

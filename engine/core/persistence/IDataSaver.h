@@ -66,6 +66,9 @@ public:
 
     void SetCurrentGameId(std::string gameId);
     std::string GetCurrentGameId() const;  // empty until set
+    // Makes the current slot's backup the current slot, so that it is read as a career is; SetCurrentGameId goes back.
+    // A backup is never a career's id of its own.
+    void LookIntoBackup();
     std::string getFolderName(bool useGameId) const;
 
     // Makes the current slot's backup an exact copy of it. While the slot holds a damaged file, this throws and changes
