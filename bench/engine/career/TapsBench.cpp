@@ -89,9 +89,9 @@ private:
     const fs::path kept = fs::temp_directory_path() / (name + "-kept");
 };
 
-void FinishDay() {
+void FinishDay(bool shouldSave = true) {
     const auto season = SportWiring::Current().GetSeason();
-    TorvekEngine::FinishGameDay(season, std::make_shared<AnalyticsSender>(), true).Wait();
+    TorvekEngine::FinishGameDay(season, std::make_shared<AnalyticsSender>(), shouldSave).Wait();
     MainLoop::Settle();
 }
 
@@ -172,7 +172,8 @@ void ContinueAfterThePreseason(benchmark::State& state) {
     }
 }
 
-// "Continue" after the game that puts the coach out of the playoffs: the hub plays the rest of them, a day at a time.
+// "Continue" after the game that puts the coach out of the playoffs: the hub plays the rest of them, a day at a time,
+// and saves them once they are over, as nothing shows them before.
 void ContinueOutOfThePlayoffs(benchmark::State& state) {
     KeptMoment moment([](Autopilot& pilot, const Keep& keep) {
         const Moment isCoachGameOver = [](const Season& season) {
@@ -190,9 +191,12 @@ void ContinueOutOfThePlayoffs(benchmark::State& state) {
         state.PauseTiming();
         moment.Open();
         state.ResumeTiming();
+        const auto season = SportWiring::Current().RequireSeason();
         do {
-            FinishDay();
-        } while (!SportWiring::Current().RequireSeason()->isSeasonComplete());
+            FinishDay(false);
+        } while (!season->isSeasonComplete());
+        TorvekEngine::SaveSeasonAndPlayer(*season, true);
+        MainLoop::Settle();
     }
 }
 
