@@ -1,10 +1,14 @@
 #include "platform/Files.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <charconv>
+#include <exception>
+#include <set>
 #include <string>
 #include <system_error>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -142,6 +146,58 @@ void WriteAtomically(const Path& file, std::string_view content) {
         throw;
     }
     Flush(folder);
+}
+
+// Each file is flushed on its own; flushed side by side, their writes reach the disk together.
+void WriteAllAtomically(const std::vector<std::pair<Path, std::string_view>>& files) {
+    constexpr std::size_t MOST_FLUSHES_AT_ONCE = 8;
+    std::vector<Path> temporaries;
+    std::set<Path> folders;
+    for (const auto& [file, content] : files) {
+        folders.insert(FolderOf(file));
+        temporaries.push_back(TemporaryFor(file));
+    }
+    for (const Path& folder : folders) MakeFolder(folder);
+
+    const auto discardFrom = [&](std::size_t first) {
+        for (std::size_t i = first; i < temporaries.size(); ++i) Discard(temporaries[i]);
+    };
+    std::vector<std::exception_ptr> failures(files.size());
+    std::atomic<std::size_t> next = 0;
+    const auto writeInTurn = [&] {
+        for (std::size_t i = next++; i < files.size(); i = next++) {
+            try {
+                const OpenFile output(temporaries[i], O_WRONLY | O_CREAT | O_TRUNC);
+                output.WriteAll(files[i].second);
+                output.Flush();
+            } catch (...) {
+                failures[i] = std::current_exception();
+            }
+        }
+    };
+    try {
+        std::vector<std::jthread> writers;
+        while (writers.size() + 1 < std::min(files.size(), MOST_FLUSHES_AT_ONCE)) writers.emplace_back(writeInTurn);
+        writeInTurn();
+    } catch (...) {
+        discardFrom(0);
+        throw;
+    }
+    for (const std::exception_ptr& failure : failures) {
+        if (!failure) continue;
+        discardFrom(0);
+        std::rethrow_exception(failure);
+    }
+
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        try {
+            fs::rename(temporaries[i], files[i].first);
+        } catch (...) {
+            discardFrom(i);
+            throw;
+        }
+    }
+    for (const Path& folder : folders) Flush(folder);
 }
 
 void DiscardLeftovers(const Path& folder) {

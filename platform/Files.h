@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 // Whole-file operations that a crash or a power cut cannot leave half done. All of them throw when the system refuses.
 namespace torvek::Files {
@@ -25,6 +27,11 @@ std::optional<std::string> ReadIfPresent(const Path& file, std::uintmax_t sizeLi
 // or all of the new. The temporary name is the writer's own, so that two writers never share one. The folder is made
 // when missing. The file is readable by its owner only, as it may hold the key to an online account.
 void WriteAtomically(const Path& file, std::string_view content);
+
+// Does what WriteAtomically does, for many files at once and with one flush of each folder: the files reach the disk
+// in no particular order among themselves, and all of them before it returns. When one cannot be written, none is
+// (but a rename that fails half way leaves those before it in place).
+void WriteAllAtomically(const std::vector<std::pair<Path, std::string_view>>& files);
 
 // Removes the temporary files in `folder` that writers of other processes have left, killed before their rename.
 // Call it only where no other process writes, and leave the ones of this process, which may be under way.

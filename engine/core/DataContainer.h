@@ -130,6 +130,7 @@ public:
         return As<T>(LoadGameDay(gamedayId));
     }
     void saveGameDay(const std::shared_ptr<GameDay>& gameDay);
+    void saveGameDays(const std::vector<std::shared_ptr<GameDay>>& gameDays);  // together, in no order
     void deleteGameDay(std::string_view gamedayId);
 
     std::vector<TradeOffer> getListTradeOffers();

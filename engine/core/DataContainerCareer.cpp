@@ -87,6 +87,12 @@ void DataContainer::saveGameDay(const std::shared_ptr<GameDay>& gameDay) {
     GetDataSaver().Save(KeyOfGameDay(Require(gameDay, "game day").id), gameDay, IN_SLOT);
 }
 
+void DataContainer::saveGameDays(const std::vector<std::shared_ptr<GameDay>>& gameDays) {
+    std::vector<std::pair<std::string, std::shared_ptr<GameDay>>> keyed;
+    for (const auto& gameDay : gameDays) keyed.emplace_back(KeyOfGameDay(Require(gameDay, "game day").id), gameDay);
+    GetDataSaver().SaveEach(keyed, IN_SLOT);
+}
+
 void DataContainer::deleteGameDay(std::string_view gamedayId) {
     GetDataSaver().Delete(KeyOfGameDay(gamedayId), IN_SLOT);
 }

@@ -23,19 +23,21 @@ void GameDayCache::Add(const std::shared_ptr<GameDay>& gameDay) {
     days[id].gameDay = gameDay;
 }
 
-void GameDayCache::SaveIfChanged(const std::string& id) {
-    Entry& entry = days.at(id);
-    if (!entry.gameDay) return;
-
-    std::string results = ResultsOf(*entry.gameDay);
-    if (results == entry.storedResults) return;
-    entry.gameDay->PrepareForSave();
-    DataContainer::Instance().saveGameDay(entry.gameDay);
-    entry.storedResults = std::move(results);
-}
-
 void GameDayCache::SaveChanged() {
-    for (const auto& [id, entry] : days) SaveIfChanged(id);
+    std::vector<std::shared_ptr<GameDay>> changed;
+    std::vector<std::pair<Entry*, std::string>> results;
+    for (auto day = days.begin(); day != days.end(); ++day) {
+        Entry& entry = day.value();
+        if (!entry.gameDay) continue;
+        std::string dayResults = ResultsOf(*entry.gameDay);
+        if (dayResults == entry.storedResults) continue;
+        entry.gameDay->PrepareForSave();
+        changed.push_back(entry.gameDay);
+        results.emplace_back(&entry, std::move(dayResults));
+    }
+    if (changed.empty()) return;
+    DataContainer::Instance().saveGameDays(changed);
+    for (auto& [entry, dayResults] : results) entry->storedResults = std::move(dayResults);
 }
 
 // Box scores arrive together with the final score, so they need no comparing.

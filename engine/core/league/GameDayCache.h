@@ -32,8 +32,7 @@ public:
     void Add(const std::shared_ptr<GameDay>& gameDay);
 
     void MarkChanged(const std::string& id) { days.at(id).storedResults.clear(); }
-    void SaveIfChanged(const std::string& id);
-    void SaveChanged();
+    void SaveChanged();  // together
     void Clear() { days.clear(); }
 
     const GamesOf gamesOf;

@@ -9,16 +9,12 @@
 
 namespace torvek {
 
+// The day is written with the next save of the season, before it, together with the rest of its schedule.
 void ScheduledSeason::AddNewGameDay(std::shared_ptr<GameDay> gameDay) {
     listGamedays.Add(gameDay);
     listGamedaysIds.push_back(gameDay->id);
-    try {
-        listGamedays.SaveIfChanged(gameDay->id);
-    } catch (const std::exception& error) {
-        // Half a schedule could never be played. The next save of the season writes the day first, or fails.
-        Logger::LogException(error);
-        hasUnsavedResults = true;
-    }
+    gameDay->PrepareForSave();
+    hasUnsavedResults = true;
 }
 
 void ScheduledSeason::saveGamedays() {

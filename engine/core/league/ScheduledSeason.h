@@ -31,7 +31,7 @@ public:
     // Whether the standings hold this team's game of the current day.
     bool HasPlayedToday(std::string_view teamId) const;
 
-    // For the store.
+    // For the store. New days count as unsaved results: they are written with the next save of the season.
     bool HasUnsavedResults() const { return hasUnsavedResults; }
     const std::vector<std::string>& DiscardedGameDayIds() const { return listDiscardedGamedaysIds; }
     void DeleteDiscardedGameDays(const std::vector<std::string>& ids);

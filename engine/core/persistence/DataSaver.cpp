@@ -73,6 +73,21 @@ void DataSaver::Write(Place place, Bytes bytes) {
     });
 }
 
+// The deletions go first, in turn; what is left is one write of many files.
+void DataSaver::WriteAll(std::vector<std::pair<Place, Bytes>> writes) {
+    RunInTurn([&](SaveManager& files) {
+        std::vector<SaveManager::Saved> saves;
+        for (const auto& [place, bytes] : writes) {
+            if (bytes) {
+                saves.push_back({.bytes = *bytes, .fileName = place.key, .foldername = place.folder});
+            } else {
+                files.Delete(place.key, place.folder);
+            }
+        }
+        ReportingFailure([&] { files.SaveAll(saves); });
+    });
+}
+
 Task<> DataSaver::WriteAsync(Place place, Bytes bytes) {
     Disk& disk = ProcessWide<Disk>();
     return disk.queue.RunAsync([&files = disk.files, place = std::move(place), bytes = std::move(bytes)] {

@@ -20,6 +20,7 @@ public:
 private:
     void Write(Place place, Bytes bytes) override;
     Task<> WriteAsync(Place place, Bytes bytes) override;
+    void WriteAll(std::vector<std::pair<Place, Bytes>> writes) override;
     Bytes Read(const Place& place) override;
     std::vector<std::string> ListFolders() override;
     std::vector<std::string> ListKeys(const std::string& folder) override;

@@ -221,6 +221,18 @@ void IDataSaver::Put(Place place, Bytes bytes) {
     Write(std::move(place), std::move(bytes));
 }
 
+void IDataSaver::PutAll(std::vector<std::pair<Place, Bytes>> writes) {
+    for (const auto& [place, bytes] : writes) {
+        CheckStoredType(place, bytes);
+        SetFailedLoad(place, false);
+    }
+    WriteAll(std::move(writes));
+}
+
+void IDataSaver::WriteAll(std::vector<std::pair<Place, Bytes>> writes) {
+    for (auto& [place, bytes] : writes) Write(std::move(place), std::move(bytes));
+}
+
 Task<> IDataSaver::PutAsync(Place place, Bytes bytes) {
     CheckStoredType(place, bytes);
     SetFailedLoad(place, false);

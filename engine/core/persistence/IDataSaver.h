@@ -39,6 +39,15 @@ public:
         Put(PlaceOf(key, useGameId), Encode(data));
     }
 
+    // Saves whose order among themselves does not matter, and which all come before any save asked for after them: the
+    // days of a schedule, which only a later save of the season names. On files they are flushed together.
+    template <class T>
+    void SaveEach(const std::vector<std::pair<std::string, T>>& keyed, bool useGameId) {
+        std::vector<std::pair<Place, Bytes>> writes;
+        for (const auto& [key, data] : keyed) writes.emplace_back(PlaceOf(key, useGameId), Encode(data));
+        PutAll(std::move(writes));
+    }
+
     // Takes the bytes and the slot at once, so both may change while the task runs. Any failure goes to the task.
     template <class T>
     Task<> SaveAsync(std::string_view key, const T& data, bool useGameId) {
@@ -137,6 +146,8 @@ protected:
     // No bytes mean that the key is deleted, or does not exist.
     virtual void Write(Place place, Bytes bytes) = 0;
     virtual Task<> WriteAsync(Place place, Bytes bytes) = 0;
+    // One after the other, unless the store can do better.
+    virtual void WriteAll(std::vector<std::pair<Place, Bytes>> writes);
     virtual Bytes Read(const Place& place) = 0;
 
     // Only the search for damage needs these.
@@ -173,6 +184,7 @@ private:
     Place PlaceOf(std::string_view key, bool useGameId) const;
     bool LoadInto(serial::Value root, const Place& place);
     void Put(Place place, Bytes bytes);
+    void PutAll(std::vector<std::pair<Place, Bytes>> writes);
     Task<> PutAsync(Place place, Bytes bytes);
     bool IsDamaged(const Place& place, bool useGameId);
     static bool ReadsToTheEnd(const StoredKeys& keys, const Place& place, bool useGameId, const std::string& type,

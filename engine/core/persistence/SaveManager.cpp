@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <fmt/core.h>
+#include <sys/stat.h>
 
 #include "platform/Files.h"
 #include "platform/Log.h"
@@ -51,18 +52,53 @@ fs::path FreeNameAside(const fs::path& file) {
     return aside;
 }
 
-void CopyFiles(const fs::path& from, const fs::path& to) {
+bool HoldSameBytes(const fs::path& file, const fs::path& other) {
+    std::error_code missing;
+    const std::uintmax_t size = fs::file_size(file, missing);
+    if (missing || size > MAX_SAVE_BYTES || fs::file_size(other, missing) != size || missing) return false;
+    return Files::Read(file) == Files::Read(other);
+}
+
+// A file that the previous backup holds already, byte for byte, is linked from there rather than copied: that copy is
+// on the disk already, and no folder but the backups ever holds it, so that damage to the slot's file cannot reach it.
+// Every other file is copied, and flushed.
+void CopyFiles(const fs::path& from, const fs::path& to, const fs::path& previousCopies) {
     Files::MakeFolder(to);
-    for (const fs::path& file : FilesIn(from)) fs::copy_file(file, to / file.filename());
-    for (const fs::path& copy : FilesIn(to)) Files::Flush(copy);
+    std::vector<fs::path> copies;
+    for (const fs::path& file : FilesIn(from)) {
+        const fs::path copy = to / file.filename();
+        const fs::path previousCopy = previousCopies / file.filename();
+        std::error_code linkFailure;
+        if (fs::is_regular_file(fs::symlink_status(previousCopy)) && HoldSameBytes(file, previousCopy)) {
+            fs::create_hard_link(previousCopy, copy, linkFailure);
+            if (!linkFailure) continue;
+        }
+        fs::copy_file(file, copy);
+        copies.push_back(copy);
+    }
+    for (const fs::path& copy : copies) Files::Flush(copy);
     Files::Flush(to);
 }
 
 }  // namespace
 
+std::optional<SaveManager::Identity> SaveManager::IdentityOf(const fs::path& file) {
+    struct stat status {};
+    if (lstat(file.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    constexpr long long NANOSECONDS = 1'000'000'000;
+    return Identity{
+        .device = status.st_dev,
+        .inode = status.st_ino,
+        .size = status.st_size,
+        .modified = status.st_mtim.tv_sec * NANOSECONDS + status.st_mtim.tv_nsec,
+        .changed = status.st_ctim.tv_sec * NANOSECONDS + status.st_ctim.tv_nsec,
+    };
+}
+
 void SaveManager::Init(const fs::path& dataFolder) {
     baseFolder = dataFolder / BASE_FOLDER_NAME;
     tidiedFolders.clear();
+    writtenFiles.clear();
 }
 
 fs::path SaveManager::DetermineSavePath(std::string_view foldername) const {
@@ -74,12 +110,28 @@ std::string SaveManager::DetermineSaveFileName(std::string_view fileName) {
 }
 
 void SaveManager::Save(std::string_view bytes, std::string_view fileName, std::string_view foldername) {
-    const fs::path file = Locate(fileName, foldername);
-    KeepAsideIfUnreadable(file);
-    if (fileName.find(KEY_WITH_PREVIOUS_COPY) != fileName.npos && fs::exists(file)) {
-        Files::KeepAs(file, Files::WithEnding(file, PREVIOUS_COPY_ENDING));
+    SaveAll({{.bytes = bytes, .fileName = fileName, .foldername = foldername}});
+}
+
+void SaveManager::SaveAll(const std::vector<Saved>& saves) {
+    std::vector<std::pair<fs::path, std::string_view>> writes;
+    for (const Saved& save : saves) {
+        const fs::path file = Locate(save.fileName, save.foldername);
+        KeepAsideIfUnreadable(file);
+        if (save.fileName.find(KEY_WITH_PREVIOUS_COPY) != save.fileName.npos && fs::exists(file)) {
+            Files::KeepAs(file, Files::WithEnding(file, PREVIOUS_COPY_ENDING));
+        }
+        if (HoldsAlready(file, save.bytes)) continue;
+        writtenFiles.erase(file);
+        writes.emplace_back(file, save.bytes);
     }
-    Files::WriteAtomically(file, bytes);
+
+    if (writes.size() == 1) {
+        Files::WriteAtomically(writes.front().first, writes.front().second);
+    } else if (!writes.empty()) {
+        Files::WriteAllAtomically(writes);
+    }
+    for (const auto& [file, bytes] : writes) RememberWritten(file, bytes);
 }
 
 std::optional<std::string> SaveManager::Load(std::string_view fileName, std::string_view foldername) {
@@ -91,11 +143,13 @@ std::optional<std::string> SaveManager::Load(std::string_view fileName, std::str
 void SaveManager::Delete(std::string_view fileName, std::string_view foldername) {
     const fs::path file = Locate(fileName, foldername);
     KeepAsideIfUnreadable(file);
+    writtenFiles.erase(file);
     if (fs::remove(file)) Files::Flush(file.parent_path());
 }
 
 void SaveManager::DeleteAll(std::string_view foldername) {
     const fs::path folder = OpenFolder(foldername);
+    ForgetWritten(folder);
     for (const fs::path& file : FilesIn(folder)) fs::remove(file);
     Files::Flush(folder);
 }
@@ -109,7 +163,9 @@ std::vector<std::string> SaveManager::ListKeys(std::string_view foldername) cons
 }
 
 void SaveManager::MarkUnreadable(std::string_view fileName, std::string_view foldername) {
-    unreadableFiles.insert(DetermineSavePath(foldername) / DetermineSaveFileName(fileName));
+    const fs::path file = DetermineSavePath(foldername) / DetermineSaveFileName(fileName);
+    unreadableFiles.insert(file);
+    writtenFiles.erase(file);
 }
 
 void SaveManager::CopyFolder(std::string_view sourceDirName, std::string_view destDirName) {
@@ -120,9 +176,10 @@ void SaveManager::CopyFolder(std::string_view sourceDirName, std::string_view de
     }
 
     const fs::path copy = Files::WithEnding(destination, UNFINISHED_COPY_ENDING);
+    ForgetWritten(destination);
     fs::remove_all(copy);
     try {
-        CopyFiles(source, copy);
+        CopyFiles(source, copy, destination);
         Files::ReplaceFolder(destination, copy);
     } catch (...) {
         std::error_code ignored;
@@ -141,6 +198,8 @@ void SaveManager::RestoreFolder(std::string_view source, std::string_view destin
         Log::Write(Log::Kind::Error, failure);
         throw std::runtime_error(failure);
     }
+    ForgetWritten(slot);
+    ForgetWritten(backup);
     Files::ReplaceFolder(slot, backup);
 }
 
@@ -154,6 +213,20 @@ fs::path SaveManager::OpenFolder(std::string_view foldername) const {
 
 fs::path SaveManager::Locate(std::string_view fileName, std::string_view foldername) const {
     return OpenFolder(foldername) / DetermineSaveFileName(fileName);
+}
+
+bool SaveManager::HoldsAlready(const fs::path& file, std::string_view bytes) const {
+    const auto written = writtenFiles.find(file);
+    return written != writtenFiles.end() && written->second.bytes == bytes &&
+           IdentityOf(file) == written->second.identity;
+}
+
+void SaveManager::RememberWritten(const fs::path& file, std::string_view bytes) {
+    if (const auto identity = IdentityOf(file)) writtenFiles[file] = {std::string(bytes), *identity};
+}
+
+void SaveManager::ForgetWritten(const fs::path& folder) {
+    std::erase_if(writtenFiles, [&](const auto& written) { return written.first.parent_path() == folder; });
 }
 
 void SaveManager::KeepAsideIfUnreadable(const fs::path& file) {

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <sys/types.h>
 
 namespace torvek {
 
@@ -19,6 +22,14 @@ public:
     static std::string DetermineSaveFileName(std::string_view fileName);
 
     void Save(std::string_view bytes, std::string_view fileName, std::string_view foldername);
+
+    // Saves whose order among themselves does not matter, as those of the days that only a later save names.
+    struct Saved {
+        std::string_view bytes;
+        std::string_view fileName;
+        std::string_view foldername;
+    };
+    void SaveAll(const std::vector<Saved>& saves);
     std::optional<std::string> Load(std::string_view fileName, std::string_view foldername);
     void Delete(std::string_view fileName, std::string_view foldername);
     void DeleteAll(std::string_view foldername);
@@ -40,7 +51,28 @@ private:
 
     void KeepAsideIfUnreadable(const std::filesystem::path& file);
 
+    // A save of the bytes that this object last wrote to a file, which is still the one that it wrote, changes nothing.
+    // Whatever changes a file changes one of these: a rename in its place brings another inode, and a write in place
+    // its times.
+    struct Identity {
+        dev_t device = 0;
+        ino_t inode = 0;
+        off_t size = 0;
+        long long modified = 0;  // in nanoseconds
+        long long changed = 0;
+        bool operator==(const Identity&) const = default;
+    };
+    struct Written {
+        std::string bytes;
+        Identity identity;
+    };
+    static std::optional<Identity> IdentityOf(const std::filesystem::path& file);
+    bool HoldsAlready(const std::filesystem::path& file, std::string_view bytes) const;
+    void RememberWritten(const std::filesystem::path& file, std::string_view bytes);
+    void ForgetWritten(const std::filesystem::path& folder);
+
     std::filesystem::path baseFolder;
+    std::map<std::filesystem::path, Written> writtenFiles;
     std::set<std::filesystem::path> unreadableFiles;
     mutable std::set<std::filesystem::path> tidiedFolders;  // of temporary files that killed writers left
 };

@@ -1,9 +1,12 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/basketball/season/BasketballDataContainer.h"
 #include "engine/basketball/season/BasketballSeason.h"
 #include "engine/career/autopilot/Autopilot.h"
+#include "engine/core/DataContainer.h"
 #include "engine/core/model/GameScore.h"
+#include "engine/core/persistence/DataSaver.h"
 #include "tests/support/drive/ScreenTest.h"
 #include "ui/kit/navigation/ScreenManager.h"
 #include "ui/shell/hub/NextGameScreen.h"
@@ -57,6 +60,24 @@ TEST_F(Hub, AFailedDayUncoversTheHubAndIsTriedAgainByPlay) {
     game.Tap("Finish the day");
     EXPECT_EQ(game.Screen(), "NextGameScreen");
     EXPECT_EQ(season.currentDay, 2);
+}
+
+// Out of the playoffs, the hub plays the rest of them under one cover and saves them once, before the season's end
+// shows: a kill then keeps the season as it ended.
+TEST_F(Hub, PlaysTheRestOfThePlayoffsOnceTheCoachIsOutAndHasSavedThemWhenTheEndShows) {
+    game.Autoplay("playoffs");
+    for (int played = 0; played < 30 && game.Screen() == "NextGameScreen"; ++played) PlayGameAndReturn();
+    ASSERT_EQ(game.Screen(), "EndSeasonScreen");
+    const auto played = BasketballDataContainer::Instance().GetSeason();
+    ASSERT_NE(played->playoffsChampionTeamId, DataContainer::Instance().getPlayerTeamId()) << "the coach was never out";
+
+    DataSaver disk;
+    disk.SetCurrentGameId(DataContainer::Instance().GetLastGameSaveId());
+    const auto saved = disk.Load<BasketballSeason>(DataContainer::PREFS_SEASON, true);
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE(saved->isSeasonComplete());
+    EXPECT_EQ(saved->playoffsChampionTeamId, played->playoffsChampionTeamId);
+    EXPECT_EQ(saved->listPlayoffsFinaleTeamIds, played->listPlayoffsFinaleTeamIds);
 }
 
 TEST_F(Hub, TakesTheCoachThroughTheOffseason) {

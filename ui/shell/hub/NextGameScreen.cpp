@@ -1,5 +1,7 @@
 #include "ui/shell/hub/NextGameScreen.h"
 
+#include <utility>
+
 #include "engine/basketball/match/BasketballGameScore.h"
 #include "engine/basketball/season/BasketballSeason.h"
 #include "engine/career/Offseason.h"
@@ -73,7 +75,8 @@ void NextGameScreen::OfferDailyBonus() {
 }
 
 // The day's worker owns the career while it runs, so the cover stays up over a whole chain of days and the hub is
-// redrawn only between them.
+// redrawn only between them. The days of a chain are saved together, before anything shows them: an event, or the hub
+// once the cover is off.
 Task<> NextGameScreen::MoveCareerOn() {
     const auto pass = movingOn.TryEnter();
     if (!pass) co_return;
@@ -82,10 +85,12 @@ Task<> NextGameScreen::MoveCareerOn() {
     while (IsDayToBeFinished()) {
         const bool isFastForward = IsEliminated();
         LoadingScreen.Show();
+        hasUnsavedDays = true;
         const bool hasSucceeded = co_await FinishCurrentGameDay();
         if (!hasSucceeded) break;
         if (!isFastForward) co_await GenerateEventIfNeeded();
     }
+    SaveDaysPlayed();
     LoadingScreen.Hide();
     if (!season->isOffseason && season->isSeasonComplete()) co_return LaunchEndSeasonScreen();
     UpdateUi();
@@ -93,7 +98,8 @@ Task<> NextGameScreen::MoveCareerOn() {
 
 Task<bool> NextGameScreen::FinishCurrentGameDay() {
     try {
-        auto day = TorvekEngine::FinishGameDay(season, std::make_shared<AnalyticsSender>(), true);
+        constexpr bool SAVED_WITH_THE_CHAIN = false;
+        auto day = TorvekEngine::FinishGameDay(season, std::make_shared<AnalyticsSender>(), SAVED_WITH_THE_CHAIN);
         co_await day;
         co_return true;
     } catch (const std::exception& error) {
@@ -103,12 +109,24 @@ Task<bool> NextGameScreen::FinishCurrentGameDay() {
     }
 }
 
+// Also after a failed day, which keeps the games that were played.
+void NextGameScreen::SaveDaysPlayed() {
+    if (!std::exchange(hasUnsavedDays, false)) return;
+    try {
+        TorvekEngine::SaveSeasonAndPlayer(*season, true);
+    } catch (const std::exception& error) {
+        Logger::LogException(error);
+        ToastWithTranslation("hub_day_failed");
+    }
+}
+
 // The next day waits until the coach has dealt with the event.
 Task<> NextGameScreen::GenerateEventIfNeeded() {
     try {
         const auto event =
             RandomEventView.RandomEvents.GetRandomEvent(*playerProfile, *season, *coachTeam, WillEngine::GetInstance());
         if (!event) co_return;
+        SaveDaysPlayed();
         LoadingScreen.Hide();
         UpdateUi();
         auto answering = RandomEventView.Show(coachTeam, *event);

@@ -76,6 +76,7 @@ private:
 
     Task<> MoveCareerOn();
     Task<bool> FinishCurrentGameDay();
+    void SaveDaysPlayed();
     Task<> GenerateEventIfNeeded();
     bool IsDayToBeFinished() const;
     bool IsEliminated() const;
@@ -88,6 +89,7 @@ private:
     std::shared_ptr<BasketballGameScore> TodaysGame() const;
 
     Gate movingOn;
+    bool hasUnsavedDays = false;
 };
 
 }  // namespace torvek

@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "engine/core/util/ListExtensions.h"
 #include "tests/support/Fixtures.h"
@@ -103,13 +103,18 @@ TEST_F(SeasonSaves, AnOldScheduleGoesOnlyOnceTheSeasonIsSavedWithoutIt) {
     EXPECT_EQ(disk->CountDays(), 0);
 }
 
-TEST_F(SeasonSaves, ADayThatCouldNotBeWrittenGoesWithTheNextSave) {
-    disk->RefuseWritesAfter(0);
+// A new day is written with the next save of the season, before it, whatever that save is asked to write.
+TEST_F(SeasonSaves, ANewDayGoesWithTheNextSaveEvenOneThatCouldNotWriteIt) {
+    disk->writtenKeys.clear();
     league.season->generateGameDayForDay(82);
-    EXPECT_EQ(test::TakeLoggedErrors().size(), 1u);
-    disk->AcceptWrites();
+    EXPECT_THAT(disk->writtenKeys, testing::IsEmpty());
 
+    disk->RefuseWritesAfter(0);
+    EXPECT_THROW(league.store.SaveSeason(false), std::runtime_error);
+    disk->AcceptWrites();
     league.store.SaveSeason(false);
+    const std::string dayKey = DataContainer::PREFS_GAMEDAY + league.season->listGamedaysIds.at(82);
+    EXPECT_EQ(disk->writtenKeys, (std::vector<std::string>{dayKey, DataContainer::PREFS_SEASON}));
     Restart();
     EXPECT_TRUE(league.season->getGameDay(82));
 }

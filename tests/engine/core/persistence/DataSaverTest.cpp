@@ -1,7 +1,9 @@
 #include <csignal>
+#include <functional>
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "engine/core/persistence/DataSaver.h"
 #include "platform/DataFolder.h"
@@ -27,6 +29,12 @@ struct DataSaverTest : testing::Test {
         return names;
     }
 
+    static ino_t InodeOf(const fs::path& file) {
+        struct stat status {};
+        EXPECT_EQ(lstat(file.c_str(), &status), 0) << file;
+        return status.st_ino;
+    }
+
     int NumberIn(const char* path) const { return serial::FromBinary<int>(Files::Read(base / path)); }
     void Plant(const char* path, int number) const { Files::WriteAtomically(base / path, serial::ToBinary(number)); }
 
@@ -48,6 +56,39 @@ TEST_F(DataSaverTest, KeepsOneFileAKeyAndThePreviousGoals) {
     EXPECT_EQ(NumberIn("Save_a/PREFS_PLAYER_GOALS.binary"), 3);
     EXPECT_EQ(NumberIn("Save_a/PREFS_PLAYER_GOALS.binary.tmp.qvlbk"), 2);
     EXPECT_THAT(NamesIn(base / "Save_a"), SizeIs(3));
+}
+
+// What the file holds already is not written again, unless something else has changed the file since.
+TEST_F(DataSaverTest, ASaveOfTheBytesThatTheFileHoldsIsSkippedUnlessTheFileHasChanged) {
+    const fs::path file = base / "Save_a/key.binary";
+    const auto identity = [&] { return InodeOf(file); };
+
+    store.Save("key", 1, true);
+    const auto written = identity();
+    store.Save("key", 1, true);
+    EXPECT_EQ(identity(), written) << "the same bytes again";
+    store.Save("key", 2, true);
+    EXPECT_NE(identity(), written);
+    EXPECT_EQ(NumberIn("Save_a/key.binary"), 2);
+
+    const std::vector<std::pair<std::string, std::function<void()>>> changes{
+        {"another writer", [&] { Plant("Save_a/key.binary", 3); }},
+        {"a write in place", [&] { fs::resize_file(file, 1); }},
+        {"a deletion", [&] { fs::remove(file); }},
+        {"a deletion by the store", [&] { store.Delete("key", true); }},
+        {"a restored backup",
+         [&] {
+             Plant("Save_a_bck/key.binary", 3);
+             store.RestoreSaveFolder();
+         }},
+    };
+    for (const auto& [change, make] : changes) {
+        store.Save("key", 2, true);
+        make();
+        store.Save("key", 2, true);
+        EXPECT_EQ(NumberIn("Save_a/key.binary"), 2) << "after " << change;
+    }
+    EXPECT_THAT(test::TakeLoggedErrors(), SizeIs(0));
 }
 
 // Every write of the process fails while it stands, as on a full disk; it needs no unprivileged user.
@@ -82,6 +123,23 @@ TEST_F(DataSaverTest, AFailedSaveKeepsTheOldContentAndIsRetriedOnlyWhenAsynchron
     EXPECT_THAT(test::TakeLoggedErrors(), SizeIs(1));
     EXPECT_EQ(store.Load<int>("key", true), 4);
     EXPECT_THAT(NamesIn(base / "Save_a"), UnorderedElementsAre("key.binary")) << "a failed write leaves nothing";
+}
+
+TEST_F(DataSaverTest, SavesTakenTogetherAreAllWrittenOrNoneIs) {
+    using Numbers = std::vector<std::pair<std::string, int>>;
+    store.SaveEach(Numbers{{"a", 1}, {"b", 1}, {"c", 1}}, true);
+    const Numbers next{{"a", 2}, {"b", 2}, {"d", 2}, {"e", 2}, {"f", 2}, {"g", 2}, {"h", 2}, {"i", 2}, {"j", 2}};
+    {
+        const WritesRefused obstacle;
+        EXPECT_THROW(store.SaveEach(next, true), fs::filesystem_error);
+    }
+    EXPECT_THAT(NamesIn(base / "Save_a"), UnorderedElementsAre("a.binary", "b.binary", "c.binary"));
+    EXPECT_EQ(store.Load<int>("a", true), 1);
+
+    store.SaveEach(next, true);
+    EXPECT_THAT(NamesIn(base / "Save_a"), SizeIs(10));
+    for (const auto& [key, number] : next) EXPECT_EQ(store.Load<int>(key, true), 2) << key;
+    EXPECT_EQ(store.Load<int>("c", true), 1);
 }
 
 TEST_F(DataSaverTest, WhatItMakesIsItsOwnersOnlyAndWritersKilledInOtherRunsLeaveNothing) {
@@ -163,6 +221,28 @@ TEST_F(DataSaverTest, AKilledBackupLeavesThePreviousOneAndDoesNotSpoilTheNext) {
     store.CopySaveFolder();
     EXPECT_THAT(NamesIn(base), UnorderedElementsAre("Save_a", "Save_a_bck"));
     EXPECT_THAT(NamesIn(base / "Save_a_bck"), UnorderedElementsAre("season.binary"));
+}
+
+// The previous backup's copy of a file that has not changed is taken over, not copied again; a file of the slot that is
+// damaged where it lies damages no backup.
+TEST_F(DataSaverTest, ABackupTakesOverTheUnchangedCopiesOfThePreviousOneAndSharesNoFileWithTheSlot) {
+    const auto inode = [&](const char* path) { return InodeOf(base / path); };
+    store.Save("same", 1, true);
+    store.Save("changed", 1, true);
+    store.CopySaveFolder();
+    const ino_t firstCopy = inode("Save_a_bck/same.binary");
+    store.Save("changed", 2, true);
+    store.CopySaveFolder();
+
+    EXPECT_EQ(inode("Save_a_bck/same.binary"), firstCopy);
+    EXPECT_EQ(NumberIn("Save_a_bck/changed.binary"), 2);
+    for (const char* key : {"same.binary", "changed.binary"}) {
+        EXPECT_NE(InodeOf(base / "Save_a" / key), InodeOf(base / "Save_a_bck" / key)) << key;
+        fs::resize_file(base / "Save_a" / key, 1);
+    }
+    store.RestoreSaveFolder();
+    EXPECT_EQ(store.Load<int>("same", true), 1);
+    EXPECT_EQ(store.Load<int>("changed", true), 2);
 }
 
 TEST_F(DataSaverTest, AMissingSlotDoesNotCostItsBackup) {
