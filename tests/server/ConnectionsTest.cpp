@@ -242,6 +242,45 @@ TEST_F(ServerTest, ABodyThatIsFramedAmbiguouslyOrNotTakenIsRefusedBeforeItIsRead
     }
 }
 
+// A body in chunks is taken only as they are framed: a reader in front of the server that reads the others in its
+// own way could hide a request in them, and a line of any length would be held in memory. What follows a refused
+// body, here a second request, is never served.
+TEST_F(ServerTest, AChunkedBodyIsTakenOnlyWhenItIsFramedStrictly) {
+    auto options = Options();
+    options.settings.requestHeadSeconds = 300;  // no answer here waits for a deadline
+    options.settings.silenceSeconds = 300;
+    server = std::make_unique<StandInServer>(options);
+    const std::string login = "POST /" + std::string(hosted::LOGIN.path) +
+                              " HTTP/1.1\r\nHost: x\r\nContent-Type: application/json\r\nTransfer-Encoding: chunked"
+                              "\r\n\r\n";
+    const std::string json = R"({"customId":"chunked"})";  // 0x16 bytes
+    const std::string next =
+        "GET /" + std::string(multiplayer::ROOT) + multiplayer::NEWSLETTER + " HTTP/1.1\r\nConnection: close\r\n\r\n";
+    struct Case {
+        const char* what;
+        std::string chunks;
+        std::vector<int> statuses;
+    };
+    const std::vector<Case> cases = {
+        {"framed", "16\r\n" + json + "\r\n0\r\n\r\n", {200, 200}},
+        {"in two, with leading zeros and extensions",
+         "00010 ; a=b\r\n" + json.substr(0, 16) + "\r\n6;c\r\n" + json.substr(16) + "\r\n0;end\r\n\r\n",
+         {200, 200}},
+        {"a size with a sign", "+16\r\n" + json + "\r\n0\r\n\r\n", {400}},
+        {"a size that ends in a space", "1 6\r\n" + json + "\r\n0\r\n\r\n", {400}},
+        {"a size beyond any body", "1000000000000000\r\n" + json + "\r\n0\r\n\r\n", {400}},
+        {"lines ended by LF alone", "16\n" + json + "\n0\n\n", {400}},
+        {"data without its CR LF", "16\r\n" + json + "0\r\n\r\n", {400}},
+        {"a trailer", "16\r\n" + json + "\r\n0\r\nX-After: 1\r\n\r\n", {400}},
+        {"an extension of 64 KiB", "16;" + std::string(64 << 10, 'e') + "\r\n" + json + "\r\n0\r\n\r\n", {400}},
+    };
+    for (const Case& each : cases) {
+        const RawConnection connection(server->Port());
+        connection.Send(login + each.chunks + next);
+        EXPECT_EQ(Statuses(connection.Received()), each.statuses) << each.what;
+    }
+}
+
 // A body that ends early is answered with what ended it: the peer (400), its slowness (408) or the server's stop
 // (503).
 TEST_F(ServerTest, ABodyCutShortIsAnsweredWithWhatEndedIt) {
