@@ -404,8 +404,17 @@ public:
     Connection(int socket, const ConnectionLimits& limits, std::atomic<std::ptrdiff_t>& waiting)
         : socket_(socket), limits(limits), waiting(waiting) {}
 
-    // Waits for the first request to begin, until the given time.
-    bool AwaitRequest(Steady::time_point until) const { return at < input.size() || Await(socket_, POLLIN, until); }
+    // Waits for the first request to begin, until the given time; but while other connections wait for a thread,
+    // only for the shorter start from the connection's opening.
+    bool AwaitRequest(Steady::time_point opened, Steady::time_point until) const {
+        if (at < input.size()) return true;
+        for (;;) {
+            const auto now = Steady::now();
+            const auto by = waiting.load() > 0 ? std::min(until, opened + PRESSED_START) : until;
+            if (Await(socket_, POLLIN, std::clamp(by, now, now + PRESSURE_CHECK))) return true;
+            if (Steady::now() >= by) return false;
+        }
+    }
 
     // Waits for a later request, until the given time; but while other connections wait for a thread, a kept-alive
     // one that has nothing to do gives its thread up to one of them.
@@ -709,7 +718,7 @@ bool HttpServer::process_and_close_socket(socket_t socket) {
         // The first request must be whole by the deadline from the opening; a later one may wait for the idle
         // time, then has the same deadline from its first byte.
         const bool isFirst = left == limits.requestsOnAConnection;
-        if (isFirst ? !connection.AwaitRequest(opened + limits.requestHead)
+        if (isFirst ? !connection.AwaitRequest(opened, opened + limits.requestHead)
                     : !connection.AwaitNextRequest(Steady::now() + limits.idle)) {
             break;
         }

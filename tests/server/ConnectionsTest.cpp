@@ -310,8 +310,8 @@ TEST_F(ServerTest, ABodyCutShortIsAnsweredWithWhatEndedIt) {
 }
 
 // With one thread for all, and deadlines too long to matter, a connection that waits for the thread still has its
-// call answered: a kept-alive one that has nothing to do gives the thread up, and so does a body that comes more
-// slowly than the slowest link allowed.
+// call answered: one that has sent nothing, or a kept-alive one that has nothing to do, gives the thread up, and so
+// does a body that comes more slowly than the slowest link allowed.
 TEST_F(ServerTest, AConnectionThatWaitsForAThreadTakesItFromOneThatHoldsItIdleOrSlowly) {
     auto options = Options();
     options.settings.maxConnections = 1;
@@ -328,6 +328,10 @@ TEST_F(ServerTest, AConnectionThatWaitsForAThreadTakesItFromOneThatHoldsItIdleOr
             http.Post("/" + std::string(hosted::LOGIN.path), serial::ToJson(request), "application/json");
         return reply ? reply->status : 0;
     };
+
+    const RawConnection silent(server->Port());
+    EXPECT_EQ(login(), 200);
+    EXPECT_TRUE(silent.IsClosedWithin(30s));
 
     const RawConnection idle(server->Port());
     idle.Send("GET /" + std::string(multiplayer::ROOT) + multiplayer::ACTIVE_TOURNAMENT + " HTTP/1.1\r\n\r\n");
