@@ -8,6 +8,7 @@
 #include <sys/time.h>
 #include <unistd.h>
 
+#include "platform/Log.h"
 #include "tests/server/ServerFixture.h"
 
 namespace torvek::test {
@@ -138,6 +139,19 @@ TEST_F(ServerTest, ConnectionsThatNeverFinishARequestAreClosed) {
     EXPECT_TRUE(trickling.connections[0]->IsClosedWithin(30s));
     EXPECT_TRUE(slowBody.connections[0]->IsClosedWithin(30s));
     EXPECT_TRUE(idle.IsClosedWithin(30s));
+}
+
+// The library decodes a path before it is logged: its control bytes are written as they came, and forge no line.
+TEST_F(ServerTest, APathIsLoggedWithoutItsControlBytes) {
+    Start();
+    std::vector<std::string> lines;
+    const Log::Observer observer([&lines](const Log::Entry& entry) { lines.emplace_back(entry.text); });
+    const RawConnection connection(server->Port());
+    connection.Send("GET /hosted/%0D%0AGET%20/forged%1B[2J%7F%25 HTTP/1.1\r\nConnection: close\r\n\r\n");
+    ASSERT_EQ(Statuses(connection.Received()), std::vector<int>{404});
+    server.reset();  // the line is written once the reply has left
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0], "GET /hosted/%0D%0AGET /forged%1B[2J%7F%25 404");
 }
 
 TEST_F(ServerTest, AnOverlongPathIsRefusedAndTheServerGoesOn) {
