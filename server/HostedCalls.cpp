@@ -174,8 +174,11 @@ std::string Service::WriteEvent(Call& call) {
     const auto request = Read<hosted::PlayerEvent>(call);
     RequireText(request.eventName, MAX_KEY, "event name");
     if (request.body.size() > MAX_KEYS_A_CALL) throw Refused(400, "too_many_keys", "Too many values in one event");
-    Prepare("INSERT INTO events (account, name, body, at) VALUES (?, ?, ?, ?)", call.account, request.eventName,
-            serial::ToJson(request.body), call.now)
+    // Each account keeps many events: they are small, or they would fill the disk.
+    const std::string body = serial::ToJson(request.body);
+    RequireText(body, MAX_VALUE, "event's body", true);
+    Prepare("INSERT INTO events (account, name, body, at) VALUES (?, ?, ?, ?)", call.account, request.eventName, body,
+            call.now)
         .exec();
     Prepare(
         "DELETE FROM events WHERE account = ? AND id <= "

@@ -168,6 +168,9 @@ TEST_F(ServerTest, BodiesAreBoundedAndReadBeforeUse) {
     EXPECT_EQ(status(peer.Hosted(hosted::UPDATE_USER_DATA.path, R"({"data":{"k":")" + std::string(5000, 'v') + "\"}}")),
               400);
     EXPECT_EQ(status(peer.Hosted(hosted::SET_DISPLAY_NAME.path, R"({"displayName":""})")), 400);
+    EXPECT_EQ(status(peer.Hosted(hosted::WRITE_EVENT.path,
+                                 R"({"eventName":"e","body":{"v":")" + std::string(5000, 'v') + "\"}}")),
+              400);
     EXPECT_EQ(status(peer.Hosted(hosted::UPDATE_STATISTICS.path, R"({"statistics":[{"name":"wins","value":3}]})")),
               400);
 
