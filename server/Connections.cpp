@@ -225,7 +225,7 @@ bool IsNameCharacter(char c) {
 // Checks a head, which ends with its empty line, and writes it again without the headers that are ignored. Each
 // line must end with CR LF and hold no other CR; a header needs a name of its own characters and a colon right
 // after it. The body is framed one way only: one Content-Length of digits, or chunks.
-std::optional<Refusal> CheckHead(std::string_view head, std::string& cleaned) {
+std::optional<Refusal> CheckHead(std::string_view head, std::string& cleaned, bool& isChunked) {
     cleaned.clear();
     if (head.find('\0') != npos) return MALFORMED;
     int lengths = 0, transferEncodings = 0;
@@ -270,8 +270,110 @@ std::optional<Refusal> CheckHead(std::string_view head, std::string& cleaned) {
         cleaned += line;
     }
     if (lengths > 0 && transferEncodings > 0) return MALFORMED;
+    isChunked = transferEncodings > 0;
     return std::nullopt;
 }
+
+// Follows a chunked body as the library reads it, and stops it where its framing breaks: a chunk's size in hex
+// digits, an extension after ';' that is passed over, each line ended by CR LF, each chunk's data by CR LF, and no
+// trailer after the last chunk (the library takes none). The library would keep a line of any length in memory,
+// and read some malformed sizes otherwise than a proxy in front of it.
+class ChunkedFraming {
+public:
+    // False once the bytes, which follow those given before, break the framing.
+    bool Take(std::string_view bytes) {
+        for (std::size_t i = 0; i < bytes.size() && !isBroken;) {
+            if (step == Step::Done) break;
+            if (step == Step::Data) {
+                const std::size_t taken = static_cast<std::size_t>(std::min<std::uint64_t>(left, bytes.size() - i));
+                left -= taken;
+                i += taken;
+                if (left == 0) step = Step::DataCr;
+                continue;
+            }
+            Next(bytes[i++]);
+        }
+        return !isBroken;
+    }
+
+private:
+    enum class Step { Size, AfterSize, Extension, SizeLf, Data, DataCr, DataLf, End, EndLf, Done };
+
+    static constexpr std::size_t MAX_LINE = 1024;
+    static constexpr int MAX_DIGITS = 15;  // far beyond any body that a call takes, and no overflow
+
+    static int HexDigit(char c) {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        return -1;
+    }
+
+    void Next(char c) {
+        const auto fail = [this] { isBroken = true; };
+        const bool isLine = step == Step::Size || step == Step::AfterSize || step == Step::Extension;
+        if (isLine && ++lineBytes > MAX_LINE) return fail();
+        switch (step) {
+            case Step::Size:
+                if (const int digit = HexDigit(c); digit >= 0) {
+                    if ((left > 0 || digit > 0) && ++digits > MAX_DIGITS) return fail();  // leading zeros aside
+                    left = left * 16 + static_cast<std::uint64_t>(digit);
+                    return;
+                }
+                if (lineBytes == 1) return fail();  // no digit
+                if (c == ' ' || c == '\t') {
+                    step = Step::AfterSize;
+                    return;
+                }
+                [[fallthrough]];
+            case Step::AfterSize:
+                if (c == ' ' || c == '\t') return;
+                if (c == ';') {
+                    step = Step::Extension;
+                    return;
+                }
+                if (c == '\r' && step == Step::Size) {
+                    step = Step::SizeLf;
+                    return;
+                }
+                return fail();
+            case Step::Extension:
+                if (c == '\r') step = Step::SizeLf;
+                if (c == '\n' || c == '\0') fail();
+                return;
+            case Step::SizeLf:
+                if (c != '\n') return fail();
+                step = left == 0 ? Step::End : Step::Data;
+                digits = 0;
+                lineBytes = 0;
+                return;
+            case Step::DataCr:
+                if (c != '\r') return fail();
+                step = Step::DataLf;
+                return;
+            case Step::DataLf:
+                if (c != '\n') return fail();
+                step = Step::Size;
+                return;
+            case Step::End:
+                if (c != '\r') return fail();
+                step = Step::EndLf;
+                return;
+            case Step::EndLf:
+                if (c != '\n') return fail();
+                step = Step::Done;
+                return;
+            case Step::Data:
+            case Step::Done: return;
+        }
+    }
+
+    Step step = Step::Size;
+    std::uint64_t left = 0;  // the size being read, then the data of the chunk still to come
+    int digits = 0;          // of the size, after its leading zeros
+    std::size_t lineBytes = 0;
+    bool isBroken = false;
+};
 
 const char* Reason(int status) {
     switch (status) {
@@ -302,8 +404,17 @@ public:
     Connection(int socket, const ConnectionLimits& limits, std::atomic<std::ptrdiff_t>& waiting)
         : socket_(socket), limits(limits), waiting(waiting) {}
 
-    // Waits for the first request to begin, until the given time.
-    bool AwaitRequest(Steady::time_point until) const { return at < input.size() || Await(socket_, POLLIN, until); }
+    // Waits for the first request to begin, until the given time; but while other connections wait for a thread,
+    // only for the shorter start from the connection's opening.
+    bool AwaitRequest(Steady::time_point opened, Steady::time_point until) const {
+        if (at < input.size()) return true;
+        for (;;) {
+            const auto now = Steady::now();
+            const auto by = waiting.load() > 0 ? std::min(until, opened + PRESSED_START) : until;
+            if (Await(socket_, POLLIN, std::clamp(by, now, now + PRESSURE_CHECK))) return true;
+            if (Steady::now() >= by) return false;
+        }
+    }
 
     // Waits for a later request, until the given time; but while other connections wait for a thread, a kept-alive
     // one that has nothing to do gives its thread up to one of them.
@@ -322,6 +433,7 @@ public:
         begunAt = Steady::now();
         deadline = headDeadline;
         isInBody = false;
+        chunks.reset();
     }
 
     // Reads the request's head whole, and leaves it checked and cleaned for the library to parse. Gone when the
@@ -331,10 +443,13 @@ public:
             const std::size_t end = input.find("\r\n\r\n", at + scanned);
             if (end != npos && end + 4 - at <= MAX_HEAD) {
                 std::string cleaned;
-                if (const auto refused = CheckHead(std::string_view(input).substr(at, end + 4 - at), cleaned)) {
+                bool isChunked = false;
+                const auto refused = CheckHead(std::string_view(input).substr(at, end + 4 - at), cleaned, isChunked);
+                if (refused) {
                     refusal = *refused;
                     return Head::Refused;
                 }
+                if (isChunked) chunks.emplace();
                 input = cleaned + input.substr(end + 4);
                 at = 0;
                 return Head::Ready;
@@ -390,6 +505,10 @@ public:
     ssize_t read(char* into, std::size_t size) override {
         if (at == input.size() && !Fill()) return -1;
         const std::size_t taken = std::min(size, input.size() - at);
+        if (isInBody && chunks && !chunks->Take(std::string_view(input).substr(at, taken))) {
+            hasBroken = true;
+            return -1;
+        }
         std::memcpy(into, input.data() + at, taken);
         at += taken;
         if (isInBody) bodyBytes += taken;
@@ -477,7 +596,8 @@ private:
     std::size_t at = 0;
     Steady::time_point begunAt, deadline, bodyStart;
     bool isInBody = false;
-    std::uint64_t bodyBytes = 0;  // read of this body so far
+    std::uint64_t bodyBytes = 0;           // read of this body so far
+    std::optional<ChunkedFraming> chunks;  // of a body that comes in chunks
     bool hasBroken = false, hasTimedOut = false;
 };
 
@@ -598,7 +718,7 @@ bool HttpServer::process_and_close_socket(socket_t socket) {
         // The first request must be whole by the deadline from the opening; a later one may wait for the idle
         // time, then has the same deadline from its first byte.
         const bool isFirst = left == limits.requestsOnAConnection;
-        if (isFirst ? !connection.AwaitRequest(opened + limits.requestHead)
+        if (isFirst ? !connection.AwaitRequest(opened, opened + limits.requestHead)
                     : !connection.AwaitNextRequest(Steady::now() + limits.idle)) {
             break;
         }

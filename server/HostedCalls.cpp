@@ -21,6 +21,7 @@ constexpr std::size_t MAX_AVATAR = 512;
 constexpr std::size_t MAX_KEYS_A_CALL = 32;
 constexpr int MAX_KEYS_AN_ACCOUNT = 100;
 constexpr int KEPT_EVENTS = 1000;
+constexpr int KEPT_TICKETS = 16;  // of an account: a device logs in once a run
 constexpr int DEFAULT_LEADERBOARD_SIZE = 20;
 constexpr int MAX_LEADERBOARD_SIZE = 100;
 constexpr char UPLOAD_PATH[] = "hosted/v1/files/upload?token=";
@@ -99,6 +100,12 @@ std::string Service::Login(Call& call) {
     result.sessionTicket = Secrets::NewTicket();
     result.entity.type = hosted::PLAYER_ENTITY_TYPE;
     Prepare("INSERT INTO tickets (hash, account) VALUES (?, ?)", Secrets::Hash(result.sessionTicket), account).exec();
+    // The oldest go, or logins would fill the disk.
+    Prepare(
+        "DELETE FROM tickets WHERE account = ? AND rowid <= "
+        "(SELECT rowid FROM tickets WHERE account = ? ORDER BY rowid DESC LIMIT 1 OFFSET ?)",
+        account, account, KEPT_TICKETS)
+        .exec();
     return serial::ToJson(result);
 }
 
@@ -167,8 +174,11 @@ std::string Service::WriteEvent(Call& call) {
     const auto request = Read<hosted::PlayerEvent>(call);
     RequireText(request.eventName, MAX_KEY, "event name");
     if (request.body.size() > MAX_KEYS_A_CALL) throw Refused(400, "too_many_keys", "Too many values in one event");
-    Prepare("INSERT INTO events (account, name, body, at) VALUES (?, ?, ?, ?)", call.account, request.eventName,
-            serial::ToJson(request.body), call.now)
+    // Each account keeps many events: they are small, or they would fill the disk.
+    const std::string body = serial::ToJson(request.body);
+    RequireText(body, MAX_VALUE, "event's body", true);
+    Prepare("INSERT INTO events (account, name, body, at) VALUES (?, ?, ?, ?)", call.account, request.eventName, body,
+            call.now)
         .exec();
     Prepare(
         "DELETE FROM events WHERE account = ? AND id <= "

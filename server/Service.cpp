@@ -106,6 +106,7 @@ CREATE TABLE IF NOT EXISTS accounts (
 CREATE TABLE IF NOT EXISTS tickets (
     hash TEXT PRIMARY KEY,
     account INTEGER NOT NULL REFERENCES accounts(id));
+CREATE INDEX IF NOT EXISTS tickets_by_account ON tickets (account);
 CREATE TABLE IF NOT EXISTS user_data (
     account INTEGER NOT NULL REFERENCES accounts(id),
     read_only INTEGER NOT NULL,

@@ -62,6 +62,21 @@ struct HeldBytes {
     ~HeldBytes() { http.Release(bytes); }
 };
 
+// A path as a log line may hold it: the library has decoded it, and a control byte in it could forge lines.
+std::string Printable(const std::string& path) {
+    std::string text;
+    for (const char c : path) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte != 0x7f && byte != '%') {
+            text += c;
+        } else {
+            constexpr char HEX[] = "0123456789ABCDEF";
+            text += {'%', HEX[byte >> 4], HEX[byte & 15]};
+        }
+    }
+    return text;
+}
+
 standin::ConnectionLimits LimitsOf(const ServerSettings& settings) {
     standin::ConnectionLimits limits;
     limits.maxConnections = static_cast<std::size_t>(settings.maxConnections);
@@ -301,18 +316,19 @@ struct StandInServer::Running {
         http->set_tcp_nodelay(true);
         // The path alone: a query may carry a session ticket.
         http->set_logger([](const httplib::Request& request, const httplib::Response& response) {
-            Logger::Log(request.method + " " + request.path + " " + std::to_string(response.status));
+            Logger::Log(request.method + " " + Printable(request.path) + " " + std::to_string(response.status));
         });
-        http->set_exception_handler([](const httplib::Request& request, httplib::Response& response,
-                                       std::exception_ptr error) {
-            try {
-                std::rethrow_exception(error);
-            } catch (const std::exception& exception) {
-                Log::Write(Log::Kind::Error, "The stand-in server failed on " + request.path + ": " + exception.what());
-            }
-            response.status = 500;
-            response.set_content(R"({"error":"server_error","message":"The server failed"})", "application/json");
-        });
+        http->set_exception_handler(
+            [](const httplib::Request& request, httplib::Response& response, std::exception_ptr error) {
+                try {
+                    std::rethrow_exception(error);
+                } catch (const std::exception& exception) {
+                    Log::Write(Log::Kind::Error,
+                               "The stand-in server failed on " + Printable(request.path) + ": " + exception.what());
+                }
+                response.status = 500;
+                response.set_content(R"({"error":"server_error","message":"The server failed"})", "application/json");
+            });
         http->set_error_handler([](const httplib::Request&, httplib::Response& response) {
             if (!response.body.empty()) return;
             response.set_content(R"({"error":"refused","message":"This call is refused"})", "application/json");

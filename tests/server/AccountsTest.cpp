@@ -29,6 +29,16 @@ TEST_F(ServerTest, AnAccountIsMadeOnceAndEachLoginGetsATicketOfItsOwn) {
     EXPECT_EQ(serial::FromJson<hosted::Refusal>(refused->body).error, "unknown_account");
 }
 
+// Each login adds a ticket, so an account keeps only its newest: logins without end cannot fill the disk.
+TEST_F(ServerTest, AnAccountKeepsItsNewestTicketsOnly) {
+    Start();
+    Peer first(server->Port(), "many-logins");
+    std::vector<std::unique_ptr<Peer>> later;
+    for (int i = 0; i < 16; ++i) later.push_back(NewPeer("many-logins"));
+    EXPECT_EQ(first.Hosted(hosted::GET_USER_DATA.path)->status, 401) << "the oldest has gone";
+    for (const auto& peer : later) EXPECT_EQ(peer->Hosted(hosted::GET_USER_DATA.path)->status, 200);
+}
+
 TEST_F(ServerTest, AMultiplayerAccountThatIsMissingComesBackUnderTheHostedGamerTag) {
     Start();
     Peer peer(server->Port(), "lost");
@@ -158,6 +168,9 @@ TEST_F(ServerTest, BodiesAreBoundedAndReadBeforeUse) {
     EXPECT_EQ(status(peer.Hosted(hosted::UPDATE_USER_DATA.path, R"({"data":{"k":")" + std::string(5000, 'v') + "\"}}")),
               400);
     EXPECT_EQ(status(peer.Hosted(hosted::SET_DISPLAY_NAME.path, R"({"displayName":""})")), 400);
+    EXPECT_EQ(status(peer.Hosted(hosted::WRITE_EVENT.path,
+                                 R"({"eventName":"e","body":{"v":")" + std::string(5000, 'v') + "\"}}")),
+              400);
     EXPECT_EQ(status(peer.Hosted(hosted::UPDATE_STATISTICS.path, R"({"statistics":[{"name":"wins","value":3}]})")),
               400);
 

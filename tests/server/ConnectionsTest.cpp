@@ -8,6 +8,7 @@
 #include <sys/time.h>
 #include <unistd.h>
 
+#include "platform/Log.h"
 #include "tests/server/ServerFixture.h"
 
 namespace torvek::test {
@@ -140,6 +141,19 @@ TEST_F(ServerTest, ConnectionsThatNeverFinishARequestAreClosed) {
     EXPECT_TRUE(idle.IsClosedWithin(30s));
 }
 
+// The library decodes a path before it is logged: its control bytes are written as they came, and forge no line.
+TEST_F(ServerTest, APathIsLoggedWithoutItsControlBytes) {
+    Start();
+    std::vector<std::string> lines;
+    const Log::Observer observer([&lines](const Log::Entry& entry) { lines.emplace_back(entry.text); });
+    const RawConnection connection(server->Port());
+    connection.Send("GET /hosted/%0D%0AGET%20/forged%1B[2J%7F%25 HTTP/1.1\r\nConnection: close\r\n\r\n");
+    ASSERT_EQ(Statuses(connection.Received()), std::vector<int>{404});
+    server.reset();  // the line is written once the reply has left
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0], "GET /hosted/%0D%0AGET /forged%1B[2J%7F%25 404");
+}
+
 TEST_F(ServerTest, AnOverlongPathIsRefusedAndTheServerGoesOn) {
     Start();
     Peer peer(server->Port(), "long-paths");
@@ -242,6 +256,45 @@ TEST_F(ServerTest, ABodyThatIsFramedAmbiguouslyOrNotTakenIsRefusedBeforeItIsRead
     }
 }
 
+// A body in chunks is taken only as they are framed: a reader in front of the server that reads the others in its
+// own way could hide a request in them, and a line of any length would be held in memory. What follows a refused
+// body, here a second request, is never served.
+TEST_F(ServerTest, AChunkedBodyIsTakenOnlyWhenItIsFramedStrictly) {
+    auto options = Options();
+    options.settings.requestHeadSeconds = 300;  // no answer here waits for a deadline
+    options.settings.silenceSeconds = 300;
+    server = std::make_unique<StandInServer>(options);
+    const std::string login = "POST /" + std::string(hosted::LOGIN.path) +
+                              " HTTP/1.1\r\nHost: x\r\nContent-Type: application/json\r\nTransfer-Encoding: chunked"
+                              "\r\n\r\n";
+    const std::string json = R"({"customId":"chunked"})";  // 0x16 bytes
+    const std::string next =
+        "GET /" + std::string(multiplayer::ROOT) + multiplayer::NEWSLETTER + " HTTP/1.1\r\nConnection: close\r\n\r\n";
+    struct Case {
+        const char* what;
+        std::string chunks;
+        std::vector<int> statuses;
+    };
+    const std::vector<Case> cases = {
+        {"framed", "16\r\n" + json + "\r\n0\r\n\r\n", {200, 200}},
+        {"in two, with leading zeros and extensions",
+         "00010 ; a=b\r\n" + json.substr(0, 16) + "\r\n6;c\r\n" + json.substr(16) + "\r\n0;end\r\n\r\n",
+         {200, 200}},
+        {"a size with a sign", "+16\r\n" + json + "\r\n0\r\n\r\n", {400}},
+        {"a size that ends in a space", "1 6\r\n" + json + "\r\n0\r\n\r\n", {400}},
+        {"a size beyond any body", "1000000000000000\r\n" + json + "\r\n0\r\n\r\n", {400}},
+        {"lines ended by LF alone", "16\n" + json + "\n0\n\n", {400}},
+        {"data without its CR LF", "16\r\n" + json + "0\r\n\r\n", {400}},
+        {"a trailer", "16\r\n" + json + "\r\n0\r\nX-After: 1\r\n\r\n", {400}},
+        {"an extension of 64 KiB", "16;" + std::string(64 << 10, 'e') + "\r\n" + json + "\r\n0\r\n\r\n", {400}},
+    };
+    for (const Case& each : cases) {
+        const RawConnection connection(server->Port());
+        connection.Send(login + each.chunks + next);
+        EXPECT_EQ(Statuses(connection.Received()), each.statuses) << each.what;
+    }
+}
+
 // A body that ends early is answered with what ended it: the peer (400), its slowness (408) or the server's stop
 // (503).
 TEST_F(ServerTest, ABodyCutShortIsAnsweredWithWhatEndedIt) {
@@ -271,8 +324,8 @@ TEST_F(ServerTest, ABodyCutShortIsAnsweredWithWhatEndedIt) {
 }
 
 // With one thread for all, and deadlines too long to matter, a connection that waits for the thread still has its
-// call answered: a kept-alive one that has nothing to do gives the thread up, and so does a body that comes more
-// slowly than the slowest link allowed.
+// call answered: one that has sent nothing, or a kept-alive one that has nothing to do, gives the thread up, and so
+// does a body that comes more slowly than the slowest link allowed.
 TEST_F(ServerTest, AConnectionThatWaitsForAThreadTakesItFromOneThatHoldsItIdleOrSlowly) {
     auto options = Options();
     options.settings.maxConnections = 1;
@@ -289,6 +342,10 @@ TEST_F(ServerTest, AConnectionThatWaitsForAThreadTakesItFromOneThatHoldsItIdleOr
             http.Post("/" + std::string(hosted::LOGIN.path), serial::ToJson(request), "application/json");
         return reply ? reply->status : 0;
     };
+
+    const RawConnection silent(server->Port());
+    EXPECT_EQ(login(), 200);
+    EXPECT_TRUE(silent.IsClosedWithin(30s));
 
     const RawConnection idle(server->Port());
     idle.Send("GET /" + std::string(multiplayer::ROOT) + multiplayer::ACTIVE_TOURNAMENT + " HTTP/1.1\r\n\r\n");
