@@ -26,8 +26,9 @@ std::optional<std::string> ReadIfPresent(const Path& file, std::uintmax_t sizeLi
 // when missing. The file is readable by its owner only, as it may hold the key to an online account.
 void WriteAtomically(const Path& file, std::string_view content);
 
-// Removes the temporary files in `folder` that writers of other processes have left, killed before their rename.
-// Call it only where no other process writes, and leave the ones of this process, which may be under way.
+// Removes the temporary files in `folder` that writers have left, killed before their rename: those of an older build,
+// which name no writer, and those whose writing process is gone. A live writer's, this process's included, may be
+// under way and stays.
 void DiscardLeftovers(const Path& folder);
 
 // Keeps the present content of `file` under a second name, where it outlasts the next WriteAtomically.
