@@ -1,6 +1,6 @@
 #include "tests/support/drive/ScreenTest.h"
-#include "ui/shell/already_running/AlreadyRunningScreen.h"
 #include "ui/kit/navigation/ScreenManager.h"
+#include "ui/shell/already_running/AlreadyRunningScreen.h"
 #include "ui/shell/scenes/Scenes.h"
 
 namespace torvek {
