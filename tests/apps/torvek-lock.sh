@@ -79,17 +79,20 @@ if [[ -n $game ]]; then
     wait "$playing" 2> /dev/null || true
 
     # Only where nothing can be written at all does the game play on, unlocked, and it says that nothing is saved.
-    if [[ $(id -u) != 0 ]]; then
-        mkdir -p "$work/unwritable"
-        chmod 0500 "$work/unwritable"
-        started env QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software "$game" --data-dir "$work/unwritable"
+    # Root may write anywhere: it plays as nobody then, to whom the folder is another user's.
+    mkdir -p "$work/unwritable"
+    chmod 0500 "$work/unwritable"
+    as=()
+    [[ $(id -u) != 0 ]] || as=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+    if [[ ${#as[@]} == 0 ]] || command -v setpriv > /dev/null; then
+        started "${as[@]}" env QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software "$game" --data-dir "$work/unwritable"
         playing=$!
         says "Nothing can be written in the data folder, so the game plays on there unlocked" ||
             fail "The game gave up on a folder where nothing can be written"
         kill -KILL "$playing"
         wait "$playing" 2> /dev/null || true
-        chmod 0700 "$work/unwritable"
     fi
+    chmod 0700 "$work/unwritable"
 fi
 
 kill -KILL "$holder"
