@@ -10,11 +10,11 @@
 #include "engine/core/model/SportsTeam.h"
 #include "engine/core/persistence/IDataSaver.h"
 #include "engine/core/services/AnalyticsConstants.h"
+#include "online/Delivery.h"
 #include "online/HostedCall.h"
 #include "platform/AppSettings.h"
 #include "platform/Log.h"
 #include "platform/ProcessWide.h"
-#include "platform/os/OsServices.h"
 
 namespace torvek {
 namespace {
@@ -453,7 +453,7 @@ Task<bool> BackendService::PutUpload(std::string ticket, std::string address) {
         request.headers.emplace_back("Content-Type", "application/octet-stream");
         if (!IsWholeAddress(address)) request.headers.emplace_back(hosted::TICKET_HEADER, std::move(ticket));
         request.body = jsonToUpload;
-        auto reply = OsServices::Instance().http->Send(std::move(request));
+        auto reply = Deliver(std::move(request));
         const HttpResponse response = co_await reply;
         if (response.IsSuccess()) co_return true;
         Logger::Log("The upload was refused with " + std::to_string(response.status));

@@ -4,11 +4,11 @@
 #include <utility>
 
 #include "engine/core/persistence/JsonConverter.h"
+#include "online/Delivery.h"
 #include "online/wire/WireText.h"
 #include "platform/AppSettings.h"
 #include "platform/Log.h"
 #include "platform/os/HttpClient.h"
-#include "platform/os/OsServices.h"
 #include "platform/serial/Serial.h"
 
 namespace torvek::DovrinApi {
@@ -92,7 +92,7 @@ bool IsClientError(int status) {
 // The reply's body once it has come with a 2xx status; any other ending throws.
 Task<std::string> Send(HttpRequest request, std::string path) {
     if (AppSettings::Instance().serverAddress.empty()) throw NoServerError();
-    auto reply = OsServices::Instance().http->Send(std::move(request));
+    auto reply = Deliver(std::move(request));
     const HttpResponse response = co_await reply;
     if (!response.IsSuccess()) {
         const std::string body = JsonConverter::WithoutLineBreaks(response.body);

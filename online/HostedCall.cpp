@@ -1,8 +1,8 @@
 #include "online/HostedCall.h"
 
+#include "online/Delivery.h"
 #include "online/wire/WireText.h"
 #include "platform/AppSettings.h"
-#include "platform/os/OsServices.h"
 
 namespace torvek::hosted {
 namespace {
@@ -35,7 +35,7 @@ Task<std::string> Post(std::string path, std::string json, std::string ticket) {
     if (!ticket.empty()) request.headers.emplace_back(TICKET_HEADER, std::move(ticket));
     request.body = std::move(json);
 
-    auto reply = OsServices::Instance().http->Send(std::move(request));
+    auto reply = Deliver(std::move(request));
     const HttpResponse response = co_await reply;
     if (!response.IsSuccess()) throw RefusedError(RefusalOf(response.body, response.status, path));
     co_return response.body;

@@ -15,6 +15,7 @@ constexpr const char* FOLDER_NAME = "torvek";
 
 struct Replacement {
     std::optional<fs::path> folder;
+    bool isUnwritable = false;
 };
 
 // The XDG rules count an empty or relative path as not set.
@@ -35,6 +36,14 @@ fs::path Get() {
 
 void Set(const fs::path& folder) {
     ProcessWide<Replacement>().folder = fs::absolute(folder);
+}
+
+void MarkUnwritable() {
+    ProcessWide<Replacement>().isUnwritable = true;
+}
+
+bool IsUnwritable() {
+    return ProcessWide<Replacement>().isUnwritable;
 }
 
 }  // namespace torvek::DataFolder

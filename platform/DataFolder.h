@@ -11,4 +11,8 @@ std::filesystem::path Get();
 // Replaces it. Call this at start-up, before anything is loaded or saved.
 void Set(const std::filesystem::path& folder);
 
+// Of a folder where nothing can be written, which the game plays in unlocked: the screens say that nothing is saved.
+void MarkUnwritable();
+bool IsUnwritable();
+
 }  // namespace torvek::DataFolder

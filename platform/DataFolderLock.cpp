@@ -1,6 +1,8 @@
 #include "platform/DataFolderLock.h"
 
 #include <cerrno>
+#include <cstring>
+#include <string>
 #include <system_error>
 
 #include <fcntl.h>
@@ -15,23 +17,35 @@ namespace {
 namespace fs = std::filesystem;
 
 // It stays when the holder leaves: removing it would let a third process lock a new file while a second still holds
-// the old one. It is opened for reading, which a lock needs no more than, so that a read-only folder can be refused for
-// what cannot be written there. Not blocking: a pipe in its place would wait for a writer for ever, and it locks as
-// well.
+// the old one. It is opened for reading, which a lock needs no more than, so that a folder where nothing can be written
+// is told from one where the lock itself is in the way. Not blocking: a pipe in its place would wait for a writer for
+// ever, and it locks as well.
 constexpr const char* LOCK_FILE = "torvek.lock";
 constexpr mode_t LOCK_FILE_MODE = 0600;
 
-[[noreturn]] void Fail(const char* failure, const fs::path& path) {
-    throw fs::filesystem_error(failure, path, std::error_code(errno, std::generic_category()));
+bool CanWriteIn(const fs::path& folder) {
+    return access(folder.c_str(), W_OK | X_OK) == 0;
+}
+
+// Unwritable when the folder, or where it would be made, cannot be written; any other cause is no reason to share it.
+[[noreturn]] void Refuse(const char* failure, const fs::path& folder, const fs::path& path, int cause) {
+    const std::string reason = std::string(failure) + " " + path.string() + ": " + std::strerror(cause);
+    const bool isDenied = cause == EACCES || cause == EPERM || cause == EROFS;
+    if (isDenied && !CanWriteIn(folder)) throw DataFolderLock::Unwritable(reason);
+    throw DataFolderLock::Refused(reason);
 }
 
 }  // namespace
 
 DataFolderLock::DataFolderLock(const fs::path& folder) {
-    Files::MakeFolder(folder);
+    try {
+        Files::MakeFolder(folder);
+    } catch (const fs::filesystem_error& error) {
+        Refuse("Cannot make the data folder", folder, error.path1(), error.code().value());
+    }
     const fs::path file = folder / LOCK_FILE;
     descriptor = open(file.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, LOCK_FILE_MODE);
-    if (descriptor < 0) Fail("Cannot open the lock", file);
+    if (descriptor < 0) Refuse("Cannot open the lock", folder, file, errno);
 
     int result = 0;
     do {
@@ -41,15 +55,19 @@ DataFolderLock::DataFolderLock(const fs::path& folder) {
         const int cause = errno;
         close(descriptor);
         if (cause == EWOULDBLOCK) throw Busy();
-        errno = cause;
-        Fail("Cannot lock", file);
+        Refuse("Cannot lock", folder, file, cause);
     }
 
+    // Locked, on a folder that may still be another user's or on a read-only disk.
+    std::error_code kept;
     try {
         Files::KeepPrivate(folder);
-    } catch (...) {
+    } catch (const fs::filesystem_error& error) {
+        kept = error.code();
+    }
+    if (kept || !CanWriteIn(folder)) {
         close(descriptor);
-        throw;
+        Refuse("Cannot write in", folder, folder, kept ? kept.value() : errno);
     }
 }
 

@@ -12,12 +12,24 @@ public:
     // What a second copy says before it leaves, having changed nothing.
     static constexpr const char* BUSY = "Torvek is already running on this data folder";
 
-    struct Busy : std::runtime_error {
-        Busy() : std::runtime_error(BUSY) {}
+    // The folder cannot be locked, and whoever asked leaves, having changed nothing. The text says why.
+    struct Refused : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+
+    // Another process holds the lock.
+    struct Busy : Refused {
+        Busy() : Refused(BUSY) {}
+    };
+
+    // Nothing can be written in the folder at all (read-only, or another user's): no copy can save there, so the
+    // game may play on unlocked, saying that nothing will be saved. The tools leave.
+    struct Unwritable : Refused {
+        using Refused::Refused;
     };
 
     // Makes the folder when it is missing, open to its owner only, and takes an older build's folder from others once
-    // the lock is held. Throws Busy when another process holds it, and filesystem_error when the system refuses.
+    // the lock is held. Throws Busy, Unwritable, or else Refused with the system's reason.
     explicit DataFolderLock(const std::filesystem::path& folder);
     ~DataFolderLock();
     DataFolderLock(const DataFolderLock&) = delete;

@@ -7,6 +7,8 @@
 
 #include <pcg_random.hpp>
 
+#include "platform/CareerLoan.h"
+#include "platform/MainLoop.h"
 #include "platform/ProcessWide.h"
 
 namespace torvek::Entropy {
@@ -25,6 +27,11 @@ thread_local pcg32* sourceInUse = nullptr;
 
 // What this thread found it may draw from, while `handovers` stays as it was then: the one load and test that every
 // roll of a die makes, with the holder checked again only after the career's dice have changed hands.
+//
+// The rule is exact because the dice leave a thread only by that thread's own doing, its `Loan` or the end of its
+// `Borrow`, and each counts a handover on that thread: so a thread sees what takes its dice away before its next
+// draw. A handover on another thread may reach this one late; it only gives dice to a thread that looks them up
+// afresh, with an acquiring load that makes the last holder's draws happen before its own.
 struct Noted {
     pcg32* generator = nullptr;
     std::uint64_t since = 0;
@@ -34,6 +41,9 @@ thread_local Noted drawsFrom;
 // Counts the changes of hands and the generators destroyed. A counter that only invalidates what threads noted, so it
 // outlives ResetProcess.
 std::atomic<std::uint64_t> handovers = 1;
+
+// Holds the dice while a loan waits for its borrower.
+const char onLoan = 0;
 
 const void* MainThread() {
     static const void* const main = &thisThread;
@@ -55,7 +65,7 @@ struct Career {
 // The career's generator, for the thread that holds it.
 Career& HeldCareer() {
     Career& career = ProcessWide<Career>();
-    if (career.holder.load(std::memory_order_relaxed) != &thisThread) {
+    if (career.holder.load(std::memory_order_acquire) != &thisThread) {
         Refuse("A thread that does not hold the career's dice drew from them");
     }
     return career;
@@ -113,18 +123,39 @@ Use::~Use() {
     drawsFrom = {};
 }
 
-Borrow::Borrow() : previous(MainThread()) {
-    Career& career = ProcessWide<Career>();
-    if (career.holder.compare_exchange_strong(previous, &thisThread)) {
-        ChangeHands();
-    } else if (previous != &thisThread) {
-        Refuse("Another worker holds the career's dice");
+Loan::Loan() : lender(&thisThread) {
+    const void* expected = &thisThread;
+    if (!ProcessWide<Career>().holder.compare_exchange_strong(expected, &onLoan)) {
+        Refuse(&thisThread == MainThread() ? "Another worker holds the career's dice"
+                                           : "A thread that does not hold the career's dice lent them");
     }
+    ChangeHands();
+}
+
+// Untaken, the dice go back to the lender, which may draw again once it sees them.
+Loan::~Loan() {
+    if (isTaken) return;
+    const void* expected = &onLoan;
+    if (ProcessWide<Career>().holder.compare_exchange_strong(expected, lender)) ChangeHands();
+}
+
+Borrow::Borrow(Loan& loan) : lender(loan.lender) {
+    const void* expected = &onLoan;
+    if (loan.isTaken || !ProcessWide<Career>().holder.compare_exchange_strong(expected, &thisThread)) {
+        Refuse("A loan of the career's dice is taken once");
+    }
+    loan.isTaken = true;
+    ChangeHands();
 }
 
 Borrow::~Borrow() {
-    ProcessWide<Career>().holder.store(previous);
+    ProcessWide<Career>().holder.store(lender, std::memory_order_release);
     ChangeHands();
+    if (lender == MainThread()) MainLoop::Post(detail::WakeCareerWaiters);
+}
+
+bool AreLent() {
+    return ProcessWide<Career>().holder.load(std::memory_order_acquire) != MainThread();
 }
 
 }  // namespace torvek::Entropy

@@ -6,8 +6,8 @@
 // The random generators, which also make the ids. Not for secrets.
 //
 // The career's generator replays a career exactly from a seed. It takes no lock: it belongs to one thread at a time,
-// the main thread, which hands it to a worker whose result it awaits (`Borrow`), drawing nothing meanwhile. A draw
-// from it on any other thread throws, rather than racing the career.
+// the main thread, which lends it to a worker whose result it awaits (`Loan`, `Borrow`), drawing nothing meanwhile. A
+// draw from it on a thread that does not hold it throws, rather than racing the career.
 //
 // Work beside the career, such as the stand-in server serving other devices, draws from a `Source` of its own, which
 // a `Use` installs for its thread: then it neither races the career nor moves its dice. A source takes no lock either;
@@ -49,17 +49,37 @@ private:
     void* previous;
 };
 
-// Hands the career's generator to this thread for the scope's lifetime: for the worker whose result the main thread
-// is awaiting. Throws when another worker holds it.
+// Lends the career's generator, from the thread that holds it, to the one worker that takes the loan with `Borrow`:
+// from here on a draw on the lending thread throws, until the borrower's scope ends or the loan is dropped untaken.
+// Only the thread that holds the dice ever gives them away, so no draw slips in while they change hands. Throws on a
+// thread that does not hold them, or while they are lent already.
+class Loan {
+public:
+    Loan();
+    ~Loan();
+    Loan(const Loan&) = delete;
+    Loan& operator=(const Loan&) = delete;
+
+private:
+    friend class Borrow;
+    const void* lender;
+    bool isTaken = false;
+};
+
+// Takes the loan on this thread, the worker whose result the lender is awaiting, for the scope's lifetime; then the
+// dice go back to the lender. Throws when the loan is taken already.
 class Borrow {
 public:
-    Borrow();
+    explicit Borrow(Loan& loan);
     ~Borrow();
     Borrow(const Borrow&) = delete;
     Borrow& operator=(const Borrow&) = delete;
 
 private:
-    const void* previous;
+    const void* lender;
 };
+
+// On the main thread: whether it has lent the career's dice, and so the career, to a worker.
+bool AreLent();
 
 }  // namespace torvek::Entropy

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -106,6 +107,15 @@ std::optional<pid_t> WriterOf(std::string_view temporaryName) {
     const auto [end, failure] = std::from_chars(first, temporaryName.data() + dash, writer);
     if (failure != std::errc() || end != temporaryName.data() + dash) return std::nullopt;
     return writer;
+}
+
+// A writer that is gone left its file for good; one still running may be writing it. A process that took the id of a
+// gone writer keeps its leftover a while longer, which does no harm.
+bool IsLeftover(std::string_view temporaryName) {
+    const std::optional<pid_t> writer = WriterOf(temporaryName);
+    if (!writer) return true;
+    if (*writer == getpid()) return false;
+    return *writer <= 0 || (kill(*writer, 0) != 0 && errno == ESRCH);
 }
 
 // For leftovers, whose removal may fail without harm and is tried again the next time.
@@ -204,7 +214,7 @@ void DiscardLeftovers(const Path& folder) {
     std::error_code missing;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder, missing)) {
         const std::string name = entry.path().filename();
-        if (!name.ends_with(TEMPORARY_ENDING) || WriterOf(name) == getpid()) continue;
+        if (!name.ends_with(TEMPORARY_ENDING) || !IsLeftover(name)) continue;
         std::error_code ignored;
         if (entry.is_regular_file(ignored)) Discard(entry.path());
     }

@@ -33,8 +33,9 @@ void WriteAtomically(const Path& file, std::string_view content);
 // (but a rename that fails half way leaves those before it in place).
 void WriteAllAtomically(const std::vector<std::pair<Path, std::string_view>>& files);
 
-// Removes the temporary files in `folder` that writers of other processes have left, killed before their rename.
-// Call it only where no other process writes, and leave the ones of this process, which may be under way.
+// Removes the temporary files in `folder` that writers have left, killed before their rename: those of an older build,
+// which name no writer, and those whose writing process is gone. A live writer's, this process's included, may be
+// under way and stays.
 void DiscardLeftovers(const Path& folder);
 
 // Keeps the present content of `file` under a second name, where it outlasts the next WriteAtomically.

@@ -70,3 +70,31 @@ void Logger::LogException(const std::exception_ptr& error) {
 }
 
 }  // namespace torvek
+
+#if defined(__SANITIZE_THREAD__)
+// Here because every program of ours logs, so every one of them links it.
+//
+// The libraries below are built without the thread sanitizer: it sees none of their own loads and stores, nor the
+// atomics that order them, only what they ask of the C library (memory, copies, locks). So it reports races between two
+// such requests of one library that the library orders itself, thousands of them a screen test: the first values made
+// on first use in the HTTP library, the buffers that Qt's threads hand each other, GLib's and brotli's tables. Those
+// requests are left out of the reports, and every access made by our own code is still watched, whoever races it.
+extern "C" const char* __tsan_default_suppressions() {
+    return "called_from_lib:libcpp-httplib.so\n"
+           "called_from_lib:libQt6Core.so\n"
+           "called_from_lib:libQt6Gui.so\n"
+           "called_from_lib:libQt6Qml.so\n"
+           "called_from_lib:libQt6QmlModels.so\n"
+           "called_from_lib:libQt6Quick.so\n"
+           "called_from_lib:libQt6Network.so\n"
+           "called_from_lib:libQt6OpenGL.so\n"
+           "called_from_lib:libQt6Svg.so\n"
+           "called_from_lib:libQt6DBus.so\n"
+           "called_from_lib:libglib-2.0.so\n"
+           "called_from_lib:libbrotlicommon.so\n"
+           "called_from_lib:libbrotlidec.so\n"
+           "called_from_lib:libfontconfig.so\n"
+           "called_from_lib:libfreetype.so\n"
+           "called_from_lib:libharfbuzz.so\n";
+}
+#endif

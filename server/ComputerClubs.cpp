@@ -95,7 +95,7 @@ void Service::AddComputerClubs() {
 void Service::PayLeaderboardRewards() {
     // The five best of each career leaderboard get an item, a legend for the first, training for the others; one
     // reward a week for each account, from its best board.
-    const std::vector<std::string> legends = Content::LegendItemIds();
+    const std::vector<std::string> legends = Content::LegendItemIds(catalog);
     std::vector<std::int64_t> paid;
     for (const auto name : hosted::STATISTIC_NAMES) {
         auto& best =

@@ -743,12 +743,3 @@ bool HttpServer::process_and_close_socket(socket_t socket) {
 }
 
 }  // namespace torvek::standin
-
-#if defined(__SANITIZE_THREAD__)
-// The HTTP library is built without the thread sanitizer, which therefore cannot see the guards of the values that
-// the library makes on first use: the first requests that arrive together are reported as racing on them. What the
-// library touches itself is left out of the reports; all of this program's own code is still watched.
-extern "C" const char* __tsan_default_suppressions() {
-    return "called_from_lib:libcpp-httplib.so\n";
-}
-#endif

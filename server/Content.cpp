@@ -7,7 +7,6 @@
 #include "online/models/MpTournament.h"
 #include "platform/Files.h"
 #include "platform/OrderedMap.h"
-#include "platform/ProcessWide.h"
 #include "platform/Resources.h"
 #include "platform/serial/Visitor.h"
 #include "server/Rules.h"
@@ -32,31 +31,6 @@ using RostersByCity = OrderedMap<std::string, std::vector<Legend>>;
 constexpr char LEGENDS_GROUP[] = "Free Agents";
 constexpr char LEGENDS_FILE[] = "basketball/Data/players.json";
 
-struct ShippedCatalog {
-    ShippedCatalog() {
-        const std::array<std::string, 2> ids = {ITEM_TRAINING_SMALL, ITEM_TRAINING_LARGE};
-        const std::array<std::string, 2> names = {"Training pack", "Big training pack"};
-        for (std::size_t i = 0; i < ids.size(); ++i) {
-            BackendItem grant;
-            grant.points = TRAINING_PACKS[i];
-            items.push_back({ids[i], "training", names[i], serial::ToJson(grant)});
-        }
-
-        // The basketball file whatever sport a game in the same process plays: the legends are basketball's.
-        const auto rosters = JsonConverter::FromJson<RostersByCity>(Files::Read(Resources::Root() / LEGENDS_FILE));
-        const auto legends = rosters.find(LEGENDS_GROUP);
-        if (legends == rosters.end()) return;
-        for (const Legend& legend : legends->second) {
-            if (legend.uniqueId.empty()) continue;
-            BackendItem grant;
-            grant.PlayerId = legend.uniqueId;
-            items.push_back({LEGEND_ITEM_PREFIX + legend.uniqueId, "player", legend.name, serial::ToJson(grant)});
-        }
-    }
-
-    std::vector<hosted::CatalogItem> items;
-};
-
 struct EventTheme {
     const char* name;
     const char* description;
@@ -76,13 +50,32 @@ constexpr int EVENT_LOSS_POINTS = 4;
 
 }  // namespace
 
-const std::vector<hosted::CatalogItem>& Catalog() {
-    return ProcessWide<ShippedCatalog>().items;
+std::vector<hosted::CatalogItem> ReadCatalog() {
+    std::vector<hosted::CatalogItem> items;
+    const std::array<std::string, 2> ids = {ITEM_TRAINING_SMALL, ITEM_TRAINING_LARGE};
+    const std::array<std::string, 2> names = {"Training pack", "Big training pack"};
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        BackendItem grant;
+        grant.points = TRAINING_PACKS[i];
+        items.push_back({ids[i], "training", names[i], serial::ToJson(grant)});
+    }
+
+    // The basketball file whatever sport a game in the same process plays: the legends are basketball's.
+    const auto rosters = JsonConverter::FromJson<RostersByCity>(Files::Read(Resources::Root() / LEGENDS_FILE));
+    const auto legends = rosters.find(LEGENDS_GROUP);
+    if (legends == rosters.end()) return items;
+    for (const Legend& legend : legends->second) {
+        if (legend.uniqueId.empty()) continue;
+        BackendItem grant;
+        grant.PlayerId = legend.uniqueId;
+        items.push_back({LEGEND_ITEM_PREFIX + legend.uniqueId, "player", legend.name, serial::ToJson(grant)});
+    }
+    return items;
 }
 
-std::vector<std::string> LegendItemIds() {
+std::vector<std::string> LegendItemIds(const std::vector<hosted::CatalogItem>& catalog) {
     std::vector<std::string> ids;
-    for (const auto& item : Catalog()) {
+    for (const auto& item : catalog) {
         if (item.itemClass == "player") ids.push_back(item.itemId);
     }
     return ids;

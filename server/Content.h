@@ -14,11 +14,11 @@ inline constexpr char ITEM_TRAINING_SMALL[] = "training_small";
 inline constexpr char ITEM_TRAINING_LARGE[] = "training_large";
 inline constexpr char LEGEND_ITEM_PREFIX[] = "legend_item_";
 
-// Training packs, then one item for each legend that ships with the game.
-const std::vector<hosted::CatalogItem>& Catalog();
+// Training packs, then one item for each legend that ships with the game. Read from the shipped files at each call.
+std::vector<hosted::CatalogItem> ReadCatalog();
 
-// The ids of the legend items of the catalog.
-std::vector<std::string> LegendItemIds();
+// The ids of the legend items of a catalog.
+std::vector<std::string> LegendItemIds(const std::vector<hosted::CatalogItem>& catalog);
 
 // Always one running: it is the week's, and ends with it.
 LiveEvent WeeklyLiveEvent(int week, const ServerSettings& settings);

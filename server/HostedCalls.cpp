@@ -162,7 +162,7 @@ std::string Service::GetTitleData(Call& call) {
     const int week = Rules::WeekOf(call.now);
     values.data["mp_live_event"] = serial::ToJson(Content::WeeklyLiveEvent(week, options.settings));
     values.data["mp_ranks"] = serial::ToJson(options.settings.gamesForRanks);
-    for (const MpFranchise& franchise : MpFranchises::Instance().ListFranchises) {
+    for (const MpFranchise& franchise : franchises.ListFranchises) {
         if (franchise.IsPrivate && !franchise.CodeBackendKey.empty()) {
             values.data[franchise.CodeBackendKey] = options.settings.privateFranchiseCode;
         }
@@ -238,7 +238,7 @@ std::string Service::GetLeaderboardAroundUser(Call& call) {
 }
 
 std::string Service::GetCatalog(Call&) {
-    return serial::ToJson(hosted::CatalogResult{Content::Catalog()});
+    return serial::ToJson(hosted::CatalogResult{catalog});
 }
 
 std::string Service::GetInventory(Call& call) {

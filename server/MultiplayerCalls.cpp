@@ -328,7 +328,7 @@ std::string Service::TournamentReply(Rules::Millis now) {
     auto& winner = Prepare("SELECT value FROM meta WHERE key = 'last_winner'");
     if (winner.executeStep()) reply.lastFranchiseWinner = winner.getColumn(0).getInt();
 
-    for (const MpFranchise& franchise : MpFranchises::Instance().ListFranchises) {
+    for (const MpFranchise& franchise : franchises.ListFranchises) {
         MpTournamentFranchiseRanking ranking;
         ranking.id = franchise.Id;
         auto& row = Prepare("SELECT points, wins FROM franchise_week WHERE franchise = ?", franchise.Id);
@@ -367,7 +367,7 @@ std::string Service::MpJoinFranchise(Call& call) {
     } catch (const Refused& refusal) {
         throw Unsuccessful(refusal.what());
     }
-    if (!MpFranchises::Instance().GetFranchiseById(id)) throw Unsuccessful("No such franchise");
+    if (!franchises.GetFranchiseById(id)) throw Unsuccessful("No such franchise");
     if (player.franchiseId >= 0 && player.franchiseId != id) throw Unsuccessful("Leave your franchise first");
     player.franchiseId = id;
     Save(player);

@@ -89,7 +89,6 @@ Service::Service(Options options)
     db.setBusyTimeout(5000);
     CreateTables();
     AddComputerClubs();
-    Content::Catalog();  // read now, so that a damaged asset stops the start rather than a call
 }
 
 void Service::CreateTables() {

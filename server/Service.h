@@ -15,7 +15,10 @@
 #include <pcg_random.hpp>
 
 #include "online/models/DovrinUser.h"
+#include "online/models/MpFranchises.h"
+#include "online/wire/HostedProtocol.h"
 #include "platform/Entropy.h"
+#include "server/Content.h"
 #include "server/Rules.h"
 #include "server/ServerSettings.h"
 
@@ -196,6 +199,9 @@ private:
     void SpendAllowance(const char* kind, const EnergyRule& rule, const Call& call);
 
     Options options;
+    // Copies of the shipped data, the server's own: its threads run on through a ResetProcess of a game beside it.
+    const MpFranchises franchises = MpFranchises::Read();
+    const std::vector<hosted::CatalogItem> catalog = Content::ReadCatalog();
     SQLite::Database db;
     std::map<std::string, std::unique_ptr<SQLite::Statement>> statements;
     std::mutex lock;  // of the database and of the draws

@@ -13,8 +13,9 @@
 namespace torvek {
 
 // Stands in for both outside services, the hosted back end and the multiplayer server, at one HTTP address. It serves
-// on threads of its own from construction to destruction, and shares nothing with a game in the same process but the
-// clock and the log.
+// on threads of its own from construction to destruction. It reads the shipped data that it needs as it starts, into
+// copies of its own, and draws from dice of its own, so that it shares nothing with a game in the same process but the
+// clock and the log: the game may reset its process-wide objects while it serves.
 class StandInServer {
 public:
     struct Options {

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include <CLI/CLI.hpp>
 
@@ -15,21 +16,34 @@
 #include "ui/kit/AppVersion.h"
 #include "ui/kit/MainLoopBridge.h"
 #include "ui/shell/Game.h"
+#include "ui/shell/already_running/AlreadyRunningScreen.h"
 
 namespace {
 
+// The game's own server, which holds its folder as `torvek-server` does, so that neither opens the database while the
+// other serves from it.
+struct LocalServer {
+    explicit LocalServer(torvek::StandInServer::Options options)
+        : lock(options.dataFolder), server(std::move(options)) {}
+
+    torvek::DataFolderLock lock;
+    torvek::StandInServer server;
+};
+
 // With no server in the settings the game brings its own, on a free loopback port, so that the online modes work on
 // one machine with no set-up. It keeps its accounts beside the careers.
-std::unique_ptr<torvek::StandInServer> StartLocalServer() {
+std::unique_ptr<LocalServer> StartLocalServer() {
     torvek::AppSettings& settings = torvek::AppSettings::Instance();
     if (!settings.serverAddress.empty()) return nullptr;
     try {
         torvek::StandInServer::Options options;
         options.dataFolder = torvek::DataFolder::Get() / "server";
         options.settings = torvek::ServerSettings::Load(options.dataFolder);
-        auto server = std::make_unique<torvek::StandInServer>(std::move(options));
-        settings.serverAddress = server->Address();
-        return server;
+        auto local = std::make_unique<LocalServer>(std::move(options));
+        settings.serverAddress = local->server.Address();
+        torvek::Log::Write(torvek::Log::Kind::Message,
+                           "The game serves its own online services at " + settings.serverAddress);
+        return local;
     } catch (const std::exception& error) {
         torvek::Log::Write(torvek::Log::Kind::Warning, std::string("The local server cannot start, so the game plays "
                                                                    "offline: ") +
@@ -40,22 +54,25 @@ std::unique_ptr<torvek::StandInServer> StartLocalServer() {
 
 struct FolderHold {
     std::optional<torvek::DataFolderLock> lock;
-    bool isBusy = false;
+    std::optional<std::string> refusal;
 };
 
-// Started from the menu, the game has no terminal, so a copy that finds its folder in use says so in its window too.
-// A folder that cannot be locked at all (read-only, or another user's) is played in as before, unlocked: its saves
-// then fail and say so, which tells the player more than a window that never opens.
+// Started from the menu, the game has no terminal, so a copy that cannot have its folder to itself says so in its
+// window too, and leaves having changed nothing. Only a folder where nothing can be written at all (read-only, or
+// another user's) is played in unlocked, since no copy can save there: the main menu says that nothing will be saved,
+// which tells the player more than a window that never opens.
 void LockDataFolder(FolderHold& hold) {
     try {
         hold.lock.emplace(torvek::DataFolder::Get());
-    } catch (const torvek::DataFolderLock::Busy& busy) {
-        std::fprintf(stderr, "%s\n", busy.what());
-        hold.isBusy = true;
-    } catch (const std::exception& error) {
-        torvek::Log::Write(
-            torvek::Log::Kind::Warning,
-            std::string("The data folder cannot be locked, so the game plays on without: ") + error.what());
+    } catch (const torvek::DataFolderLock::Unwritable& unwritable) {
+        torvek::Log::Write(torvek::Log::Kind::Warning,
+                           std::string("Nothing can be written in the data folder, so the game plays on there unlocked "
+                                       "and saves nothing: ") +
+                               unwritable.what());
+        torvek::DataFolder::MarkUnwritable();
+    } catch (const std::exception& refusal) {
+        std::fprintf(stderr, "%s\n", refusal.what());
+        hold.refusal = refusal.what();
     }
 }
 
@@ -67,12 +84,14 @@ int Play(int argc, char** argv) {
     QGuiApplication::setDesktopFileName("torvek");
     int status = 0;
     {
-        const std::unique_ptr<torvek::StandInServer> server =
-            hold.isBusy ? nullptr : StartLocalServer();  // goes before the reset: it reads the clock
+        const bool isRefused = hold.refusal.has_value();
+        if (isRefused) torvek::AlreadyRunningScreen::SetRefusal(*hold.refusal);
+        const std::unique_ptr<LocalServer> server =
+            isRefused ? nullptr : StartLocalServer();  // goes before the reset: it reads the clock
         const torvek::MainLoopBridge bridge;
-        const torvek::Game game(hold.isBusy ? torvek::Scenes::ALREADY_RUNNING : torvek::Scenes::MAIN_MENU);
+        const torvek::Game game(isRefused ? torvek::Scenes::ALREADY_RUNNING : torvek::Scenes::MAIN_MENU);
         status = QGuiApplication::exec();
-        if (hold.isBusy) status = 1;
+        if (isRefused) status = 1;
         torvek::MainLoop::Settle();  // a day that is being finished still gets saved
     }
     torvek::ResetProcess();

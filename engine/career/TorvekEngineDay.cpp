@@ -10,15 +10,14 @@
 #include "engine/core/persistence/IDataSaver.h"
 #include "engine/core/util/Require.h"
 #include "franchise/stadium/StadiumEngine.h"
-#include "platform/Entropy.h"
+#include "platform/CareerLoan.h"
 #include "platform/Log.h"
 
 namespace torvek {
 namespace {
 
 Task<> PlayDayOnWorker(std::shared_ptr<Season> season, std::shared_ptr<IAnalyticsSender> analyticsSender) {
-    return RunOnWorker([season, analyticsSender] {
-        const Entropy::Borrow dice;
+    return RunWithCareer([season, analyticsSender] {
         IAnalyticsSender& analytics = Require(analyticsSender, "analytics sender");
         TorvekEngine::manageStadiums(Require(season, "season"), analytics);
         SportWiring::Current().FinishCurrentGameDay(analytics);

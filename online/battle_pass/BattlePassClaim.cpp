@@ -7,6 +7,7 @@
 #include "engine/core/services/IAnalyticsSender.h"
 #include "franchise/wallet/EconomicsEngine.h"
 #include "online/battle_pass/BattlePass.h"
+#include "platform/CareerLoan.h"
 #include "platform/Log.h"
 
 namespace torvek::BattlePassClaim {
@@ -51,6 +52,7 @@ Task<> Claim(BattlePassStep step, bool isPremium, int week, std::shared_ptr<Seas
     } catch (const std::exception& error) {
         Logger::LogException(error);
     }
+    co_await CareerAtHome();  // after a save, a worker may hold the career
     progression.OnRewardClaimed(step.Id, isPremium);
     data.SaveGlobalPlayerProfile();
 }

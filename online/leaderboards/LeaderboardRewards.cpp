@@ -11,6 +11,7 @@
 #include "engine/core/util/ListExtensions.h"
 #include "online/BackendService.h"
 #include "online/models/BackendItem.h"
+#include "platform/CareerLoan.h"
 #include "platform/Log.h"
 
 namespace torvek::LeaderboardRewards {
@@ -62,6 +63,8 @@ Task<Grant> ConsumeAndGrant(hosted::ItemInstance item, hosted::CatalogItem defin
     const bool isConsumed = co_await consuming;
     Grant grant{.isConsumed = isConsumed};
     if (!isConsumed) co_return grant;
+    // The server has consumed it: it is granted once no worker holds the career (the reply waited for that too).
+    co_await CareerAtHome();
 
     const auto custom = CustomDataOf(definition);
     if (item.itemClass == BackendService::ITEM_CLASS_TRAINING) {

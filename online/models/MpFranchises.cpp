@@ -11,13 +11,17 @@ namespace torvek {
 namespace {
 
 struct ShippedFranchises {
-    const MpFranchises list = JsonConverter::FromResFile<MpFranchises>("Data/Scriptables/MP/Franchises");
+    const MpFranchises list = MpFranchises::Read();
 };
 
 }  // namespace
 
 const MpFranchises& MpFranchises::Instance() {
     return ProcessWide<ShippedFranchises>().list;
+}
+
+MpFranchises MpFranchises::Read() {
+    return JsonConverter::FromResFile<MpFranchises>("Data/Scriptables/MP/Franchises");
 }
 
 const MpFranchise* MpFranchises::GetFranchiseById(int id) const {

@@ -36,17 +36,18 @@ holder=$!
 says "Serving at " || fail "The server did not start"
 fingerprint > "$work/before"
 
+# usage: refused CASE SAID PROGRAM...: fails unless PROGRAM fails, says a line that begins with SAID and changes nothing.
 refused() {
-    local case=$1 status=0
-    shift
+    local case=$1 said=$2 status=0
+    shift 2
     "$@" > "$work/out" 2> "$work/errors" || status=$?
-    ((status != 0)) || fail "$case was reported as a success"
-    grep -qx "$busy" "$work/errors" || fail "$case said: $(head -3 "$work/errors")"
+    ((status == 1)) || fail "$case ended with status $status"
+    grep -q "^$said" "$work/errors" || fail "$case said: $(head -3 "$work/errors")"
     fingerprint | cmp -s - "$work/before" || fail "$case changed the data folder"
 }
-refused "A simulator" "$sim" --seed 4 --seasons 1 --data-dir "$data"
-refused "A second server" "$server" --port 0 --data-dir "$data"
-[[ -z $driver ]] || refused "The driver" env QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software "$driver" --data-dir "$data"
+refused "A simulator" "$busy" "$sim" --seed 4 --seasons 1 --data-dir "$data"
+refused "A second server" "$busy" "$server" --port 0 --data-dir "$data"
+[[ -z $driver ]] || refused "The driver" "$busy" env QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software "$driver" --data-dir "$data"
 
 # Started from the menu, the game has no terminal: it says so in its window as well, and waits to be closed.
 if [[ -n $game ]]; then
@@ -57,13 +58,41 @@ if [[ -n $game ]]; then
     wait "$playing" 2> /dev/null || true
     fingerprint | cmp -s - "$work/before" || fail "The game changed the data folder"
 
-    # A folder that cannot be locked at all is no reason to open no window: the game plays on there, unlocked.
-    mkdir -p "$work/unlockable/torvek.lock"
-    started env QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software "$game" --data-dir "$work/unlockable"
+    # Anything else in the way of the lock refuses the game as another copy would, and says why.
+    mkdir -p "$work/blocked/torvek.lock"
+    started env QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software "$game" --data-dir "$work/blocked"
     playing=$!
-    says "The data folder cannot be locked, so the game plays on without" || fail "The game gave up on its folder"
+    says "Cannot open the lock $work/blocked/torvek.lock: Is a directory" || fail "The game played on unlocked"
     kill -KILL "$playing"
     wait "$playing" 2> /dev/null || true
+    [[ -z $(ls -A "$work/blocked/torvek.lock") && $(ls -A "$work/blocked") == torvek.lock ]] ||
+        fail "The refused game wrote in its folder"
+    [[ -z $driver ]] || refused "The driver on a folder it cannot lock" "Cannot open the lock" \
+        env QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software "$driver" --data-dir "$work/blocked"
+
+    # The game's own server holds its folder: a server started there is refused as a second game is.
+    started env QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software "$game" --data-dir "$work/own"
+    playing=$!
+    says "The game serves its own online services at " || fail "The game did not start its server"
+    refused "A server on the game's own server folder" "$busy" "$server" --port 0 --data-dir "$work/own/server"
+    kill -KILL "$playing"
+    wait "$playing" 2> /dev/null || true
+
+    # Only where nothing can be written at all does the game play on, unlocked, and it says that nothing is saved.
+    # Root may write anywhere: it plays as nobody then, to whom the folder is another user's.
+    mkdir -p "$work/unwritable"
+    chmod 0500 "$work/unwritable"
+    as=()
+    [[ $(id -u) != 0 ]] || as=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+    if [[ ${#as[@]} == 0 ]] || command -v setpriv > /dev/null; then
+        started "${as[@]}" env QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software "$game" --data-dir "$work/unwritable"
+        playing=$!
+        says "Nothing can be written in the data folder, so the game plays on there unlocked" ||
+            fail "The game gave up on a folder where nothing can be written"
+        kill -KILL "$playing"
+        wait "$playing" 2> /dev/null || true
+    fi
+    chmod 0700 "$work/unwritable"
 fi
 
 kill -KILL "$holder"

@@ -1,4 +1,5 @@
 #include <csignal>
+#include <fstream>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -98,6 +99,64 @@ TEST(DataFolderLock, APipeInThePlaceOfTheLockFileStillLocks) {
     Holder holder(folder);
     ASSERT_TRUE(holder.isHolding);
     EXPECT_THROW(DataFolderLock{folder}, DataFolderLock::Busy);
+}
+
+// What a process that asks for the lock meets, as a user that the folder is not open to: as it drops to nobody when it
+// runs as root, a folder of its own that it may not write is also another user's.
+char OutcomeFor(const fs::path& folder) {
+    int ends[2];
+    if (pipe(ends) != 0) throw std::runtime_error("No pipe");
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(ends[0]);
+        char outcome = '?';
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(1);
+        try {
+            const DataFolderLock lock(folder);
+            outcome = 'L';
+        } catch (const DataFolderLock::Unwritable&) {
+            outcome = 'U';
+        } catch (const DataFolderLock::Refused&) {
+            outcome = 'R';
+        } catch (...) {
+            outcome = 'X';
+        }
+        (void)!write(ends[1], &outcome, 1);
+        _exit(0);
+    }
+    close(ends[1]);
+    char outcome = '-';
+    (void)!read(ends[0], &outcome, 1);
+    close(ends[0]);
+    waitpid(pid, nullptr, 0);
+    return outcome;
+}
+
+// Only where nothing can be written at all may the game play on unlocked; anything else in the way of the lock refuses
+// the copy, as another copy would, and says why.
+TEST(DataFolderLock, OnlyAFolderWhereNothingCanBeWrittenIsLeftUnlocked) {
+    const fs::path readOnly = DataFolder::Get() / "read-only";
+    fs::create_directories(readOnly);
+    fs::permissions(readOnly, fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_EQ(OutcomeFor(readOnly), 'U');
+    EXPECT_EQ(OutcomeFor(readOnly / "careers"), 'U') << "nor can it be made there";
+    fs::permissions(readOnly, fs::perms::owner_all);
+
+    const fs::path blocked = DataFolder::Get() / "blocked";
+    fs::create_directories(blocked / "torvek.lock");
+    try {
+        const DataFolderLock lock(blocked);
+        ADD_FAILURE() << "locked without a lock file";
+    } catch (const DataFolderLock::Unwritable& unwritable) {
+        ADD_FAILURE() << "left unlocked: " << unwritable.what();
+    } catch (const DataFolderLock::Refused& refusal) {
+        EXPECT_THAT(refusal.what(), testing::AllOf(testing::HasSubstr("torvek.lock"), testing::HasSubstr("directory")));
+    }
+
+    const fs::path aFile = DataFolder::Get() / "a-file";
+    std::ofstream(aFile) << "x";
+    EXPECT_THROW(DataFolderLock{aFile}, DataFolderLock::Refused) << "a data folder that is a file";
+    EXPECT_NO_THROW(DataFolderLock{DataFolder::Get() / "free"});
 }
 
 }  // namespace

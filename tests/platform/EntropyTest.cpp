@@ -44,32 +44,50 @@ TEST(Entropy, OnlyTheThreadThatHoldsTheCareersDiceDrawsFromThem) {
 
     EXPECT_THROW(OnAnotherThread([] { return Entropy::Next(); }), std::logic_error);
     EXPECT_THROW(OnAnotherThread([] { return Entropy::Below(6); }), std::logic_error);
+    EXPECT_THROW(OnAnotherThread([] { const Entropy::Loan loan; }), std::logic_error) << "nor lends them";
     EXPECT_NO_THROW(OnAnotherThread([] {
         Entropy::Source source(1);
         const Entropy::Use use(source);
         return Entropy::Below(6);
     })) << "a thread with a source of its own";
-    EXPECT_EQ(OnAnotherThread([] {
-                  const Entropy::Borrow dice;
-                  const Entropy::Borrow again;  // the same worker, deeper down
-                  return Entropy::Next();
-              }),
-              careerDraw)
-        << "a worker that borrowed them draws what the main thread would have";
 
-    // While a worker holds them, neither the main thread nor another worker may draw.
+    {
+        Entropy::Loan loan;
+        EXPECT_TRUE(Entropy::AreLent());
+        EXPECT_THROW(Entropy::Next(), std::logic_error) << "from the loan on, before any worker has taken it";
+        EXPECT_THROW(const Entropy::Loan again, std::logic_error);
+        EXPECT_EQ(OnAnotherThread([&loan] {
+                      const Entropy::Borrow dice(loan);
+                      return Entropy::Next();
+                  }),
+                  careerDraw)
+            << "a worker that borrowed them draws what the main thread would have";
+        EXPECT_FALSE(Entropy::AreLent());
+        EXPECT_THROW(OnAnotherThread([&loan] { const Entropy::Borrow twice(loan); }), std::logic_error);
+        EXPECT_NO_THROW(Entropy::Next()) << "they are back on the main thread";
+    }
+
+    // While a worker holds them, neither the main thread nor another worker may draw; a loan dropped untaken gives
+    // them back.
+    Entropy::Seed(5);
+    {
+        const Entropy::Loan untaken;
+        EXPECT_THROW(Entropy::Next(), std::logic_error);
+    }
+    EXPECT_EQ(Entropy::Next(), careerDraw);
     std::promise<void> borrowed, checked;
+    Entropy::Loan loan;
     std::thread worker([&] {
-        const Entropy::Borrow dice;
+        const Entropy::Borrow dice(loan);
         borrowed.set_value();
         checked.get_future().wait();
     });
     borrowed.get_future().wait();
     EXPECT_THROW(Entropy::Next(), std::logic_error);
-    EXPECT_THROW(OnAnotherThread([] { const Entropy::Borrow dice; }), std::logic_error);
+    EXPECT_THROW(OnAnotherThread([] { return Entropy::Next(); }), std::logic_error);
     checked.set_value();
     worker.join();
-    EXPECT_NO_THROW(Entropy::Next()) << "they are back on the main thread";
+    EXPECT_NO_THROW(Entropy::Next());
 }
 
 }  // namespace

@@ -40,10 +40,11 @@ TEST(Files, WhatIsWrittenIsItsOwnersOnlyAndAnOlderFileIsTightenedWhenRewritten) 
     EXPECT_EQ(ModeOf(old), fs::perms::owner_read | fs::perms::owner_write);
 }
 
-TEST(Files, LeftoversOfOtherWritersAreDiscardedAndThoseOfThisProcessKept) {
+TEST(Files, LeftoversOfGoneWritersAreDiscardedAndThoseOfLiveOnesKept) {
     const fs::path folder = DataFolder::Get() / "slot";
     const std::string mine = "key.binary." + std::to_string(getpid()) + "-9.tmp";
-    const std::vector<std::string> kept = {"key.binary", "key.binary.tmp.qvlbk", "key-2.binary", mine};
+    const std::string anotherLiveOne = "key-3.binary." + std::to_string(getppid()) + "-2.tmp";  // who started us
+    const std::vector<std::string> kept = {"key.binary", "key.binary.tmp.qvlbk", "key-2.binary", mine, anotherLiveOne};
     // Above the highest process id that the system gives.
     const std::vector<std::string> leftovers = {"key.binary.tmp", "key-2.binary.4194305-17.tmp"};
     for (const auto& name : kept) Files::WriteAtomically(folder / name, "x");

@@ -1,16 +1,39 @@
 #include "engine/core/persistence/SaveQueue.h"
 
-#include <future>
+#include <exception>
 #include <memory>
 #include <utility>
 
 namespace torvek {
 
+// The caller takes the job's failure over before it is told that the job is done, and the writer holds none of it
+// after that: so the exception is never let go on the writer thread while the caller still reads it. (It would be
+// safe, as libstdc++ counts an exception's holders with an atomic, but one that the thread sanitizer cannot see.)
 void SaveQueue::Run(const Job& job) {
-    const auto work = std::make_shared<std::packaged_task<void()>>(std::cref(job));
-    std::future<void> outcome = work->get_future();
-    Add([work] { (*work)(); });
-    outcome.get();
+    struct Outcome {
+        std::mutex mutex;
+        std::condition_variable done;
+        bool isDone = false;
+        std::exception_ptr failure;
+    };
+    const auto outcome = std::make_shared<Outcome>();
+    Add([outcome, &job] {
+        std::exception_ptr failure;
+        try {
+            job();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        const std::lock_guard lock(outcome->mutex);
+        outcome->failure = std::move(failure);
+        outcome->isDone = true;
+        outcome->done.notify_one();
+    });
+    std::unique_lock lock(outcome->mutex);
+    outcome->done.wait(lock, [&] { return outcome->isDone; });
+    std::exception_ptr failure = std::move(outcome->failure);
+    lock.unlock();
+    if (failure) std::rethrow_exception(failure);
 }
 
 Task<> SaveQueue::RunAsync(Job job) {

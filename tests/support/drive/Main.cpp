@@ -60,8 +60,8 @@ int main(int argc, char** argv) {
     std::optional<DataFolderLock> lock;
     try {
         if (!dataFolder.empty()) lock.emplace(dataFolder);
-    } catch (const DataFolderLock::Busy& busy) {
-        std::cerr << busy.what() << '\n';
+    } catch (const std::exception& refusal) {
+        std::cerr << refusal.what() << '\n';
         return 1;
     }
 

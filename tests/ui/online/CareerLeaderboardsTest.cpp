@@ -1,5 +1,6 @@
 #include "engine/career/SportWiring.h"
 #include "engine/core/model/SportsTeam.h"
+#include "tests/support/HeldCareer.h"
 #include "tests/ui/online/support/OnlineTest.h"
 #include "ui/kit/navigation/AbstractScreen.h"
 
@@ -137,6 +138,44 @@ TEST_F(CareerLeaderboards, AConsumedRewardIsGrantedEvenWhenTheScreenHasClosedMea
     EXPECT_EQ(TrainingPoints(), before + 300);
     Reload();
     EXPECT_EQ(TrainingPoints(), before + 300);
+}
+
+// The reply may land while the day's worker holds the career: what the server has consumed is granted once it is
+// back, once.
+TEST_F(CareerLeaderboards, AConsumedRewardWhoseReplyLandsWhileAWorkerHoldsTheCareerIsGrantedOnceItIsBack) {
+    struct Case {
+        const char* itemId;
+        const char* itemClass;
+        int trainingPoints;
+        std::size_t legends;
+    };
+    Agree();
+    for (const Case& reward : {Case{"training-300", "training", 300, 0}, Case{"legend-any", "player", 0, 1}}) {
+        SCOPED_TRACE(reward.itemId);
+        GiveItem("i-1", reward.itemId, reward.itemClass);
+        Reload();
+        const int points = TrainingPoints();
+        const auto rosterSize = SportWiring::Current().GetCoachTeam().Roster().size();
+        server.Set("ConsumeItem", Answer::Later);
+        OpenLeaderboards();
+        game.Tap("CollectReward");
+        game.Back();
+
+        HeldCareer day;
+        server.AnswerWaitingCalls();
+        game.Settle();
+        EXPECT_TRUE(server.inventory.empty()) << "consumed on the server";
+        EXPECT_EQ(TrainingPoints(), points);
+        EXPECT_EQ(SportWiring::Current().GetCoachTeam().Roster().size(), rosterSize);
+
+        day.Release();
+        game.Settle();
+        Reload();
+        EXPECT_EQ(TrainingPoints(), points + reward.trainingPoints);
+        EXPECT_EQ(SportWiring::Current().GetCoachTeam().Roster().size(), rosterSize + reward.legends);
+        EXPECT_EQ(server.CountOf("ConsumeItem"), 1);
+        server.calls.clear();
+    }
 }
 
 TEST_F(CareerLeaderboards, APlayerRewardBringsALegendToTheTeamAndAnotherToTheLeague) {

@@ -1,13 +1,11 @@
 #include <cmath>
-#include <future>
-#include <thread>
 
 #include "engine/basketball/season/BasketballDataContainer.h"
 #include "engine/basketball/season/BasketballSeason.h"
 #include "engine/core/model/GlobalPlayerProfile.h"
 #include "engine/core/persistence/JsonConverter.h"
 #include "franchise/wallet/EconomicsEngine.h"
-#include "platform/Entropy.h"
+#include "tests/support/HeldCareer.h"
 #include "tests/ui/online/support/OnlineTest.h"
 #include "ui/kit/navigation/ScreenManager.h"
 #include "ui/online/saga/MpSagaMapScreen.h"
@@ -98,17 +96,28 @@ TEST_F(MpSaga, TheRewardCountsUpWhileAWorkerHoldsTheCareersDice) {
     OpenMapAt(0, 2, 0);
     game.Tap("Level0");
     game.Tap("UseAutoWin");  // the count begins
-    std::promise<void> held, done;
-    std::thread worker([&] {
-        const Entropy::Borrow dice;
-        held.set_value();
-        done.get_future().wait();
-    });
-    held.get_future().wait();
+    HeldCareer day;
     game.Wait(MpSagaMapScreen::REWARD_ANIMATION_MS + 100);
-    done.set_value();
-    worker.join();
+    day.Release();
     EXPECT_EQ(game.TextOf("ResultReward"), "+100");
+}
+
+// The game is played with the coach's team and its dice, and paid into the wallet: a reply that lands while a worker
+// holds the career waits for it.
+TEST_F(MpSaga, AGameWhoseReplyLandsWhileAWorkerHoldsTheCareerIsPlayedOnceItIsBack) {
+    OpenMapAt(0);
+    server.Set("PlaySagaGame", Answer::Later);
+    game.Tap("Level0");
+    game.Tap("PlayLevel");
+    HeldCareer day;
+    server.AnswerWaitingCalls();
+    game.Settle();
+    EXPECT_EQ(Saga().CurrentSeriesWins + Saga().CurrentSeriesLoses, 0);
+    day.Release();
+    game.Settle();
+    EXPECT_EQ(game.Screen(), "GameScoreScreen");
+    EXPECT_EQ(Saga().CurrentSeriesWins + Saga().CurrentSeriesLoses, 1);
+    EXPECT_EQ(server.CountOf("PlaySagaGame"), 1);
 }
 
 TEST_F(MpSaga, HelpIsRefusedForTheLevelBeingPlayedWhicheverLevelIsPreviewed) {

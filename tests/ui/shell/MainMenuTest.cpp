@@ -1,5 +1,8 @@
 #include "engine/core/DataContainer.h"
+#include "platform/DataFolder.h"
 #include "tests/support/drive/ScreenTest.h"
+#include "ui/kit/navigation/ScreenManager.h"
+#include "ui/shell/scenes/Scenes.h"
 
 namespace torvek {
 namespace {
@@ -47,6 +50,15 @@ TEST_F(MainMenu, ARefusalGoesOnceItsCauseIsGone) {
     game.Tap("CreateTeam");
     EXPECT_EQ(game.Screen(), "NextGameScreen");
     EXPECT_FALSE(game.Shows("needs a proper name"));
+}
+
+// A folder where nothing can be written is played in unlocked: the menu says what that means.
+TEST_F(MainMenu, SaysThatNothingWillBeSavedWhereNothingCanBeWritten) {
+    EXPECT_FALSE(game.Shows("nothing you play will be saved"));
+    DataFolder::MarkUnwritable();
+    game.Screens().DisplayScene(Scenes::MAIN_MENU);
+    game.Settle();
+    EXPECT_TRUE(game.Shows("Nothing can be written in this data folder: nothing you play will be saved."));
 }
 
 }  // namespace

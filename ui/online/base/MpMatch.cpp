@@ -5,7 +5,7 @@
 #include "engine/basketball/roster/BasketballTeam.h"
 #include "engine/core/persistence/JsonConverter.h"
 #include "online/remote/RemoteTeam.h"
-#include "platform/Entropy.h"
+#include "platform/CareerLoan.h"
 
 namespace torvek::MpMatch {
 
@@ -18,10 +18,9 @@ Task<std::string> WriteTeam(std::shared_ptr<const BasketballTeam> team) {
 }
 
 Task<std::shared_ptr<BasketballTeam>> ReadOpponentTeam(std::string teamAsJson, std::string ownTeamId) {
-    return RunOnWorker([json = std::move(teamAsJson), id = std::move(ownTeamId)] {
-        const Entropy::Borrow dice;  // the ids of a team's records are drawn as it is read
-        return RemoteTeam::Read(json, id);
-    });
+    // the ids of a team's records are drawn as it is read
+    return RunWithCareer(
+        [json = std::move(teamAsJson), id = std::move(ownTeamId)] { return RemoteTeam::Read(json, id); });
 }
 
 Result Play(const BasketballTeam& coachTeam, std::shared_ptr<BasketballTeam> opponent, bool isMpMode) {

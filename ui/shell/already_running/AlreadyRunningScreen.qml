@@ -16,8 +16,8 @@ ScreenPage {
         Layout.margins: 28
 
         IconTile { name: "lock"; size: 72; tone: Theme.accent; Layout.alignment: Qt.AlignHCenter; Layout.bottomMargin: 8 }
-        Title { key: "already_running_title"; wrapMode: Text.Wrap; horizontalAlignment: Text.AlignHCenter }
-        Hint { key: "already_running_text"; font.pixelSize: 14; horizontalAlignment: Text.AlignHCenter; Layout.bottomMargin: 20 }
+        Title { field: page.screen.Title; wrapMode: Text.Wrap; horizontalAlignment: Text.AlignHCenter }
+        Hint { field: page.screen.Text; font.pixelSize: 14; horizontalAlignment: Text.AlignHCenter; Layout.bottomMargin: 20 }
         PrimaryButton { objectName: "Close"; key: "already_running_close"; onClicked: page.screen.OnCloseClick() }
     }
     Item { Layout.fillHeight: true }

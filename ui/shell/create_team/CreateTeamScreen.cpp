@@ -3,7 +3,7 @@
 #include "engine/core/DataContainer.h"
 #include "engine/core/model/SportsTeam.h"
 #include "engine/core/services/AnalyticsConstants.h"
-#include "platform/Entropy.h"
+#include "platform/CareerLoan.h"
 #include "ui/franchise/team_identity/TeamNames.h"
 #include "ui/kit/navigation/ScreenManager.h"
 #include "ui/kit/theme/TeamUiUtils.h"
@@ -157,10 +157,7 @@ void CreateTeamScreen::OnValidateClick() {
     WithdrawRefusals();
     LoadingScreen.Show();
     try {
-        auto league = RunOnWorker([choices] {
-            const Entropy::Borrow dice;
-            NewCareer::Create(choices);
-        });
+        auto league = RunWithCareer([choices] { NewCareer::Create(choices); });
         co_await league;
     } catch (const std::exception& error) {
         Logger::LogException(error);

@@ -5,7 +5,7 @@
 #include "engine/core/DataContainer.h"
 #include "engine/core/persistence/IDataSaver.h"
 #include "engine/core/util/ListExtensions.h"
-#include "platform/Entropy.h"
+#include "platform/CareerLoan.h"
 #include "ui/kit/navigation/ScreenManager.h"
 #include "ui/shell/scenes/Scenes.h"
 
@@ -15,7 +15,6 @@ namespace {
 // A career that cannot be read must not replace its last good backup.
 void BackUpCareer() {
     try {
-        const Entropy::Borrow dice;
         DataContainer& data = DataContainer::Instance();
         if (!CareerDamage::FindInSlot().empty()) return;
         if (!data.GetPlayer() || !BasketballDataContainer::Instance().GetSeason()) return;
@@ -33,7 +32,7 @@ REGISTER_SCREEN(LoadingScreen, "LoadingScreen");
 
 void LoadingScreen::OnNavigateTo(INavigationArgs, bool) {
     LoadingText.SetText(ListExtensions::Sample(GetStringArray("loading_messages")));
-    co_await RunOnWorker(BackUpCareer);
+    co_await RunWithCareer(BackUpCareer);
     Manager().DisplayScene(Scenes::GAME);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/persistence/IDataSaver.h"
 #include "engine/core/services/OsHelpers.h"
 #include "platform/AppSettings.h"
+#include "platform/DataFolder.h"
 #include "platform/Log.h"
 #include "ui/kit/navigation/ScreenManager.h"
 #include "ui/shell/scenes/Scenes.h"
@@ -16,6 +17,7 @@ REGISTER_SCREEN(MainMenuScreen, "MainMenu/MainMenuScreen");
 void MainMenuScreen::OnNavigateTo(INavigationArgs, bool) {
     ContinueButton.SetVisible(!DataContainer::Instance().GetLastGameSaveId().empty());
     PageLinks.SetVisible(!AppSettings::Instance().TermsAddress().empty());
+    UnwritableNotice.SetVisible(DataFolder::IsUnwritable());
 }
 
 // The slot is current before its id is written again: on a full disk or in a folder that cannot be written, the

@@ -15,6 +15,7 @@ public:
     VIEW(GamePopup, PrivacyPopup);
     VIEW(Toggle, PrivacyToggle);
     VIEW(Group, PageLinks);
+    VIEW(Group, UnwritableNotice);
 
     void OnNavigateTo(INavigationArgs args, bool fromBack) override;
     std::string_view GetScreenNameForAnalytics() const override { return {}; }

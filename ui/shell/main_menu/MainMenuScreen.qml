@@ -27,6 +27,15 @@ ScreenPage {
             horizontalAlignment: Text.AlignHCenter
         }
         Hint { key: "main_menu_tagline"; font.pixelSize: 15; horizontalAlignment: Text.AlignHCenter; Layout.bottomMargin: 56 }
+        Hint {
+            objectName: "UnwritableNotice"
+            visible: page.screen.UnwritableNotice.visible
+            key: "main_menu_unwritable"
+            tone: Theme.orange
+            font.pixelSize: 14
+            horizontalAlignment: Text.AlignHCenter
+            Layout.bottomMargin: 12
+        }
 
         PrimaryButton {
             id: continueButton
