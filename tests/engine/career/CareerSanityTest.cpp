@@ -12,10 +12,12 @@
 #include "engine/basketball/roster/BasketballPlayer.h"
 #include "engine/basketball/season/BasketballSeason.h"
 #include "engine/career/CareerDamage.h"
+#include "engine/career/SportWiring.h"
 #include "engine/career/autopilot/Autopilot.h"
 #include "engine/core/DataContainer.h"
 #include "engine/core/league/SeasonStore.h"
 #include "engine/core/model/PlayerProfile.h"
+#include "engine/core/model/Season.h"
 #include "engine/core/persistence/DataSaver.h"
 #include "platform/DataFolder.h"
 #include "platform/Files.h"
@@ -39,9 +41,9 @@ class OpenedCareer : public testing::Test {
 public:
     OpenedCareer() { Reset(); }
 
-    void Reset() {
+    void Reset(const char* career = "basketball-game") {
         fs::remove_all(DataFolder::Get());
-        fs::copy(CORPUS / "basketball-game", DataFolder::Get(), fs::copy_options::recursive);
+        fs::copy(CORPUS / career, DataFolder::Get(), fs::copy_options::recursive);
         for (const auto& entry : fs::directory_iterator(DataFolder::Get() / "KTZ20")) {
             if (entry.path().filename() != "Save") slot = entry.path();
         }
@@ -49,7 +51,7 @@ public:
         fs::copy(slot, backup);
     }
 
-    fs::path FileOf(const char* key) const { return slot / (std::string(key) + ".binary"); }
+    fs::path FileOf(const std::string& key) const { return slot / (key + ".binary"); }
 
     template <class T>
     void Edit(const char* key, const std::function<void(T&)>& edit) const {
@@ -67,7 +69,8 @@ public:
         return contents;
     }
 
-    static void Open() { Autopilot::Start(GameType::Basketball, std::make_shared<DataSaver>()); }
+    static void Open() { OpenAs(GameType::Basketball); }
+    static void OpenAs(GameType sport) { Autopilot::Start(sport, std::make_shared<DataSaver>()); }
 
     fs::path slot;
     fs::path backup;
@@ -184,6 +187,43 @@ TEST_F(OpenedCareer, AMissingCoachLeagueOrSlotIsRefusedAndNothingIsWritten) {
         const Contents before = Snapshot();
         EXPECT_THAT(Open, ThrowsMessage<std::runtime_error>(HasSubstr(damage.words)));
         EXPECT_EQ(Snapshot(), before);
+        test::TakeLoggedErrors();
+    }
+}
+
+// The season stops for good at a day that it cannot find, and every later run with it: a day that it has still to play
+// is as vital as the league, in each sport. One that it has played may go.
+TEST_F(OpenedCareer, AMissingDayStillToPlayIsDamageInEachSport) {
+    const struct {
+        GameType sport;
+        const char* career;
+    } careers[] = {
+        {GameType::Basketball, "basketball-game"},
+        {GameType::Baseball, "baseball-season"},
+        {GameType::Football, "football-season"},
+    };
+    for (const auto& [sport, career] : careers) {
+        SCOPED_TRACE(career);
+        Reset(career);
+        OpenAs(sport);
+        const auto season = SportWiring::Current().GetSeason();
+        const auto keyOf = [&](int day) { return DataContainer::PREFS_GAMEDAY + season->listGamedaysIds.at(day); };
+        const std::string played = keyOf(season->currentDay - 1);
+        for (const std::string& key : {keyOf(season->currentDay), keyOf(season->currentDay + 1)}) {
+            Reset(career);
+            fs::remove(FileOf(key));
+            const Contents before = Snapshot();
+            EXPECT_THAT([&] { OpenAs(sport); },
+                        ThrowsMessage<std::runtime_error>(HasSubstr("(" + key + " is missing)")));
+            EXPECT_EQ(Snapshot(), before);
+            EXPECT_EQ(CareerDamage::HarmOf(key), CareerDamage::Harm::Missing);
+            EXPECT_TRUE(CareerDamage::IsVital(key));
+        }
+
+        Reset(career);
+        fs::remove(FileOf(played));
+        EXPECT_NO_THROW(OpenAs(sport));
+        EXPECT_THAT(CareerDamage::FindInSlot(), testing::IsEmpty());
         test::TakeLoggedErrors();
     }
 }
