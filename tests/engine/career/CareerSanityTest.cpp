@@ -179,6 +179,24 @@ TEST_F(OpenedCareer, AMissingCoachLeagueOrSlotIsRefusedAndNothingIsWritten) {
          "(PREFS_PLAYER cannot be read; PREFS_SEASON is missing)"},
         {"no slot", [](const auto& career) { fs::rename(career.slot, Files::WithEnding(career.slot, "_gone")); },
          "is not on this device"},
+        {"a file in the slot's place",
+         [](const auto& career) {
+             fs::remove_all(career.slot);
+             Files::WriteAtomically(career.slot, "not a folder");
+         },
+         "is not on this device"},
+        {"a dangling link in the slot's place",
+         [](const auto& career) {
+             fs::remove_all(career.slot);
+             fs::create_directory_symlink(Files::WithEnding(career.slot, "_gone"), career.slot);
+         },
+         "is not on this device"},
+        {"an empty slot",
+         [](const auto& career) {
+             fs::remove_all(career.slot);
+             fs::create_directory(career.slot);
+         },
+         "is not on this device"},
     };
     for (const auto& damage : cases) {
         SCOPED_TRACE(damage.name);
@@ -233,10 +251,14 @@ TEST(NewCareer, StillToBeFoundedIsFoundedWhereTheListNamesIt) {
     fs::remove_all(DataFolder::Get());
     Autopilot::Start(GameType::Basketball, std::make_shared<DataSaver>());
     const std::string slot = DataContainer::Instance().AddNewSave();
-    ASSERT_FALSE(fs::exists(DataFolder::Get() / "KTZ20" / ("Save_" + slot)));
-    const auto autopilot = Autopilot::Start(GameType::Basketball, std::make_shared<DataSaver>());
-    EXPECT_EQ(autopilot->NextMove(), Autopilot::Move::CreateCareer);
-    EXPECT_FALSE(CareerDamage::IsLastSlotGone());
+    const fs::path folder = DataFolder::Get() / "KTZ20" / ("Save_" + slot);
+    ASSERT_FALSE(fs::exists(folder));
+    for (const bool hasEmptyFolder : {false, true}) {
+        if (hasEmptyFolder) fs::create_directories(folder);
+        const auto autopilot = Autopilot::Start(GameType::Basketball, std::make_shared<DataSaver>());
+        EXPECT_EQ(autopilot->NextMove(), Autopilot::Move::CreateCareer) << hasEmptyFolder;
+        EXPECT_FALSE(CareerDamage::IsLastSlotGone()) << hasEmptyFolder;
+    }
 }
 
 TEST_F(OpenedCareer, ABackupThatCannotBeReadIsSaidToBe) {
