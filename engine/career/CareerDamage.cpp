@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <exception>
+#include <iterator>
+#include <memory>
 #include <optional>
+#include <set>
 #include <string_view>
 
 #include "engine/career/CareerSanity.h"
@@ -35,12 +38,47 @@ bool IsShownAsCareer(const std::string& slot) {
     return listed && !listed->TeamName.empty();
 }
 
+// Whether the slot lacks each key. Not every store lists its keys: those that do not are asked for each.
+class Absence {
+public:
+    Absence() : saver(DataContainer::Instance().GetDataSaver()), listed(ToSet(saver.ListSavedKeys(IN_SLOT))) {}
+
+    bool operator()(const std::string& key) const { return !listed.contains(key) && !saver.Holds(key, IN_SLOT); }
+
+private:
+    static std::set<std::string> ToSet(std::vector<std::string> keys) {
+        return {std::make_move_iterator(keys.begin()), std::make_move_iterator(keys.end())};
+    }
+
+    IDataSaver& saver;
+    const std::set<std::string> listed;
+};
+
 void AddMissingVitals(std::vector<std::string>& keys, bool mustHoldCareer) {
     if (!mustHoldCareer) return;
-    IDataSaver& saver = DataContainer::Instance().GetDataSaver();
-    const std::vector<std::string> listed = saver.ListSavedKeys(IN_SLOT);  // not every store lists its keys
+    const Absence isMissing;
     for (const char* key : VITAL_KEYS) {
-        if (!ListExtensions::Contains(listed, key) && !saver.Holds(key, IN_SLOT)) keys.emplace_back(key);
+        if (isMissing(key)) keys.emplace_back(key);
+    }
+}
+
+// The season stops for good at a day that it cannot find. Its days are written before it, so a career that lacks one
+// that it has still to play has lost it. A league that is damaged or at a day outside its schedule is damage already.
+void AddMissingDaysToPlay(std::vector<std::string>& keys) {
+    if (ListExtensions::Contains(keys, DataContainer::PREFS_SEASON)) return;
+    std::shared_ptr<Season> season;
+    try {
+        season = SportWiring::Current().GetSeason();
+    } catch (const std::exception&) {
+        return;
+    }
+    if (!season) return;
+    const std::vector<std::string>& days = season->listGamedaysIds;
+    const Absence isMissing;
+    const auto today = std::clamp<std::ptrdiff_t>(season->currentDay, 0, std::ssize(days));
+    for (auto day = days.begin() + today; day != days.end(); ++day) {
+        const std::string key = DataContainer::PREFS_GAMEDAY + *day;
+        if (isMissing(key)) keys.push_back(key);
     }
 }
 
@@ -107,6 +145,7 @@ std::vector<std::string> FindInSlot() {
     for (std::string& key : saver.FindFailedLoads(true)) keys.push_back(std::move(key));
     AddMissingVitals(keys, IsShownAsCareer(saver.GetCurrentGameId()));
     AddImpossibleValues(keys);
+    AddMissingDaysToPlay(keys);
     SortOut(keys);
     return keys;
 }

@@ -82,7 +82,8 @@ void AddShared(StoredKeys& keys) {
         .Add<int>(AchievementsEngine::PREFS_XP, IN_SLOT)
         .Add<ListOf<Stadium>>(StadiumContainer::PREFS_STADIUMS, IN_SLOT)
         .Add<ListOf<UniversityData>>(UniversityEngine::PREFS_UNIVERSITIES, IN_SLOT)
-        .Add<WillEngine::TraitMap>(WillEngine::PREFS_WILL, IN_SLOT);
+        .Add<WillEngine::TraitMap>(WillEngine::PREFS_WILL, IN_SLOT)
+        .Require(Data::PREFS_PLAYER);
 
     keys.Add<std::vector<GameSaveMetadata>>(Data::PREFS_GAME_SAVES, GLOBAL)
         .Add<std::string>(Data::PREFS_LAST_GAME_SAVE, GLOBAL)
@@ -95,7 +96,7 @@ void AddShared(StoredKeys& keys) {
 template <class Season, class Game, class MinorTeam, class GameDay, class DraftClass, class History>
 void AddSport(StoredKeys& keys) {
     using Data = DataContainer;
-    keys.Add<Shared<Season>>(Data::PREFS_SEASON, IN_SLOT);
+    keys.Add<Shared<Season>>(Data::PREFS_SEASON, IN_SLOT).Require(Data::PREFS_SEASON);
     keys.Add<Shared<Game>>(SeasonStore::PREFS_CURRENT_GAME, IN_SLOT);
     keys.Add<Shared<MinorTeam>>(Data::PREFS_MINOR_TEAM, IN_SLOT);
     keys.AddFamily<Shared<GameDay>>(Data::PREFS_GAMEDAY, IN_SLOT);

@@ -17,6 +17,7 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-exitcode=86} UBSAN_OPTIONS=${UBSAN_OPTIONS:-
 # used up by the first, and says so.
 avoided=${TORVEK_MONKEY_AVOID:-}
 allowed="Either backup source
+is not restored over
 ${TORVEK_MONKEY_ALLOW:-}"
 
 status=0

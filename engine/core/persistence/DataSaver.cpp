@@ -61,6 +61,7 @@ void DataSaver::CopySaveFolder() {
 }
 
 void DataSaver::RestoreSaveFolder() {
+    RefuseRestoreOfDamage();
     const std::string slot = getFolderName(true);
     RunInTurn([&](SaveManager& files) { files.RestoreFolder(BackupOf(slot), slot); });
     ForgetFailedLoads(slot);
@@ -117,6 +118,12 @@ std::vector<std::string> DataSaver::ListKeys(const std::string& folder) {
     std::vector<std::string> keys;
     RunInTurn([&](SaveManager& files) { keys = files.ListKeys(folder); });
     return keys;
+}
+
+bool DataSaver::IsFolderOfItsOwn(const std::string& folder) {
+    bool isFolder = false;
+    RunInTurn([&](SaveManager& files) { isFolder = files.IsFolderOfItsOwn(folder); });
+    return isFolder;
 }
 
 void DataSaver::OnUnreadable(const Place& place) {

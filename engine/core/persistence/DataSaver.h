@@ -24,6 +24,7 @@ private:
     Bytes Read(const Place& place) override;
     std::vector<std::string> ListFolders() override;
     std::vector<std::string> ListKeys(const std::string& folder) override;
+    bool IsFolderOfItsOwn(const std::string& folder) override;
     void OnUnreadable(const Place& place) override;
 };
 

@@ -88,6 +88,31 @@ void IDataSaver::RefuseBackupOfDamage() {
         Printable(fmt::format("{} is not backed up, as it holds damaged files: {}", getFolderName(IN_SLOT), names)));
 }
 
+void IDataSaver::RefuseRestoreOfDamage() {
+    constexpr bool IN_SLOT = true;
+    const std::string slot = getFolderName(IN_SLOT);
+    const std::string backup = BackupOf(slot);
+    const auto refuse = [&](const std::string& why) {
+        throw std::runtime_error(Printable(fmt::format("{} is not restored over {}, as {}", backup, slot, why)));
+    };
+    if (!IsFolderOfItsOwn(backup)) refuse("it is missing, or no folder of its own");
+    const std::vector<std::string> keys = ListKeys(backup);
+    if (keys.empty()) refuse("it holds nothing");
+    if (const auto stored = GetStoredKeys()) {
+        for (const std::string& key : stored->RequiredInSlot()) {
+            if (std::ranges::find(keys, key) == keys.end()) refuse("it lacks " + key);
+        }
+    }
+
+    // What was loaded from it before may since have been backed up afresh.
+    ForgetFailedLoads(backup);
+    std::string damaged;
+    for (const std::string& key : keys) {
+        if (IsDamaged({backup, key}, IN_SLOT)) damaged += (damaged.empty() ? "" : ", ") + key;
+    }
+    if (!damaged.empty()) refuse("it holds damaged files: " + damaged);
+}
+
 std::vector<std::string> IDataSaver::ListSavedKeys(bool useGameId) {
     return ListKeys(getFolderName(useGameId));
 }
@@ -134,7 +159,9 @@ std::string IDataSaver::BackupIdOf(const std::string& gameId) {
 }
 
 bool IDataSaver::HasBackup() {
-    return !GetCurrentGameId().empty() && !ListKeys(BackupOf(getFolderName(true))).empty();
+    if (GetCurrentGameId().empty()) return false;
+    const std::string backup = BackupOf(getFolderName(true));
+    return IsFolderOfItsOwn(backup) && !ListKeys(backup).empty();
 }
 
 void IDataSaver::ReadAfresh(bool useGameId) {

@@ -84,10 +84,12 @@ public:
     // nothing: the backup may hold the only sound copy of it.
     virtual void CopySaveFolder() = 0;
 
-    // Replaces the current slot by its backup, which is used up. Throws, changing nothing, when either is missing.
+    // Replaces the current slot by its backup, which is used up. Throws, changing nothing, when either is missing, and
+    // when the backup is no folder of its own (a file or a link), lacks a key that the stored keys require, or holds a
+    // damaged file: a restore must never leave the career worse than it found it.
     virtual void RestoreSaveFolder() = 0;
 
-    // Whether the current slot's backup holds anything.
+    // Whether the current slot's backup is a folder of its own that holds anything.
     bool HasBackup();
 
     // The backup of a slot, named as a slot, so that it can be read as the current one.
@@ -143,6 +145,9 @@ protected:
     // Throws when the current slot holds a damaged key, as its backup must not.
     void RefuseBackupOfDamage();
 
+    // Throws when the current slot's backup could not take the slot's place, as RestoreSaveFolder says.
+    void RefuseRestoreOfDamage();
+
     // No bytes mean that the key is deleted, or does not exist.
     virtual void Write(Place place, Bytes bytes) = 0;
     virtual Task<> WriteAsync(Place place, Bytes bytes) = 0;
@@ -153,6 +158,10 @@ protected:
     // Only the search for damage needs these.
     virtual std::vector<std::string> ListFolders() { return {}; }
     virtual std::vector<std::string> ListKeys(const std::string&) { return {}; }
+
+    // False for a folder that is a link, to another folder or to none, or a file: moved into a slot's place, a link
+    // would leave the career's files wherever it points.
+    virtual bool IsFolderOfItsOwn(const std::string&) { return true; }
 
     // A load has failed, so the caller is likely to save a fresh object in this place.
     virtual void OnUnreadable(const Place&) {}

@@ -19,6 +19,7 @@ void MemoryDataSaver::CopySaveFolder() {
 }
 
 void MemoryDataSaver::RestoreSaveFolder() {
+    RefuseRestoreOfDamage();
     const std::string slot = getFolderName(true);
     const std::lock_guard lock(mutex);
     auto backup = folders.extract(BackupOf(slot));

@@ -162,6 +162,11 @@ std::vector<std::string> SaveManager::ListKeys(std::string_view foldername) cons
     return NamesIn(OpenFolder(foldername), SAVE_ENDING);
 }
 
+bool SaveManager::IsFolderOfItsOwn(std::string_view foldername) const {
+    std::error_code missing;
+    return fs::is_directory(fs::symlink_status(OpenFolder(foldername), missing));
+}
+
 void SaveManager::MarkUnreadable(std::string_view fileName, std::string_view foldername) {
     const fs::path file = DetermineSavePath(foldername) / DetermineSaveFileName(fileName);
     unreadableFiles.insert(file);
@@ -192,12 +197,15 @@ void SaveManager::RestoreFolder(std::string_view source, std::string_view destin
     const fs::path backup = OpenFolder(source);
     const fs::path slot = OpenFolder(destination);
     Log::Write(Log::Kind::Warning, fmt::format("Restoring backup {}/ to {}/", backup.native(), slot.native()));
-    if (!fs::exists(backup) || !fs::exists(slot)) {
+    if (!fs::exists(fs::symlink_status(backup)) || !fs::exists(slot)) {
         const std::string failure = fmt::format("Either backup source {}/ or destination {}/ folder does not exist",
                                                 backup.native(), slot.native());
         Log::Write(Log::Kind::Error, failure);
         throw std::runtime_error(failure);
     }
+    // Moved into the slot's place, a link would leave the career's files wherever it points.
+    if (!IsFolderOfItsOwn(source))
+        throw std::runtime_error(fmt::format("{}/ is no folder of its own", backup.native()));
     ForgetWritten(slot);
     ForgetWritten(backup);
     Files::ReplaceFolder(slot, backup);

@@ -37,6 +37,8 @@ public:
     // Sorted, and empty where there is no folder.
     std::vector<std::string> ListFolders() const;
     std::vector<std::string> ListKeys(std::string_view foldername) const;
+    // Neither a link, to a folder or to none, nor a file.
+    bool IsFolderOfItsOwn(std::string_view foldername) const;
 
     // The file will be kept as "….unreadable" when it is next overwritten or deleted, in case it can be repaired.
     void MarkUnreadable(std::string_view fileName, std::string_view foldername);

@@ -22,6 +22,11 @@ StoredKeys& StoredKeys::Add(std::string_view key, bool useGameId, bool isFamily,
     return *this;
 }
 
+StoredKeys& StoredKeys::Require(std::string_view key) {
+    required.emplace_back(key);
+    return *this;
+}
+
 const std::string* StoredKeys::ListedAs(std::string_view key, bool useGameId) const {
     const Entry* entry = Find(key, useGameId);
     return entry ? &entry->key : nullptr;

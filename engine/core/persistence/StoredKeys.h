@@ -26,6 +26,10 @@ public:
         return Add(prefix, useGameId, true, {serial::StoredTypeName<T>(), &ReadAs<T>});
     }
 
+    // A key of the slot that every founded career holds, as its coach: a backup that lacks it cannot be restored.
+    StoredKeys& Require(std::string_view key);
+    const std::vector<std::string>& RequiredInSlot() const { return required; }
+
     // The types that the key's file may hold; null for a key that is not listed.
     const std::vector<std::string>* TypesOf(std::string_view key, bool useGameId) const;
 
@@ -74,6 +78,7 @@ private:
                      bool writeAgain) const;
 
     std::vector<Entry> entries;
+    std::vector<std::string> required;
 };
 
 }  // namespace torvek

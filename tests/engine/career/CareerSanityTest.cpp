@@ -12,10 +12,12 @@
 #include "engine/basketball/roster/BasketballPlayer.h"
 #include "engine/basketball/season/BasketballSeason.h"
 #include "engine/career/CareerDamage.h"
+#include "engine/career/SportWiring.h"
 #include "engine/career/autopilot/Autopilot.h"
 #include "engine/core/DataContainer.h"
 #include "engine/core/league/SeasonStore.h"
 #include "engine/core/model/PlayerProfile.h"
+#include "engine/core/model/Season.h"
 #include "engine/core/persistence/DataSaver.h"
 #include "platform/DataFolder.h"
 #include "platform/Files.h"
@@ -39,9 +41,9 @@ class OpenedCareer : public testing::Test {
 public:
     OpenedCareer() { Reset(); }
 
-    void Reset() {
+    void Reset(const char* career = "basketball-game") {
         fs::remove_all(DataFolder::Get());
-        fs::copy(CORPUS / "basketball-game", DataFolder::Get(), fs::copy_options::recursive);
+        fs::copy(CORPUS / career, DataFolder::Get(), fs::copy_options::recursive);
         for (const auto& entry : fs::directory_iterator(DataFolder::Get() / "KTZ20")) {
             if (entry.path().filename() != "Save") slot = entry.path();
         }
@@ -49,7 +51,7 @@ public:
         fs::copy(slot, backup);
     }
 
-    fs::path FileOf(const char* key) const { return slot / (std::string(key) + ".binary"); }
+    fs::path FileOf(const std::string& key) const { return slot / (key + ".binary"); }
 
     template <class T>
     void Edit(const char* key, const std::function<void(T&)>& edit) const {
@@ -67,7 +69,8 @@ public:
         return contents;
     }
 
-    static void Open() { Autopilot::Start(GameType::Basketball, std::make_shared<DataSaver>()); }
+    static void Open() { OpenAs(GameType::Basketball); }
+    static void OpenAs(GameType sport) { Autopilot::Start(sport, std::make_shared<DataSaver>()); }
 
     fs::path slot;
     fs::path backup;
@@ -176,6 +179,24 @@ TEST_F(OpenedCareer, AMissingCoachLeagueOrSlotIsRefusedAndNothingIsWritten) {
          "(PREFS_PLAYER cannot be read; PREFS_SEASON is missing)"},
         {"no slot", [](const auto& career) { fs::rename(career.slot, Files::WithEnding(career.slot, "_gone")); },
          "is not on this device"},
+        {"a file in the slot's place",
+         [](const auto& career) {
+             fs::remove_all(career.slot);
+             Files::WriteAtomically(career.slot, "not a folder");
+         },
+         "is not on this device"},
+        {"a dangling link in the slot's place",
+         [](const auto& career) {
+             fs::remove_all(career.slot);
+             fs::create_directory_symlink(Files::WithEnding(career.slot, "_gone"), career.slot);
+         },
+         "is not on this device"},
+        {"an empty slot",
+         [](const auto& career) {
+             fs::remove_all(career.slot);
+             fs::create_directory(career.slot);
+         },
+         "is not on this device"},
     };
     for (const auto& damage : cases) {
         SCOPED_TRACE(damage.name);
@@ -188,15 +209,56 @@ TEST_F(OpenedCareer, AMissingCoachLeagueOrSlotIsRefusedAndNothingIsWritten) {
     }
 }
 
+// The season stops for good at a day that it cannot find, and every later run with it: a day that it has still to play
+// is as vital as the league, in each sport. One that it has played may go.
+TEST_F(OpenedCareer, AMissingDayStillToPlayIsDamageInEachSport) {
+    const struct {
+        GameType sport;
+        const char* career;
+    } careers[] = {
+        {GameType::Basketball, "basketball-game"},
+        {GameType::Baseball, "baseball-season"},
+        {GameType::Football, "football-season"},
+    };
+    for (const auto& [sport, career] : careers) {
+        SCOPED_TRACE(career);
+        Reset(career);
+        OpenAs(sport);
+        const auto season = SportWiring::Current().GetSeason();
+        const auto keyOf = [&](int day) { return DataContainer::PREFS_GAMEDAY + season->listGamedaysIds.at(day); };
+        const std::string played = keyOf(season->currentDay - 1);
+        for (const std::string& key : {keyOf(season->currentDay), keyOf(season->currentDay + 1)}) {
+            Reset(career);
+            fs::remove(FileOf(key));
+            const Contents before = Snapshot();
+            EXPECT_THAT([&] { OpenAs(sport); },
+                        ThrowsMessage<std::runtime_error>(HasSubstr("(" + key + " is missing)")));
+            EXPECT_EQ(Snapshot(), before);
+            EXPECT_EQ(CareerDamage::HarmOf(key), CareerDamage::Harm::Missing);
+            EXPECT_TRUE(CareerDamage::IsVital(key));
+        }
+
+        Reset(career);
+        fs::remove(FileOf(played));
+        EXPECT_NO_THROW(OpenAs(sport));
+        EXPECT_THAT(CareerDamage::FindInSlot(), testing::IsEmpty());
+        test::TakeLoggedErrors();
+    }
+}
+
 // As the main menu leaves it after "New game": listed, with no club and no folder yet.
 TEST(NewCareer, StillToBeFoundedIsFoundedWhereTheListNamesIt) {
     fs::remove_all(DataFolder::Get());
     Autopilot::Start(GameType::Basketball, std::make_shared<DataSaver>());
     const std::string slot = DataContainer::Instance().AddNewSave();
-    ASSERT_FALSE(fs::exists(DataFolder::Get() / "KTZ20" / ("Save_" + slot)));
-    const auto autopilot = Autopilot::Start(GameType::Basketball, std::make_shared<DataSaver>());
-    EXPECT_EQ(autopilot->NextMove(), Autopilot::Move::CreateCareer);
-    EXPECT_FALSE(CareerDamage::IsLastSlotGone());
+    const fs::path folder = DataFolder::Get() / "KTZ20" / ("Save_" + slot);
+    ASSERT_FALSE(fs::exists(folder));
+    for (const bool hasEmptyFolder : {false, true}) {
+        if (hasEmptyFolder) fs::create_directories(folder);
+        const auto autopilot = Autopilot::Start(GameType::Basketball, std::make_shared<DataSaver>());
+        EXPECT_EQ(autopilot->NextMove(), Autopilot::Move::CreateCareer) << hasEmptyFolder;
+        EXPECT_FALSE(CareerDamage::IsLastSlotGone()) << hasEmptyFolder;
+    }
 }
 
 TEST_F(OpenedCareer, ABackupThatCannotBeReadIsSaidToBe) {

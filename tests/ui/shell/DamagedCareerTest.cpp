@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include "engine/basketball/match/BasketballGame.h"
+#include "engine/basketball/season/BasketballSeason.h"
 #include "engine/core/DataContainer.h"
 #include "engine/core/league/SeasonStore.h"
 #include "platform/Files.h"
@@ -116,9 +117,22 @@ TEST_F(DamagedCareer, ABackupThatCannotBeReadIsNotOfferedAndBothStayAsTheyAre) {
 }
 
 // A career that the list shows is never founded again over its old files; a last career that is gone is not either.
+// Nor is one played on up to a day that it has lost, where its season would stop for good.
 TEST_F(DamagedCareer, AMissingCoachIsDamageAndAMissingSlotShowsTheCareers) {
     game.Restart([&] { fs::remove(slot / "PREFS_PLAYER.binary"); });
     game.Run("tap Continue \n expect The coach's profile is missing \n tap RestoreBackup \n expect Day 24");
+
+    game.Restart([&] {
+        const auto season =
+            serial::FromBinary<std::shared_ptr<BasketballSeason>>(Files::Read(slot / "PREFS_SEASON.binary"));
+        for (const int later : {1, 2}) {
+            const std::string& day = season->listGamedaysIds.at(season->currentDay + later);
+            fs::remove(slot / (DataContainer::PREFS_GAMEDAY + day + ".binary"));
+        }
+    });
+    game.Run("tap Continue \n expect The schedule is missing. You can go back to the backup");
+    EXPECT_FALSE(game.CanTap("PlayOn"));
+    game.Run("tap RestoreBackup \n expect Day 24");
 
     const fs::path elsewhere = Files::WithEnding(slot, "_elsewhere");
     game.Restart([&] { fs::rename(slot, elsewhere); });

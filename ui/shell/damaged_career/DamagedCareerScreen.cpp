@@ -80,10 +80,8 @@ std::string Capitalised(std::string text) {
     return text;
 }
 
-}  // namespace
-
-// "the coach's profile, the stadiums and the league": each thing once, in the order of the table.
-std::string DamagedCareerScreen::NameDamage(const std::vector<std::string>& keys, GameType sport) {
+// Each thing once, in the order of the table: the files of a family are one thing.
+std::vector<std::string_view> TextsOf(const std::vector<std::string>& keys, GameType sport) {
     const auto table = CareerKeys::Of(sport);
     std::vector<std::string_view> texts;
     for (const std::string& key : keys) {
@@ -93,6 +91,14 @@ std::string DamagedCareerScreen::NameDamage(const std::vector<std::string>& keys
         return std::ranges::find(HOLDINGS, text, &Holding::text) - std::begin(HOLDINGS);
     };
     std::ranges::stable_sort(texts, {}, order);
+    return texts;
+}
+
+}  // namespace
+
+// "the coach's profile, the stadiums and the league".
+std::string DamagedCareerScreen::NameDamage(const std::vector<std::string>& keys, GameType sport) {
+    std::vector<std::string_view> texts = TextsOf(keys, sport);
     if (texts.empty()) texts.push_back(OTHER_FILES);
 
     std::string named = GetString(texts.front());
@@ -123,7 +129,7 @@ void DamagedCareerScreen::OnNavigateTo(INavigationArgs, bool) {
         sentences.push_back(GetString("damaged_unreadable", Capitalised(NameDamage(unreadable, sport))));
     }
     if (!missing.empty()) {
-        const std::string_view words = missing.size() > 1 ? "damaged_missing_many" : "damaged_missing";
+        const std::string_view words = TextsOf(missing, sport).size() > 1 ? "damaged_missing_many" : "damaged_missing";
         sentences.push_back(GetString(words, Capitalised(NameDamage(missing, sport))));
     }
 

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include "engine/core/persistence/DataSaver.h"
+#include "engine/core/persistence/StoredKeys.h"
 #include "platform/DataFolder.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
@@ -243,6 +244,63 @@ TEST_F(DataSaverTest, ABackupTakesOverTheUnchangedCopiesOfThePreviousOneAndShare
     store.RestoreSaveFolder();
     EXPECT_EQ(store.Load<int>("same", true), 1);
     EXPECT_EQ(store.Load<int>("changed", true), 2);
+}
+
+// Only the stadiums of the slot may be damaged: a backup that is not a sound copy of a career must not replace it.
+TEST_F(DataSaverTest, ARestoreRefusesABackupThatIsNoSoundFolderOfItsOwnAndChangesNothing) {
+    auto keys = std::make_shared<StoredKeys>();
+    keys->Add<int>("coach", true).Add<int>("season", true).Require("coach").Require("season");
+    store.SetStoredKeys(keys);
+    const fs::path backup = base / "Save_a_bck";
+    const fs::path elsewhere = DataFolder::Get() / "elsewhere";
+    const auto plantSound = [&](const fs::path& folder) {
+        for (const char* key : {"coach", "season"})
+            Files::WriteAtomically(folder / key += ".binary", serial::ToBinary(1));
+    };
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        bool isOffered;  // by the settings, which ask nothing more
+    } BACKUPS[] = {
+        {"a file", [&] { Files::WriteAtomically(backup, serial::ToBinary(1)); }, false},
+        {"an empty folder", [&] { fs::create_directories(backup); }, false},
+        {"a link to a sound copy elsewhere",
+         [&] {
+             plantSound(elsewhere);
+             fs::create_directory_symlink(elsewhere, backup);
+         },
+         false},
+        {"a dangling link", [&] { fs::create_directory_symlink(base / "gone", backup); }, false},
+        {"a link to itself", [&] { fs::create_directory_symlink(backup, backup); }, false},
+        {"a folder without the coach", [&] { Plant("Save_a_bck/season.binary", 1); }, true},
+        {"a folder whose season is damaged",
+         [&] {
+             plantSound(backup);
+             Files::WriteAtomically(backup / "season.binary", "no save");
+         },
+         true},
+    };
+    for (const auto& bad : BACKUPS) {
+        fs::remove_all(base);
+        fs::remove_all(elsewhere);
+        plantSound(base / "Save_a");
+        Plant("Save_a/stadiums.binary", 2);
+        bad.make();
+        const fs::file_type made = fs::symlink_status(backup).type();
+
+        EXPECT_EQ(store.HasBackup(), bad.isOffered) << bad.what;
+        EXPECT_THROW(store.RestoreSaveFolder(), std::runtime_error) << bad.what;
+        EXPECT_THAT(NamesIn(base / "Save_a"), SizeIs(3)) << bad.what;
+        EXPECT_EQ(NumberIn("Save_a/stadiums.binary"), 2) << bad.what;
+        EXPECT_EQ(fs::symlink_status(backup).type(), made) << bad.what;
+        EXPECT_THAT(NamesIn(base), UnorderedElementsAre("Save_a", "Save_a_bck")) << bad.what;
+    }
+    test::TakeLoggedErrors();
+
+    fs::remove_all(backup);
+    plantSound(backup);
+    store.RestoreSaveFolder();
+    EXPECT_THAT(NamesIn(base / "Save_a"), SizeIs(2)) << "a sound backup is restored";
 }
 
 TEST_F(DataSaverTest, AMissingSlotDoesNotCostItsBackup) {
