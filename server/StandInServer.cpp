@@ -62,8 +62,9 @@ struct HeldBytes {
     ~HeldBytes() { http.Release(bytes); }
 };
 
-// A path as a log line may hold it: the library has decoded it, and a control byte in it could forge lines.
-std::string Printable(const std::string& path) {
+// A path as a log line may hold it: the library has decoded it, and a control byte in it could forge lines. Written as
+// the path was sent (%XX), not as platform/Printable writes a damaged file's bytes: the line reads as an address.
+std::string PathForTheLog(const std::string& path) {
     std::string text;
     for (const char c : path) {
         const auto byte = static_cast<unsigned char>(c);
@@ -316,19 +317,19 @@ struct StandInServer::Running {
         http->set_tcp_nodelay(true);
         // The path alone: a query may carry a session ticket.
         http->set_logger([](const httplib::Request& request, const httplib::Response& response) {
-            Logger::Log(request.method + " " + Printable(request.path) + " " + std::to_string(response.status));
+            Logger::Log(request.method + " " + PathForTheLog(request.path) + " " + std::to_string(response.status));
         });
-        http->set_exception_handler(
-            [](const httplib::Request& request, httplib::Response& response, std::exception_ptr error) {
-                try {
-                    std::rethrow_exception(error);
-                } catch (const std::exception& exception) {
-                    Log::Write(Log::Kind::Error,
-                               "The stand-in server failed on " + Printable(request.path) + ": " + exception.what());
-                }
-                response.status = 500;
-                response.set_content(R"({"error":"server_error","message":"The server failed"})", "application/json");
-            });
+        http->set_exception_handler([](const httplib::Request& request, httplib::Response& response,
+                                       std::exception_ptr error) {
+            try {
+                std::rethrow_exception(error);
+            } catch (const std::exception& exception) {
+                Log::Write(Log::Kind::Error,
+                           "The stand-in server failed on " + PathForTheLog(request.path) + ": " + exception.what());
+            }
+            response.status = 500;
+            response.set_content(R"({"error":"server_error","message":"The server failed"})", "application/json");
+        });
         http->set_error_handler([](const httplib::Request&, httplib::Response& response) {
             if (!response.body.empty()) return;
             response.set_content(R"({"error":"refused","message":"This call is refused"})", "application/json");
