@@ -8,7 +8,7 @@
 #include "engine/core/services/IAnalyticsSender.h"
 #include "engine/core/util/ListExtensions.h"
 #include "engine/core/util/Require.h"
-#include "franchise/ICareer.h"
+#include "engine/franchise/ICareer.h"
 
 namespace torvek::DailyBonus {
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/model/Lists.h"
-#include "franchise/ICareer.h"
+#include "engine/franchise/ICareer.h"
 #include "platform/Task.h"
 
 namespace torvek {

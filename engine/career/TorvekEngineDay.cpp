@@ -9,7 +9,7 @@
 #include "engine/core/model/GameScore.h"
 #include "engine/core/persistence/IDataSaver.h"
 #include "engine/core/util/Require.h"
-#include "franchise/stadium/StadiumEngine.h"
+#include "engine/franchise/stadium/StadiumEngine.h"
 #include "platform/CareerLoan.h"
 #include "platform/Log.h"
 

@@ -8,10 +8,10 @@
 #include "engine/core/model/PlayerProfile.h"
 #include "engine/core/model/SportsTeam.h"
 #include "engine/core/util/Require.h"
-#include "franchise/achievements/AchievementsEngine.h"
-#include "franchise/events/RandomEvent.h"
-#include "franchise/stadium/StadiumEngine.h"
-#include "franchise/traits/WillEngine.h"
+#include "engine/franchise/achievements/AchievementsEngine.h"
+#include "engine/franchise/events/RandomEvent.h"
+#include "engine/franchise/stadium/StadiumEngine.h"
+#include "engine/franchise/traits/WillEngine.h"
 #include "platform/Log.h"
 
 namespace torvek {

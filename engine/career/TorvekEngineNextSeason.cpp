@@ -12,7 +12,7 @@
 #include "engine/core/narrative/IPostmanEngine.h"
 #include "engine/core/util/ListExtensions.h"
 #include "engine/core/util/Require.h"
-#include "franchise/stadium/StadiumEngine.h"
+#include "engine/franchise/stadium/StadiumEngine.h"
 
 namespace torvek {
 namespace {

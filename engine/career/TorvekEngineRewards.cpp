@@ -9,7 +9,7 @@
 #include "engine/core/model/TeamData.h"
 #include "engine/core/util/ListExtensions.h"
 #include "engine/core/util/Require.h"
-#include "franchise/goals/PlayerGoalsEngine.h"
+#include "engine/franchise/goals/PlayerGoalsEngine.h"
 
 namespace torvek {
 namespace {

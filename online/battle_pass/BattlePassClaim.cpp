@@ -5,7 +5,7 @@
 #include "engine/core/model/GlobalPlayerProfile.h"
 #include "engine/core/model/SportsTeam.h"
 #include "engine/core/services/IAnalyticsSender.h"
-#include "franchise/wallet/EconomicsEngine.h"
+#include "engine/franchise/wallet/EconomicsEngine.h"
 #include "online/battle_pass/BattlePass.h"
 #include "platform/CareerLoan.h"
 #include "platform/Log.h"

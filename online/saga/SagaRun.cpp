@@ -12,7 +12,7 @@
 #include "engine/core/persistence/JsonConverter.h"
 #include "engine/core/util/ListExtensions.h"
 #include "engine/core/util/RandomExtension.h"
-#include "franchise/wallet/EconomicsEngine.h"
+#include "engine/franchise/wallet/EconomicsEngine.h"
 #include "online/saga/MpSagaMap.h"
 
 namespace torvek::SagaRun {

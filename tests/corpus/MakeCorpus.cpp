@@ -36,7 +36,7 @@
 #include "engine/football/draft/FootballDraftClass.h"
 #include "engine/football/season/FootballDataContainer.h"
 #include "engine/football/season/FootballSeason.h"
-#include "franchise/wallet/EconomicsEngine.h"
+#include "engine/franchise/wallet/EconomicsEngine.h"
 #include "platform/Clock.h"
 #include "platform/DataFolder.h"
 #include "platform/Entropy.h"

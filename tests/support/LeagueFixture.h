@@ -9,7 +9,7 @@
 #include "engine/core/persistence/MemoryDataSaver.h"
 #include "engine/core/services/AnalyticsSender.h"
 #include "engine/core/services/TranslationService.h"
-#include "franchise/ICareer.h"
+#include "engine/franchise/ICareer.h"
 #include "platform/Resources.h"
 #include "tests/support/franchise/FranchiseEngines.h"
 

@@ -10,7 +10,7 @@
 #include "engine/core/util/ListExtensions.h"
 #include "engine/core/util/Require.h"
 #include "engine/core/util/StringExtensions.h"
-#include "franchise/challenges/ChallengesEngine.h"
+#include "engine/franchise/challenges/ChallengesEngine.h"
 #include "platform/Log.h"
 
 namespace torvek::BaseballAwarder {

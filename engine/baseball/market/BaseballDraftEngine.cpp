@@ -9,7 +9,7 @@
 #include "engine/core/model/PlayerProfile.h"
 #include "engine/core/rules/DraftClassOfYear.h"
 #include "engine/core/util/Require.h"
-#include "franchise/colleges/UniversityEngine.h"
+#include "engine/franchise/colleges/UniversityEngine.h"
 #include "platform/Log.h"
 
 namespace torvek {

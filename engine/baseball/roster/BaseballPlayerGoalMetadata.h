@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "franchise/goals/PlayerGoalMetadata.h"
+#include "engine/franchise/goals/PlayerGoalMetadata.h"
 
 namespace torvek {
 

@@ -10,8 +10,8 @@
 #include "engine/baseball/roster/BaseballPitcher.h"
 #include "engine/baseball/scouting/ScoutingReport.h"
 #include "engine/core/model/IScoutingListener.h"
-#include "franchise/scouting/DraftScout.h"
-#include "franchise/scouting/ScoutingMetadata.h"
+#include "engine/franchise/scouting/DraftScout.h"
+#include "engine/franchise/scouting/ScoutingMetadata.h"
 
 namespace torvek {
 

@@ -9,7 +9,7 @@
 #include "engine/core/league/NewLeague.h"
 #include "engine/core/util/ListExtensions.h"
 #include "engine/core/util/Require.h"
-#include "franchise/FranchiseYear.h"
+#include "engine/franchise/FranchiseYear.h"
 
 namespace torvek::BaseballGenerator {
 namespace {

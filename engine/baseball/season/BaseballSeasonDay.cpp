@@ -18,7 +18,7 @@
 #include "engine/core/services/IAnalyticsSender.h"
 #include "engine/core/util/ListExtensions.h"
 #include "engine/core/util/Require.h"
-#include "franchise/FranchiseYear.h"
+#include "engine/franchise/FranchiseYear.h"
 #include "platform/Log.h"
 #include "platform/serial/Serial.h"
 

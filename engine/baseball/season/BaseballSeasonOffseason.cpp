@@ -10,7 +10,7 @@
 #include "engine/core/util/ListExtensions.h"
 #include "engine/core/util/RandomExtension.h"
 #include "engine/core/util/Require.h"
-#include "franchise/scouting/ScoutingMetadata.h"
+#include "engine/franchise/scouting/ScoutingMetadata.h"
 #include "platform/Log.h"
 
 namespace torvek {

@@ -11,7 +11,7 @@
 #include "engine/core/narrative/IKelvarEngine.h"
 #include "engine/core/util/ListExtensions.h"
 #include "engine/core/util/Require.h"
-#include "franchise/challenges/ChallengesEngine.h"
+#include "engine/franchise/challenges/ChallengesEngine.h"
 #include "platform/Log.h"
 
 namespace torvek::BasketballAwarder {

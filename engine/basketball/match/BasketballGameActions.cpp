@@ -4,7 +4,7 @@
 #include "engine/basketball/match/BasketballGame.h"
 #include "engine/basketball/match/BasketballGameHelper.h"
 #include "engine/core/util/RandomExtension.h"
-#include "franchise/challenges/ChallengesEngine.h"
+#include "engine/franchise/challenges/ChallengesEngine.h"
 #include "platform/Log.h"
 
 namespace torvek {

@@ -5,7 +5,7 @@
 #include "engine/basketball/match/BasketballGameHelper.h"
 #include "engine/core/util/ListExtensions.h"
 #include "engine/core/util/RandomExtension.h"
-#include "franchise/challenges/ChallengesEngine.h"
+#include "engine/franchise/challenges/ChallengesEngine.h"
 
 namespace torvek {
 namespace {

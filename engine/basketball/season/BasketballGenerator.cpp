@@ -10,7 +10,7 @@
 #include "engine/core/narrative/IPostmanEngine.h"
 #include "engine/core/util/ListExtensions.h"
 #include "engine/core/util/Require.h"
-#include "franchise/FranchiseYear.h"
+#include "engine/franchise/FranchiseYear.h"
 
 namespace torvek::BasketballGenerator {
 namespace {

@@ -12,7 +12,7 @@
 #include "engine/core/narrative/INeverendingEngine.h"
 #include "engine/core/util/RandomExtension.h"
 #include "engine/core/util/Require.h"
-#include "franchise/FranchiseYear.h"
+#include "engine/franchise/FranchiseYear.h"
 #include "platform/Log.h"
 
 namespace torvek {

@@ -21,7 +21,7 @@
 #include "engine/core/services/AnalyticsSender.h"
 #include "engine/core/services/TranslationService.h"
 #include "engine/core/util/RandomExtension.h"
-#include "franchise/traits/WillEngine.h"
+#include "engine/franchise/traits/WillEngine.h"
 #include "platform/Printable.h"
 
 namespace torvek {

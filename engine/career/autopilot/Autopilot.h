@@ -7,7 +7,7 @@
 
 #include "engine/career/NewCareer.h"
 #include "engine/core/GameType.h"
-#include "franchise/events/RandomEvents.h"
+#include "engine/franchise/events/RandomEvents.h"
 
 namespace torvek {
 

@@ -19,13 +19,13 @@
 #include "engine/core/util/ListExtensions.h"
 #include "engine/core/util/RandomExtension.h"
 #include "engine/core/util/Require.h"
+#include "engine/franchise/colleges/UniversityEngine.h"
+#include "engine/franchise/events/RandomEvent.h"
+#include "engine/franchise/goals/PlayerGoalsEngine.h"
 #include "engine/narrative/articles/BaseballKelvarEngine.h"
 #include "engine/narrative/feed/BaseballPersonaEngine.h"
 #include "engine/narrative/inbox/BaseballPostmanEngine.h"
 #include "engine/narrative/story/BaseballNeverendingEngine.h"
-#include "franchise/colleges/UniversityEngine.h"
-#include "franchise/events/RandomEvent.h"
-#include "franchise/goals/PlayerGoalsEngine.h"
 
 namespace torvek {
 namespace {

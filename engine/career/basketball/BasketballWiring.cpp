@@ -13,12 +13,12 @@
 #include "engine/core/persistence/JsonConverter.h"
 #include "engine/core/util/ListExtensions.h"
 #include "engine/core/util/Require.h"
+#include "engine/franchise/goals/PlayerGoalsEngine.h"
 #include "engine/narrative/articles/BasketballKelvarEngine.h"
 #include "engine/narrative/feed/BasketballPersonaEngine.h"
 #include "engine/narrative/feed/OnCourtPersonaEngine.h"
 #include "engine/narrative/inbox/BasketballPostmanEngine.h"
 #include "engine/narrative/story/BasketNeverendingEngine.h"
-#include "franchise/goals/PlayerGoalsEngine.h"
 
 namespace torvek {
 namespace {

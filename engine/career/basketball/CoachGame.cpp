@@ -12,7 +12,7 @@
 #include "engine/core/model/GameSettings.h"
 #include "engine/core/services/IAnalyticsSender.h"
 #include "engine/core/util/Require.h"
-#include "franchise/challenges/ChallengesEngine.h"
+#include "engine/franchise/challenges/ChallengesEngine.h"
 #include "platform/serial/Serial.h"
 
 namespace torvek::CoachGame {

@@ -15,8 +15,8 @@
 #include "engine/core/model/GameSettings.h"
 #include "engine/core/services/AnalyticsConstants.h"
 #include "engine/core/services/IAnalyticsSender.h"
-#include "franchise/challenges/ChallengesEngine.h"
-#include "franchise/goals/PlayerGoalsEngine.h"
+#include "engine/franchise/challenges/ChallengesEngine.h"
+#include "engine/franchise/goals/PlayerGoalsEngine.h"
 #include "platform/Log.h"
 
 namespace torvek::CoachGame {

@@ -14,8 +14,8 @@
 #include "engine/core/util/ListExtensions.h"
 #include "engine/core/util/Require.h"
 #include "engine/core/util/StringExtensions.h"
-#include "franchise/challenges/ChallengesEngine.h"
-#include "franchise/goals/PlayerGoalsEngine.h"
+#include "engine/franchise/challenges/ChallengesEngine.h"
+#include "engine/franchise/goals/PlayerGoalsEngine.h"
 
 namespace torvek::CoachRoster {
 namespace {

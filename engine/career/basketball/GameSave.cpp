@@ -13,9 +13,9 @@
 #include "engine/core/model/PlayerProfile.h"
 #include "engine/core/narrative/IPostmanEngine.h"
 #include "engine/core/persistence/JsonConverter.h"
-#include "franchise/colleges/UniversityEngine.h"
-#include "franchise/goals/PlayerGoalsEngine.h"
-#include "franchise/stadium/StadiumEngine.h"
+#include "engine/franchise/colleges/UniversityEngine.h"
+#include "engine/franchise/goals/PlayerGoalsEngine.h"
+#include "engine/franchise/stadium/StadiumEngine.h"
 
 namespace torvek {
 

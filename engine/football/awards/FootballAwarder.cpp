@@ -10,7 +10,7 @@
 #include "engine/core/util/Require.h"
 #include "engine/football/match/FootballGameHelper.h"
 #include "engine/football/season/FootballSeason.h"
-#include "franchise/challenges/ChallengesEngine.h"
+#include "engine/franchise/challenges/ChallengesEngine.h"
 #include "platform/Log.h"
 
 namespace torvek::FootballAwarder {

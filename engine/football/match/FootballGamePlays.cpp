@@ -3,7 +3,7 @@
 #include "engine/football/match/FootballGame.h"
 #include "engine/football/match/FootballGameHelper.h"
 #include "engine/football/match/Squad.h"
-#include "franchise/challenges/ChallengesEngine.h"
+#include "engine/franchise/challenges/ChallengesEngine.h"
 
 namespace torvek {
 namespace {

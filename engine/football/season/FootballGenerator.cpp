@@ -11,7 +11,7 @@
 #include "engine/football/draft/FootballMinorTeam.h"
 #include "engine/football/season/FootballDataContainer.h"
 #include "engine/football/season/FootballSeason.h"
-#include "franchise/FranchiseYear.h"
+#include "engine/franchise/FranchiseYear.h"
 
 namespace torvek::FootballGenerator {
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/football/match/FootballGameDay.h"
 #include "engine/football/playoffs/FootballPlayoffsEngine.h"
 #include "engine/football/season/FootballSeason.h"
-#include "franchise/colleges/UniversityEngine.h"
+#include "engine/franchise/colleges/UniversityEngine.h"
 #include "platform/Log.h"
 
 namespace torvek {

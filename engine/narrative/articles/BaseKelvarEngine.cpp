@@ -9,8 +9,8 @@
 #include "engine/core/persistence/IDataSaver.h"
 #include "engine/core/persistence/JsonConverter.h"
 #include "engine/core/util/StringExtensions.h"
+#include "engine/franchise/stadium/Stadium.h"
 #include "engine/narrative/text/DrawTemplate.h"
-#include "franchise/stadium/Stadium.h"
 
 namespace torvek {
 namespace {

@@ -8,10 +8,10 @@
 #include "engine/core/narrative/IPersonaEngine.h"
 #include "engine/core/util/ListExtensions.h"
 #include "engine/core/util/StringExtensions.h"
+#include "engine/franchise/colleges/UniversityEngine.h"
+#include "engine/franchise/scouting/DraftScout.h"
 #include "engine/narrative/inbox/BasePostmanEngine.h"
 #include "engine/narrative/inbox/PostmanTokens.h"
-#include "franchise/colleges/UniversityEngine.h"
-#include "franchise/scouting/DraftScout.h"
 
 namespace torvek {
 namespace {

@@ -8,10 +8,10 @@
 #include "engine/core/text/BaseProceduralTextEngine.h"
 #include "engine/core/util/ListExtensions.h"
 #include "engine/core/util/StringExtensions.h"
+#include "engine/franchise/stadium/Stadium.h"
+#include "engine/franchise/stadium/StadiumEvent.h"
 #include "engine/narrative/inbox/BasePostmanEngine.h"
 #include "engine/narrative/inbox/PostmanTokens.h"
-#include "franchise/stadium/Stadium.h"
-#include "franchise/stadium/StadiumEvent.h"
 
 namespace torvek {
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/career/autopilot/Autopilot.h"
 #include "engine/core/DataContainer.h"
 #include "engine/core/persistence/DataSaver.h"
-#include "franchise/stadium/StadiumContainer.h"
+#include "engine/franchise/stadium/StadiumContainer.h"
 #include "platform/DataFolder.h"
 #include "platform/Files.h"
 #include "tests/support/Fixtures.h"

@@ -6,10 +6,10 @@
 #include "engine/career/TorvekEngine.h"
 #include "engine/career/basketball/CoachGame.h"
 #include "engine/core/model/GameSettings.h"
-#include "franchise/achievements/AchievementsEngine.h"
-#include "franchise/goals/PlayerGoalsEngine.h"
-#include "franchise/stadium/StadiumEngine.h"
-#include "franchise/traits/WillEngine.h"
+#include "engine/franchise/achievements/AchievementsEngine.h"
+#include "engine/franchise/goals/PlayerGoalsEngine.h"
+#include "engine/franchise/stadium/StadiumEngine.h"
+#include "engine/franchise/traits/WillEngine.h"
 #include "tests/support/career/Career.h"
 
 namespace torvek {

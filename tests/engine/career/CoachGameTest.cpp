@@ -6,7 +6,7 @@
 #include "engine/career/SeasonEnd.h"
 #include "engine/career/basketball/CoachGame.h"
 #include "engine/core/model/GameSettings.h"
-#include "franchise/challenges/ChallengesEngine.h"
+#include "engine/franchise/challenges/ChallengesEngine.h"
 #include "platform/serial/Serial.h"
 #include "tests/support/career/Career.h"
 

@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/career/SportWiring.h"
-#include "franchise/events/RandomEvents.h"
-#include "franchise/traits/WillEngine.h"
+#include "engine/franchise/events/RandomEvents.h"
+#include "engine/franchise/traits/WillEngine.h"
 #include "tests/support/baseball/Teams.h"
 #include "tests/support/football/Teams.h"
 #include "tests/support/franchise/PlainCareer.h"

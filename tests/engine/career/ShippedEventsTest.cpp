@@ -6,9 +6,9 @@
 #include "engine/career/TorvekEngine.h"
 #include "engine/core/services/TranslationService.h"
 #include "engine/core/util/ListExtensions.h"
-#include "franchise/achievements/AchievementsEngine.h"
-#include "franchise/goals/PlayerGoalsEngine.h"
-#include "franchise/traits/WillEngine.h"
+#include "engine/franchise/achievements/AchievementsEngine.h"
+#include "engine/franchise/goals/PlayerGoalsEngine.h"
+#include "engine/franchise/traits/WillEngine.h"
 #include "tests/support/TemplateRules.h"
 #include "tests/support/career/Career.h"
 

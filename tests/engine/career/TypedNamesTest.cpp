@@ -10,8 +10,8 @@
 #include "engine/core/narrative/IPersonaEngine.h"
 #include "engine/core/narrative/IPostmanEngine.h"
 #include "engine/core/util/MarkupText.h"
-#include "franchise/stadium/StadiumEngine.h"
-#include "franchise/stadium/StadiumOffice.h"
+#include "engine/franchise/stadium/StadiumEngine.h"
+#include "engine/franchise/stadium/StadiumOffice.h"
 #include "tests/support/career/Career.h"
 
 namespace torvek {

@@ -5,7 +5,7 @@
 #include "engine/core/DataContainer.h"
 #include "engine/core/model/GlobalPlayerProfile.h"
 #include "engine/core/persistence/IDataSaver.h"
-#include "franchise/wallet/EconomicsEngine.h"
+#include "engine/franchise/wallet/EconomicsEngine.h"
 #include "online/battle_pass/BattlePass.h"
 #include "online/battle_pass/BattlePassClaim.h"
 #include "platform/MainLoop.h"

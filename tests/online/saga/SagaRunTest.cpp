@@ -11,7 +11,7 @@
 #include "engine/core/model/GlobalPlayerProfile.h"
 #include "engine/core/persistence/JsonConverter.h"
 #include "engine/core/persistence/MemoryDataSaver.h"
-#include "franchise/wallet/EconomicsEngine.h"
+#include "engine/franchise/wallet/EconomicsEngine.h"
 #include "online/saga/MpSagaMap.h"
 #include "online/saga/SagaRun.h"
 #include "platform/Resources.h"

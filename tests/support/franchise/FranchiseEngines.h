@@ -2,9 +2,9 @@
 
 #include "engine/core/DataContainer.h"
 #include "engine/core/persistence/JsonConverter.h"
-#include "franchise/challenges/ChallengesEngine.h"
-#include "franchise/colleges/UniversityEngine.h"
-#include "franchise/stadium/StadiumEngine.h"
+#include "engine/franchise/challenges/ChallengesEngine.h"
+#include "engine/franchise/colleges/UniversityEngine.h"
+#include "engine/franchise/stadium/StadiumEngine.h"
 
 namespace torvek::test {
 

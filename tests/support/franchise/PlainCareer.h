@@ -10,7 +10,7 @@
 #include "engine/core/persistence/IDataSaver.h"
 #include "engine/core/services/AnalyticsSender.h"
 #include "engine/core/services/TranslationService.h"
-#include "franchise/ICareer.h"
+#include "engine/franchise/ICareer.h"
 #include "tests/support/PlainSport.h"
 #include "tests/support/franchise/FranchiseEngines.h"
 #include "tests/support/silent/SilentKelvar.h"

@@ -14,7 +14,7 @@
 #include "engine/core/model/PlayerProfile.h"
 #include "engine/core/persistence/IDataSaver.h"
 #include "engine/core/util/Require.h"
-#include "franchise/colleges/UniversityEngine.h"
+#include "engine/franchise/colleges/UniversityEngine.h"
 #include "online/BackendService.h"
 #include "platform/serial/Serial.h"
 #include "tests/support/drive/ScreenTest.h"

@@ -1,5 +1,5 @@
 #include "engine/core/DataContainer.h"
-#include "franchise/stadium/StadiumEngine.h"
+#include "engine/franchise/stadium/StadiumEngine.h"
 #include "tests/support/drive/ScreenTest.h"
 
 namespace torvek {

@@ -2,7 +2,7 @@
 #include "engine/basketball/season/BasketballDataContainer.h"
 #include "engine/basketball/season/BasketballSeason.h"
 #include "engine/core/model/GlobalPlayerProfile.h"
-#include "franchise/wallet/EconomicsEngine.h"
+#include "engine/franchise/wallet/EconomicsEngine.h"
 #include "online/battle_pass/BattlePass.h"
 #include "tests/ui/online/support/OnlineTest.h"
 #include "ui/kit/navigation/ScreenManager.h"

@@ -3,7 +3,7 @@
 #include "engine/core/DataContainer.h"
 #include "engine/core/model/GlobalPlayerProfile.h"
 #include "engine/core/persistence/DataSaver.h"
-#include "franchise/wallet/EconomicsEngine.h"
+#include "engine/franchise/wallet/EconomicsEngine.h"
 #include "platform/AppSettings.h"
 #include "platform/os/OsServices.h"
 #include "server/StandInServer.h"

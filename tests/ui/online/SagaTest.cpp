@@ -4,7 +4,7 @@
 #include "engine/basketball/season/BasketballSeason.h"
 #include "engine/core/model/GlobalPlayerProfile.h"
 #include "engine/core/persistence/JsonConverter.h"
-#include "franchise/wallet/EconomicsEngine.h"
+#include "engine/franchise/wallet/EconomicsEngine.h"
 #include "tests/support/HeldCareer.h"
 #include "tests/ui/online/support/OnlineTest.h"
 #include "ui/kit/navigation/ScreenManager.h"

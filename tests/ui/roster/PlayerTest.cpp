@@ -8,7 +8,7 @@
 #include "engine/core/model/GameSettings.h"
 #include "engine/core/model/PlayerProfile.h"
 #include "engine/core/util/ListExtensions.h"
-#include "franchise/goals/PlayerGoalsEngine.h"
+#include "engine/franchise/goals/PlayerGoalsEngine.h"
 #include "tests/support/drive/ScreenTest.h"
 #include "ui/kit/navigation/NavigationArgs.h"
 #include "ui/kit/navigation/ScreenManager.h"

@@ -3,7 +3,7 @@
 #include "engine/career/IOnlineAccount.h"
 #include "engine/career/autopilot/Autopilot.h"
 #include "engine/core/DataContainer.h"
-#include "franchise/challenges/ChallengesEngine.h"
+#include "engine/franchise/challenges/ChallengesEngine.h"
 #include "platform/AppSettings.h"
 #include "platform/os/OsServices.h"
 #include "tests/support/drive/ScreenTest.h"

@@ -10,10 +10,10 @@
 #include "engine/core/model/PlayerProfile.h"
 #include "engine/core/services/AnalyticsConstants.h"
 #include "engine/core/util/StringExtensions.h"
-#include "franchise/challenges/ChallengeModel.h"
-#include "franchise/challenges/ChallengesEngine.h"
-#include "franchise/stadium/Stadium.h"
-#include "franchise/stadium/StadiumEngine.h"
+#include "engine/franchise/challenges/ChallengeModel.h"
+#include "engine/franchise/challenges/ChallengesEngine.h"
+#include "engine/franchise/stadium/Stadium.h"
+#include "engine/franchise/stadium/StadiumEngine.h"
 #include "ui/kit/theme/TeamUiUtils.h"
 
 namespace torvek {

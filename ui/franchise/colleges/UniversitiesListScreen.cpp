@@ -2,7 +2,7 @@
 
 #include "engine/core/model/PlayerProfile.h"
 #include "engine/core/services/AnalyticsConstants.h"
-#include "franchise/colleges/UniversityEngine.h"
+#include "engine/franchise/colleges/UniversityEngine.h"
 #include "ui/franchise/colleges/UniversityCells.h"
 
 namespace torvek {

@@ -5,7 +5,7 @@
 
 #include "engine/core/model/UniversityData.h"
 #include "engine/core/util/Require.h"
-#include "franchise/colleges/UniversityEngine.h"
+#include "engine/franchise/colleges/UniversityEngine.h"
 #include "ui/kit/theme/ColorUtils.h"
 
 namespace torvek {

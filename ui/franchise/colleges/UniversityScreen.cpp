@@ -5,7 +5,7 @@
 #include "engine/core/services/AnalyticsConstants.h"
 #include "engine/core/util/Require.h"
 #include "engine/core/util/StringExtensions.h"
-#include "franchise/colleges/UniversityEngine.h"
+#include "engine/franchise/colleges/UniversityEngine.h"
 #include "platform/Log.h"
 #include "ui/franchise/colleges/UniversityCells.h"
 #include "ui/kit/theme/ColorUtils.h"

@@ -3,7 +3,7 @@
 #include "engine/basketball/roster/BasketballMinorTeam.h"
 #include "engine/basketball/roster/BasketballTeam.h"
 #include "engine/core/services/AnalyticsConstants.h"
-#include "franchise/challenges/ChallengesEngine.h"
+#include "engine/franchise/challenges/ChallengesEngine.h"
 #include "ui/kit/theme/ColorUtils.h"
 
 namespace torvek {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "franchise/stadium/StadiumOffice.h"
+#include "engine/franchise/stadium/StadiumOffice.h"
 #include "ui/kit/navigation/AbstractPlayerScreen.h"
 
 namespace torvek {

@@ -1,7 +1,7 @@
 #include "ui/franchise/stadium/StadiumRenameDialog.h"
 
 #include "engine/core/util/Require.h"
-#include "franchise/stadium/StadiumOffice.h"
+#include "engine/franchise/stadium/StadiumOffice.h"
 
 namespace torvek {
 

@@ -8,7 +8,7 @@
 #include "engine/core/DataContainer.h"
 #include "engine/core/model/SportsTeam.h"
 #include "engine/core/util/Require.h"
-#include "franchise/stadium/StadiumEngine.h"
+#include "engine/franchise/stadium/StadiumEngine.h"
 #include "ui/kit/navigation/AbstractPlayerScreen.h"
 
 namespace torvek {

@@ -1,6 +1,6 @@
 #include "ui/online/battle_pass/BattlePassCell.h"
 
-#include "franchise/wallet/EconomicsEngine.h"
+#include "engine/franchise/wallet/EconomicsEngine.h"
 #include "ui/kit/theme/ColorUtils.h"
 
 namespace torvek {

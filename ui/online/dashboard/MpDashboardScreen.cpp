@@ -3,7 +3,7 @@
 #include <QString>
 
 #include "engine/basketball/roster/BasketballTeam.h"
-#include "franchise/challenges/ChallengesEngine.h"
+#include "engine/franchise/challenges/ChallengesEngine.h"
 #include "online/BackendService.h"
 #include "online/DovrinApi.h"
 #include "online/DovrinService.h"

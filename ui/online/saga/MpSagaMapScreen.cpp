@@ -6,7 +6,7 @@
 #include "engine/core/model/SagaProgression.h"
 #include "engine/core/services/IAnalyticsSender.h"
 #include "engine/core/util/RandomExtension.h"
-#include "franchise/wallet/EconomicsEngine.h"
+#include "engine/franchise/wallet/EconomicsEngine.h"
 #include "online/DovrinApi.h"
 #include "online/models/DovrinUser.h"
 #include "online/saga/MpSagaMap.h"

@@ -3,7 +3,7 @@
 #include "engine/core/DataContainer.h"
 #include "engine/core/model/GlobalPlayerProfile.h"
 #include "engine/core/model/SagaProgression.h"
-#include "franchise/wallet/EconomicsEngine.h"
+#include "engine/franchise/wallet/EconomicsEngine.h"
 #include "online/saga/MpSagaMap.h"
 #include "platform/Log.h"
 #include "ui/kit/theme/ColorUtils.h"

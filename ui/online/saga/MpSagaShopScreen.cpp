@@ -2,7 +2,7 @@
 
 #include "engine/core/DataContainer.h"
 #include "engine/core/services/IAnalyticsSender.h"
-#include "franchise/wallet/EconomicsEngine.h"
+#include "engine/franchise/wallet/EconomicsEngine.h"
 #include "ui/online/saga/MpSagaStoreCell.h"
 
 namespace torvek {

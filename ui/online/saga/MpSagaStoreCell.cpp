@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "franchise/wallet/EconomicsEngine.h"
+#include "engine/franchise/wallet/EconomicsEngine.h"
 
 namespace torvek {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/DataContainer.h"
 #include "engine/core/model/SagaProgression.h"
-#include "franchise/wallet/EconomicsEngine.h"
+#include "engine/franchise/wallet/EconomicsEngine.h"
 #include "online/saga/MpSagaMap.h"
 #include "ui/kit/theme/TeamUiUtils.h"
 #include "ui/online/saga/MpSagaLevelCell.h"

@@ -2,7 +2,7 @@
 
 #include "engine/basketball/roster/BasketballTeam.h"
 #include "engine/core/util/Strings.h"
-#include "franchise/challenges/ChallengesEngine.h"
+#include "engine/franchise/challenges/ChallengesEngine.h"
 #include "online/BackendService.h"
 #include "online/DovrinApi.h"
 #include "online/DovrinService.h"

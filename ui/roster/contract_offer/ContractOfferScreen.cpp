@@ -9,7 +9,7 @@
 #include "engine/core/services/AnalyticsConstants.h"
 #include "engine/core/util/Require.h"
 #include "engine/core/util/Strings.h"
-#include "franchise/goals/PlayerGoalsEngine.h"
+#include "engine/franchise/goals/PlayerGoalsEngine.h"
 #include "ui/kit/theme/ColorUtils.h"
 #include "ui/kit/theme/Markup.h"
 #include "ui/kit/theme/TeamUiUtils.h"

@@ -7,7 +7,7 @@
 #include "engine/basketball/roster/PlayerUiHelper.h"
 #include "engine/core/DataContainer.h"
 #include "engine/core/util/Require.h"
-#include "franchise/colleges/UniversityEngine.h"
+#include "engine/franchise/colleges/UniversityEngine.h"
 #include "ui/kit/navigation/AbstractScreen.h"
 #include "ui/kit/theme/ColorUtils.h"
 

@@ -6,7 +6,7 @@
 #include "engine/core/services/AnalyticsConstants.h"
 #include "engine/core/services/IAnalyticsSender.h"
 #include "engine/core/util/Require.h"
-#include "franchise/goals/PlayerGoalsEngine.h"
+#include "engine/franchise/goals/PlayerGoalsEngine.h"
 
 namespace torvek {
 namespace {

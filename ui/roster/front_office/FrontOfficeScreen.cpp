@@ -10,7 +10,7 @@
 #include "engine/core/util/ListExtensions.h"
 #include "engine/core/util/Require.h"
 #include "engine/core/util/Strings.h"
-#include "franchise/challenges/ChallengesEngine.h"
+#include "engine/franchise/challenges/ChallengesEngine.h"
 #include "ui/kit/theme/TeamUiUtils.h"
 
 namespace torvek {

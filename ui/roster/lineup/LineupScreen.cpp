@@ -8,7 +8,7 @@
 #include "engine/core/services/OsHelpers.h"
 #include "engine/core/util/ListExtensions.h"
 #include "engine/core/util/Require.h"
-#include "franchise/challenges/ChallengesEngine.h"
+#include "engine/franchise/challenges/ChallengesEngine.h"
 #include "ui/kit/theme/ColorUtils.h"
 #include "ui/kit/theme/TeamUiUtils.h"
 

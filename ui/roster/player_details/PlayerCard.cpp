@@ -6,7 +6,7 @@
 #include "engine/basketball/roster/PlayerUiHelper.h"
 #include "engine/core/model/GameConsts.h"
 #include "engine/core/model/SportsTeam.h"
-#include "franchise/goals/PlayerGoalsEngine.h"
+#include "engine/franchise/goals/PlayerGoalsEngine.h"
 #include "ui/kit/theme/ColorUtils.h"
 #include "ui/kit/theme/TeamUiUtils.h"
 

@@ -8,7 +8,7 @@
 #include "engine/core/services/AnalyticsConstants.h"
 #include "engine/core/util/ListExtensions.h"
 #include "engine/core/util/Require.h"
-#include "franchise/goals/PlayerGoalsEngine.h"
+#include "engine/franchise/goals/PlayerGoalsEngine.h"
 #include "ui/kit/theme/Markup.h"
 
 namespace torvek {

@@ -4,7 +4,7 @@
 #include "engine/career/basketball/CoachRoster.h"
 #include "engine/core/model/PlayerProfile.h"
 #include "engine/core/rules/CoachOffers.h"
-#include "franchise/goals/PlayerGoalsEngine.h"
+#include "engine/franchise/goals/PlayerGoalsEngine.h"
 #include "ui/kit/theme/Markup.h"
 #include "ui/roster/player_details/PlayerDetailsScreen.h"
 

@@ -9,7 +9,7 @@
 #include "engine/core/services/AnalyticsConstants.h"
 #include "engine/core/util/Require.h"
 #include "engine/core/util/Strings.h"
-#include "franchise/traits/WillEngine.h"
+#include "engine/franchise/traits/WillEngine.h"
 #include "ui/kit/theme/ColorUtils.h"
 
 namespace torvek {

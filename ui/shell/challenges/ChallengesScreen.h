@@ -1,6 +1,6 @@
 #pragma once
 
-#include "franchise/challenges/ChallengesEngine.h"
+#include "engine/franchise/challenges/ChallengesEngine.h"
 #include "ui/kit/navigation/AbstractPlayerScreen.h"
 #include "ui/kit/overlays/Overlay.h"
 

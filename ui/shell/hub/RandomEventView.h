@@ -3,7 +3,7 @@
 #include <memory>
 #include <optional>
 
-#include "franchise/events/RandomEvents.h"
+#include "engine/franchise/events/RandomEvents.h"
 #include "ui/kit/overlays/Overlay.h"
 
 namespace torvek {

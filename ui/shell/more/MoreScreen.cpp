@@ -5,7 +5,7 @@
 #include "engine/core/DataContainer.h"
 #include "engine/core/services/AnalyticsConstants.h"
 #include "engine/core/services/OsHelpers.h"
-#include "franchise/challenges/ChallengesEngine.h"
+#include "engine/franchise/challenges/ChallengesEngine.h"
 #include "platform/AppSettings.h"
 #include "ui/kit/navigation/ScreenManager.h"
 #include "ui/kit/theme/TeamUiUtils.h"

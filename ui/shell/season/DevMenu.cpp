@@ -7,7 +7,7 @@
 #include "engine/core/model/PlayerProfile.h"
 #include "engine/core/services/AnalyticsSender.h"
 #include "engine/core/util/ListExtensions.h"
-#include "franchise/challenges/ChallengesEngine.h"
+#include "engine/franchise/challenges/ChallengesEngine.h"
 #include "ui/kit/navigation/AbstractPlayerScreen.h"
 #include "ui/kit/navigation/ScreenManager.h"
 

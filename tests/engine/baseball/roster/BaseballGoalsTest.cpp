@@ -2,7 +2,7 @@
 
 #include "engine/baseball/roster/BaseballPlayerGoalMetadata.h"
 #include "engine/core/persistence/JsonConverter.h"
-#include "franchise/goals/PlayerGoalsEngine.h"
+#include "engine/franchise/goals/PlayerGoalsEngine.h"
 #include "platform/Resources.h"
 #include "tests/support/baseball/Teams.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "franchise/scouting/ScoutingMetadata.h"
+#include "engine/franchise/scouting/ScoutingMetadata.h"
 #include "tests/support/baseball/League.h"
 
 namespace torvek {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/basketball/awards/BasketballAwarder.h"
-#include "franchise/challenges/ChallengesEngine.h"
+#include "engine/franchise/challenges/ChallengesEngine.h"
 #include "tests/support/basketball/League.h"
 
 namespace torvek {

@@ -8,7 +8,7 @@
 #include "engine/basketball/market/BasketballDraftEngine.h"
 #include "engine/basketball/market/DraftDay.h"
 #include "engine/core/model/Rosters.h"
-#include "franchise/colleges/UniversityEngine.h"
+#include "engine/franchise/colleges/UniversityEngine.h"
 #include "tests/support/MortalSaver.h"
 #include "tests/support/basketball/League.h"
 #include "tests/support/basketball/Teams.h"

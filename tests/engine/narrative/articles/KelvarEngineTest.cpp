@@ -5,8 +5,8 @@
 #include "engine/basketball/match/BasketballGameScore.h"
 #include "engine/core/narrative/KelvarTeamStats.h"
 #include "engine/core/util/Require.h"
+#include "engine/franchise/stadium/Stadium.h"
 #include "engine/narrative/articles/BasketballKelvarEngine.h"
-#include "franchise/stadium/Stadium.h"
 #include "tests/engine/narrative/feed/Newsroom.h"
 #include "tests/support/Fixtures.h"
 
