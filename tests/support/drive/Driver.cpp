@@ -363,6 +363,14 @@ std::string Driver::TextOf(std::string_view objectName) const {
     throw std::runtime_error('"' + std::string(objectName) + "\" is not there\n" + Dump());
 }
 
+std::vector<std::string> Driver::CutTexts() const {
+    std::vector<std::string> cut;
+    for (const QQuickItem* item : Scene::VisibleItems(Root())) {
+        if (item->property("truncated").toBool()) cut.push_back(Scene::TextOf(*item).toStdString());
+    }
+    return cut;
+}
+
 std::string Driver::Screen() const {
     return Screens().CurrentScreenName();
 }

@@ -57,6 +57,7 @@ public:
     std::string TextOf(std::string_view objectName) const;
     std::string Screen() const;
     std::vector<std::string> Texts() const;
+    std::vector<std::string> CutTexts() const;       // visible texts drawn short of their end, elided or lines left out
     std::vector<std::string> TappableNames() const;  // those that nothing covers
     std::string Dump() const;
 

@@ -206,11 +206,11 @@ TEST_F(Clubhouse, AwardsCountTheTeamsTitlesAndTheRostersHonours) {
         player->playerLevel = SportsPlayer::PLAYER_LEVEL_NORMAL;
     }
     Open("Awards");
-    game.Run("expect League champion*2 \n expect Coach of " + Coached().getTeamCompleteName(true));
+    game.Run("expect League champion ×2 \n expect Coach of " + Coached().getTeamCompleteName(true));
     game.Run("expect Ulvik award, for a second \n expect Nobody on this roster \n expect Seasons on the bench: 2");
     EXPECT_FALSE(game.Shows("Coach of the year"));
     EXPECT_FALSE(game.Shows("Ostrand award, for"));
-    EXPECT_FALSE(game.Shows("Conference champion*"));  // won once
+    EXPECT_FALSE(game.Shows("Conference champion ×"));  // won once
 
     // Another team's room, as the roster screen opens it, still counts the user's own seasons.
     const auto& other = *League().ListTeams.at(League().ListTeams.front()->id == Coached().id ? 1 : 0);
@@ -234,7 +234,15 @@ TEST_F(Clubhouse, HistoryAndHallOfFameShowThePlayedSeasons) {
     // The coach's title is said as such, under his own team's name.
     history[0]->ChampionId = Coached().id;
     history[0]->DidCoachMadePlayoffs = true;
-    const std::string otherId = League().ListTeams.at(League().ListTeams.front()->id == Coached().id ? 1 : 0)->id;
+    // The other champion is the club with the longest name, which a phone's row must still show whole.
+    std::string otherId;
+    for (const auto& team : League().ListTeams) {
+        if (team->id != Coached().id &&
+            (otherId.empty() ||
+             team->teamCompleteName().size() > League().getTeamById(otherId)->teamCompleteName().size())) {
+            otherId = team->id;
+        }
+    }
     history[1]->ChampionId = otherId;
     history[1]->DidCoachMadePlayoffs = true;
     DataContainer::Instance().SaveSeasonHistoryBlocking(history);
@@ -245,7 +253,12 @@ TEST_F(Clubhouse, HistoryAndHallOfFameShowThePlayedSeasons) {
     }
     EXPECT_EQ(game.TextOf("CoachRun0"), "You won the title");
     EXPECT_EQ(game.TextOf("CoachRun1"), "You made the playoffs");
-    game.Run("back \n tap HallOfFame \n expect " + Coached().teamCompleteName() + " \n expect - 2*All-Star");
+    for (const auto& [width, height] : {std::pair{390, 844}, {820, 1180}}) {
+        game.Resize(width, height);
+        EXPECT_THAT(game.CutTexts(), testing::IsEmpty()) << width;
+        EXPECT_EQ(game.TextOf("Champion1"), League().getTeamById(otherId)->teamCompleteName());
+    }
+    game.Run("back \n tap HallOfFame \n expect " + Coached().teamCompleteName() + " \n expect - All-Star ×2");
     EXPECT_FALSE(game.Shows("MVP"));
     game.Tap("HofPlayer" + inductee->name);
     EXPECT_EQ(game.Screen(), "PlayerDetailsScreen");

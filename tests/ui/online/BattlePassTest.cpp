@@ -48,6 +48,13 @@ TEST_F(MpBattlePass, ShowsTheWeekTheLevelAndTheWayToTheNextStep) {
     EXPECT_TRUE(game.Shows("Double experience on Sunday"));
     const BattlePass& free = BattlePass::Free();
     EXPECT_EQ(game.TextOf("PassLevel"), std::to_string(free.GetLevel(200)));
+
+    // An item's step counts it with the mark that every screen uses.
+    const auto& steps = BattlePass::Premium().ListSteps;
+    const auto item = std::ranges::find(steps, BattlePassStep::RewardType::SagaItem, &BattlePassStep::Type);
+    ASSERT_NE(item, steps.end());
+    EXPECT_THAT(game.TextOf("PremiumTrackStep" + std::to_string(item - steps.begin())),
+                testing::StartsWith("×" + std::to_string(item->SagaItemQuantity) + " "));
     EXPECT_EQ(game.TextOf("PassXp"), "200/" + std::to_string(*free.GetProgress(200).upper));
 }
 

@@ -116,7 +116,7 @@ TEST_F(OnSharedServer, OnMondayTheWeekClearsPointsAndRegistrationAndPaysATitleAn
     Until([&] { return game.Shows("Tap to join this week's tournament."); });
     EXPECT_FALSE(DovrinService::GetUserAccount()->isRegisteredForTournament);
     TapWhenFree("Profile");
-    Until([&] { return game.Shows("*1"); });
+    Until([&] { return game.Shows("×1"); });
     EXPECT_EQ(DovrinService::GetUserAccount()->ContestTitles, 1);
     TapWhenFree("CloseProfile");
 

@@ -49,6 +49,29 @@ TEST_F(MpLeaderboard, ShowsRanksChipsAndTrophiesAndOpensAnEntrysCard) {
     game.Tap("CloseProfile");
 }
 
+TEST_F(MpLeaderboard, EveryClubsNameReadsWholeOnAPhoneAndATablet) {
+    auto& board = server.leaderboards["elo"];
+    const std::vector<std::pair<std::string, std::string>> clubs{{"Phoenix", "Scorpions"},
+                                                                 {"Minneapolis", "Narwhals"},
+                                                                 {"Kansas City", "Flamingos"},
+                                                                 {"Salt Lake City", "Thunderbirds of the Wasatch"}};
+    for (const auto& [city, name] : clubs) {
+        board.push_back(Entry(static_cast<int>(board.size()) + 1, 3, board.empty()));
+        board.back().TeamCity = city;
+        board.back().TeamName = name;
+    }
+    OpenHub();
+    game.Tap("Leaderboards");
+    for (const auto& [width, height] : {std::pair{390, 844}, {820, 1180}}) {
+        SCOPED_TRACE(width);
+        game.Resize(width, height);
+        EXPECT_THAT(game.CutTexts(), testing::IsEmpty());
+        for (std::size_t i = 0; i < clubs.size(); ++i) {
+            EXPECT_THAT(Row(static_cast<int>(i)), testing::HasSubstr("The " + clubs[i].first + " " + clubs[i].second));
+        }
+    }
+}
+
 TEST_F(MpLeaderboard, AnEmptyBoardIsNoErrorAndAFailedOneClosesTheScreen) {
     OpenHub();
     game.Tap("ContestLeaderboard");
@@ -81,6 +104,7 @@ TEST_F(MpProfile, TheNextRankFollowsTheOperatorsThresholds) {
     server.account.WorldwideRank = -1;
     server.account.Wins = 9;
     server.account.Loses = 3;
+    server.account.ContestTitles = 2;
     Reload();
     OpenHub();
     const std::vector<std::tuple<int, int, std::string>> cases{
@@ -98,6 +122,7 @@ TEST_F(MpProfile, TheNextRankFollowsTheOperatorsThresholds) {
             EXPECT_TRUE(game.Shows(label));
         }
         EXPECT_TRUE(game.Shows("9-3 (0.750)"));
+        EXPECT_TRUE(game.Shows("×2"));
         EXPECT_FALSE(game.Shows("World"));
         game.Tap("CloseProfile");
     }

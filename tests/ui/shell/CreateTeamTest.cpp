@@ -71,6 +71,24 @@ TEST_F(CreateTeam, ACustomClubIsRefusedUntilItIsComplete) {
     EXPECT_EQ(std::tie(Club().logo, Club().color, Club().conference), std::tuple("anvils", "#E5384F", 1));
 }
 
+TEST_F(CreateTeam, TheClubsTitleLeavesNoGapForAPartNotTypedYet) {
+    game.Tap("Custom");
+    const std::vector<std::tuple<std::string, std::string, std::string>> cases{
+        {"TeamName", "Fireflies", "The Fireflies"},
+        {"TeamName", " Fireflies ", "The Fireflies"},
+        {"CityName", "Port Ellis", "The Port Ellis Fireflies"},
+        {"CityName", "", ""},
+        {"CityName", "Port Ellis ", "The Port Ellis Fireflies"},
+    };
+    for (const auto& [input, typed, title] : cases) {
+        SCOPED_TRACE(input + " '" + typed + "'");
+        game.Type(input, typed);
+        EXPECT_EQ(game.TextOf("ClubTitle"), title);
+    }
+    game.Run("type TeamName \n type CityName Port Ellis");
+    EXPECT_EQ(game.TextOf("ClubTitle"), "The Port Ellis");
+}
+
 TEST_F(CreateTeam, AFailedSaveCanBeTriedAgainAndADoubleTapMakesOneLeague) {
     const auto disk = std::make_shared<test::MortalSaver>();
     DataContainer::Instance().DataSaver = disk;

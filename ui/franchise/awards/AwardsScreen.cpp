@@ -9,11 +9,11 @@
 #include "engine/core/DataContainer.h"
 #include "engine/core/model/PlayerProfile.h"
 #include "engine/core/services/AnalyticsConstants.h"
-#include "engine/core/util/StringExtensions.h"
 #include "engine/franchise/challenges/ChallengeModel.h"
 #include "engine/franchise/challenges/ChallengesEngine.h"
 #include "engine/franchise/stadium/Stadium.h"
 #include "engine/franchise/stadium/StadiumEngine.h"
+#include "ui/kit/theme/CountMark.h"
 #include "ui/kit/theme/TeamUiUtils.h"
 
 namespace torvek {
@@ -104,7 +104,7 @@ void AwardsScreen::UpdateAwardsShelf() {
 
 void AwardsScreen::setAwardsLabel(Label& label, const std::string& text, int count) {
     label.SetVisible(count > 0);
-    label.SetText(count > 1 ? StringExtensions::format(AWARD_MULTIPLE_FORMATTER, text, count) : text);
+    label.SetText(count > 1 ? CountMark(text, count) : text);
 }
 
 void AwardsScreen::setAwardsWithCountLabel(Label& label, std::string_view key, int count) {

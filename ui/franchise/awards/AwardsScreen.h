@@ -25,8 +25,6 @@ class AwardsScreen : public AbstractPlayerScreen {
     Q_OBJECT
 
 public:
-    static constexpr char AWARD_MULTIPLE_FORMATTER[] = "{0}*{1}";
-
     VIEW(Picture, TeamLogo);
     VIEW(Label, CoachName);
     VIEW(Label, CoachOverallRecord);

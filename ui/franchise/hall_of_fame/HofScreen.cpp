@@ -6,8 +6,8 @@
 #include "engine/basketball/roster/BasketballTeam.h"
 #include "engine/basketball/season/BasketballSeason.h"
 #include "engine/core/services/AnalyticsConstants.h"
-#include "engine/core/util/StringExtensions.h"
 #include "ui/kit/theme/ColorUtils.h"
+#include "ui/kit/theme/CountMark.h"
 #include "ui/kit/theme/TeamUiUtils.h"
 
 namespace torvek {
@@ -25,9 +25,9 @@ void HofPlayerCell::SetPlayer(std::shared_ptr<BasketballPlayer> newPlayer, std::
     std::string stats;
     const auto count = [&](int title) { return std::ranges::count(player->listTitles, title); };
     if (const auto allStars = count(BasketballPlayer::TITLE_ALL_STAR)) {
-        stats += StringExtensions::format(" - {0}*All-Star", allStars);
+        stats += " - " + CountMark("All-Star", allStars);
     }
-    if (const auto mvps = count(BasketballPlayer::TITLE_MVP)) stats += StringExtensions::format(" - {0}*MVP", mvps);
+    if (const auto mvps = count(BasketballPlayer::TITLE_MVP)) stats += " - " + CountMark("MVP", mvps);
     PlayerStats.SetText(stats);
     // A colour that does not parse gives no jersey rather than a wrong one.
     const QColor color = ColorUtils::ParseColor(team->color);

@@ -30,7 +30,7 @@ ScreenPage {
                     Layout.bottomMargin: 6
 
                     Art { field: team.cell.TeamImage; size: 40 }
-                    Heading { field: team.cell.TeamName }
+                    ClubName { field: team.cell.TeamName; font.pixelSize: 17; font.weight: Font.Bold }
                 }
                 RowColumn {
                     cells: team.cell.PlayersContainer

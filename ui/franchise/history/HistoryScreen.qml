@@ -32,7 +32,7 @@ ScreenPage {
                     Art { field: season.cell.ChampionTeamLogo; size: 40 }
                     ColumnLayout {
                         spacing: 2
-                        Strong { field: season.cell.ChampionTeamName }
+                        ClubName { objectName: "Champion" + season.index; field: season.cell.ChampionTeamName }
                         Caption { objectName: "CoachRun" + season.index; field: season.cell.CoachRun }
                     }
                     Icon { name: "emoji_events"; color: Theme.gold; size: 22 }

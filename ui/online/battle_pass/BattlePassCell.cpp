@@ -2,6 +2,7 @@
 
 #include "engine/franchise/wallet/EconomicsEngine.h"
 #include "ui/kit/theme/ColorUtils.h"
+#include "ui/kit/theme/CountMark.h"
 
 namespace torvek {
 
@@ -20,7 +21,7 @@ void BattlePassCell::SetStep(const BattlePass& pass, const BattlePassStep& step)
         case BattlePassStep::RewardType::SagaItem: {
             const InventoryItemDefinition* item = EconomicsEngine::GetInstance().GetItemById(step.SagaItemId);
             RewardIcon.SetSprite(item ? item->Icon : "");
-            RewardLabel.SetText(StringExtensions::format("*{0}", step.SagaItemQuantity));
+            RewardLabel.SetText(CountMark(step.SagaItemQuantity));
             RewardDetail.SetText(!item ? "" : item->IsNameResKey ? GetString(item->Name) : item->Name);
             break;
         }

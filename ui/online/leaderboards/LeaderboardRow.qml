@@ -25,7 +25,7 @@ ListRow {
 
         RowLayout {
             spacing: 4
-            Strong { field: root.cell.TeamName }
+            ClubName { objectName: "Club"; field: root.cell.TeamName }
             Icon { name: "workspace_premium"; size: 16; color: Theme.gold; visible: root.cell.KingIcon.visible }
         }
         RowColumn {

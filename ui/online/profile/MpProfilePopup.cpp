@@ -11,6 +11,7 @@
 #include "online/remote/RemoteArt.h"
 #include "platform/Log.h"
 #include "platform/os/OsServices.h"
+#include "ui/kit/theme/CountMark.h"
 #include "ui/kit/theme/TeamUiUtils.h"
 
 namespace torvek {
@@ -64,7 +65,7 @@ void MpProfilePopup::Show(const DovrinUser& user, bool isVisitorMode) {
     RankLogo.SetSprite(RankLogoOf(user.PlayerLevel));
     RankLabel.SetText(user.PlayerLevel);
     WinsLabel.SetText(fmt::format("{}-{} ({})", user.Wins, user.Loses, PercentageText(user.GetWinningPercentage())));
-    ContestTitlesLabel.SetText("*" + std::to_string(user.ContestTitles));
+    ContestTitlesLabel.SetText(CountMark(user.ContestTitles));
 
     WorldRankContainer.SetVisible(user.WorldwideRank > 0);
     if (user.WorldwideRank > 0) WorldRankLabel.SetText(user.WorldwideRank);

@@ -16,7 +16,7 @@ ListRow {
         spacing: 2
         Layout.fillWidth: true
 
-        Strong { field: root.cell.Name; tone: root.cell.Name.hasColor ? Theme.legible(root.cell.Name.color) : Theme.text }
+        ClubName { field: root.cell.Name; tone: root.cell.Name.hasColor ? Theme.legible(root.cell.Name.color) : Theme.text }
         Caption { field: root.cell.Points }
     }
     Icon { name: "chevron_right"; size: 20; color: Theme.muted }

@@ -21,7 +21,7 @@ Flow {
         Chip {
             required property var cell
 
-            plain: cell.AwardTitle.text.replace(/\*(\d+)$/, " ×$1")
+            field: cell.AwardTitle
             glyph: root.glyph
             tone: root.tone
             implicitHeight: 30

@@ -8,6 +8,7 @@
 #include "engine/core/model/SportsTeam.h"
 #include "engine/franchise/goals/PlayerGoalsEngine.h"
 #include "ui/kit/theme/ColorUtils.h"
+#include "ui/kit/theme/CountMark.h"
 #include "ui/kit/theme/TeamUiUtils.h"
 
 namespace torvek {
@@ -23,7 +24,7 @@ std::vector<std::string> PlayerCard::GetListTitlesToDisplay(const BasketballPlay
         const std::string position = GetStringArray("player_positions").at(player.Position);
         for (const auto& [id, count] : countsById) {
             const std::string name = StringExtensions::ReplaceAll(names.at(id - 1), "Position", position);
-            titles.push_back(count > 1 ? StringExtensions::format("{0}*{1}", name, count) : name);
+            titles.push_back(count > 1 ? CountMark(name, count) : name);
         }
 
         if (player.IsQvlCoverAthlete) titles.push_back(GetString("qvl_cover_athlete"));
@@ -57,7 +58,7 @@ void PlayerCard::SetPlayer(const BasketballPlayer& player, const SportsTeam& tea
 
     const auto titles = GetListTitlesToDisplay(player);
     AwardTitle.SetVisible(!titles.empty());
-    if (!titles.empty()) AwardTitle.SetText(titles.back().substr(0, titles.back().find('*')));
+    if (!titles.empty()) AwardTitle.SetText(titles.back().substr(0, titles.back().find(" " + std::string(COUNT_MARK))));
 }
 
 }  // namespace torvek

@@ -111,8 +111,13 @@ void CreateTeamScreen::PreviewLook() {
 }
 
 std::string CreateTeamScreen::CompleteName() const {
+    // A part not typed yet leaves no gap: "The Fireflies" before the city is named, "The Springfield" before the club.
     const CareerChoices choices = Choices();
-    return StringExtensions::format(SportsTeam::TEAM_NAME_FORMATTER, choices.city, choices.teamName);
+    std::vector<std::string> parts{"The"};
+    for (const std::string& part : {choices.city, choices.teamName}) {
+        if (std::string trimmed = StringExtensions::Trim(part); !trimmed.empty()) parts.push_back(std::move(trimmed));
+    }
+    return StringExtensions::Join(" ", parts);
 }
 
 void CreateTeamScreen::OnTeamCityChange() {

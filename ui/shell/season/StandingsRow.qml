@@ -20,7 +20,7 @@ ListRow {
 
     Figure { field: row.cell.Rank; column: 18; tone: Theme.muted; font.pixelSize: 13 }
     Art { field: row.cell.TeamLogo; size: 28 }
-    Body { field: row.cell.TeamName; font.weight: row.cell.CellBackground.visible ? Font.Bold : Font.Medium }
+    ClubName { field: row.cell.TeamName; font.weight: row.cell.CellBackground.visible ? Font.Bold : Font.Medium }
     Figure { field: row.cell.TeamWins; column: 22 }
     Figure { field: row.cell.TeamLosses; column: 22; tone: Theme.muted }
     Figure { field: row.cell.TeamRecord; column: 44 }

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace torvek {
+
+// How many of a thing, as every screen writes it: "×3", or "MVP ×3" after its name.
+inline constexpr std::string_view COUNT_MARK = "×";
+
+inline std::string CountMark(long long count) {
+    return std::string(COUNT_MARK) + std::to_string(count);
+}
+
+inline std::string CountMark(std::string_view name, long long count) {
+    return std::string(name) + " " + CountMark(count);
+}
+
+}  // namespace torvek
