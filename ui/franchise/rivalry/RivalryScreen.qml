@@ -19,7 +19,7 @@ ScreenPage {
             Layout.alignment: Qt.AlignHCenter
 
             Art { field: page.screen.TeamHeaderLogo; size: 84; Layout.alignment: Qt.AlignHCenter }
-            ClubName { field: page.screen.TeamName; font.pixelSize: 17; font.weight: Font.Bold; horizontalAlignment: Text.AlignHCenter }
+            Heading { field: page.screen.TeamName; horizontalAlignment: Text.AlignHCenter }
             Caption { key: "rivalry_subtitle"; horizontalAlignment: Text.AlignHCenter }
         }
 
