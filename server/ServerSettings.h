@@ -1,7 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <span>
 #include <string>
+#include <string_view>
+#include <variant>
 #include <vector>
 
 namespace torvek {
@@ -19,10 +22,12 @@ struct EnergyRule {
 
 // The rules that the game leaves to its services. An operator overrides them entry by entry in "server.json".
 struct ServerSettings {
-    // The defaults, overridden by the "server.json" of that folder when there is one. Throws when it is unusable.
+    // The defaults, overridden entry by entry by the "server.json" of that folder when there is one. Throws
+    // std::invalid_argument, naming the file and the entry, when the file is not one JSON object, names an entry that
+    // does not exist, or gives one a value of another type or out of its range.
     static ServerSettings Load(const std::filesystem::path& dataFolder);
 
-    // Throws when a value would make the rules meaningless.
+    // Throws std::invalid_argument when a value is out of its entry's range or would make the rules meaningless.
     void Validate() const;
 
     void Fields(serial::Visitor& field);
@@ -65,6 +70,29 @@ struct ServerSettings {
     int uploadMegabytesOfAnAccount = 40;        // stored and waiting uploads together
     EnergyRule accountsFromAnAddress{20, 6};    // made at once, then one more every 6 minutes
     EnergyRule newsletterFromAnAddress{10, 6};  // sign-ups, new or repeated
+};
+
+// One entry of "server.json". The list of them is all that the reader, the check and the README's table follow.
+struct ServerSetting {
+    using Member = std::variant<int ServerSettings::*, std::vector<int> ServerSettings::*, EnergyRule ServerSettings::*,
+                                std::string ServerSettings::*, std::vector<std::string> ServerSettings::*>;
+
+    // Every entry, in the order of the README's table.
+    static std::span<const ServerSetting> All();
+    static const ServerSetting* Find(std::string_view name);
+
+    // What it takes, as the README says it: "a whole number from 1 to 86400".
+    std::string Takes() const;
+
+    std::string_view name;
+    Member member;
+    // For a whole number, each one of a list and both of an energy; for a text, its length. A list of texts holds
+    // network addresses, each of them an IPv4 or IPv6 address as written.
+    int least = 0;
+    int most = 0;
+    std::string_view unit;
+    // A list of whole numbers holds at least this many, each above the one before it.
+    std::size_t fewestItems = 0;
 };
 
 }  // namespace torvek

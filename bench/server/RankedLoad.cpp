@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "bench/FreshProcess.h"
+#include "bench/server/LoadKit.h"
 #include "online/models/DovrinUser.h"
 #include "online/wire/HostedProtocol.h"
 #include "online/wire/MultiplayerPaths.h"
@@ -21,11 +22,15 @@ namespace {
 
 constexpr int GAMES_A_CLIENT = 25;
 
-// One device playing ranked games one after the other: the draw, then the report. Each call's time is kept.
+// One device playing ranked games one after the other: the draw, then the report. Each call's time is kept. Each
+// device calls from an address of its own, as devices do, so that the cap on the connections of one address does not
+// count them together.
 void PlayRankedGames(int port, int client, std::vector<double>& latencies, std::atomic<int>& failures) {
-    httplib::Client http("127.0.0.1", port);
+    httplib::Client http(bench::LOOPBACK, port);
     http.set_keep_alive(true);
     http.set_tcp_nodelay(true);
+    http.set_socket_options(
+        [source = bench::LoopbackAddress(1, client)](int socket) { bench::BindTo(socket, source); });
     const auto timed = [&](auto&& call) {
         const auto start = std::chrono::steady_clock::now();
         httplib::Result reply = call();
@@ -70,7 +75,7 @@ void PlayRankedGames(int port, int client, std::vector<double>& latencies, std::
 }
 
 // Many devices at once against one server on the loopback, its database on disk. Counters: the calls that failed
-// and the latency percentiles of a call, in milliseconds.
+// and the latency percentiles of a call, in milliseconds. A run in which a call fails is an error.
 void RankedGamesAtOnce(benchmark::State& state) {
     const bench::FreshProcess process;
     Resources::SetSport("basketball");
@@ -83,7 +88,6 @@ void RankedGamesAtOnce(benchmark::State& state) {
         options.dataFolder = folder;
         options.seed = 1;
         options.settings.rankedEnergy = {GAMES_A_CLIENT, 60};
-        options.settings.accountsFromAnAddress = {clients, 1};  // every device is on the loopback
         const StandInServer server(options);
 
         std::vector<std::vector<double>> latencies(clients);
@@ -106,6 +110,12 @@ void RankedGamesAtOnce(benchmark::State& state) {
         state.counters["p50_ms"] = percentile(0.50);
         state.counters["p99_ms"] = percentile(0.99);
         state.counters["max_ms"] = all.empty() ? 0.0 : all.back();
+        if (failures > 0) {
+            state.SkipWithError((std::to_string(failures.load()) + " of " +
+                                 std::to_string(clients * GAMES_A_CLIENT * 2) + " calls failed")
+                                    .c_str());
+            break;
+        }
     }
     std::filesystem::remove_all(folder);
 }
