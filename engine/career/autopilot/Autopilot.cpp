@@ -74,7 +74,7 @@ std::string RemedyForSlot() {
 }
 
 // Only the files that the key table lists are judged, each as what it holds, so that a sound file is never called
-// damaged here. One that this user may not read is not damaged either, and the game would not set it aside.
+// damaged here. One that this user may not read may well be sound: it is said to be so, as a career's file is.
 void RefuseDamagedSharedFiles() {
     constexpr bool GLOBAL = false;
     DataContainer& data = DataContainer::Instance();
