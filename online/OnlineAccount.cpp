@@ -6,6 +6,7 @@
 #include "engine/career/IOnlineAccount.h"
 #include "online/BackendService.h"
 #include "online/DovrinApi.h"
+#include "online/OnlineKeys.h"
 #include "platform/Log.h"
 
 namespace torvek::OnlineAccount {
@@ -38,6 +39,7 @@ public:
 }  // namespace
 
 void Plug() {
+    OnlineKeys::Register();
     BackendService& backend = BackendService::Instance();
     // Not owned: the service is process-wide, and goes with the reset that also unplugs it.
     ICareerReporter::Plug(std::shared_ptr<ICareerReporter>(std::shared_ptr<void>(), &backend));

@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 
 #include "apps/torvek-sim/Simulation.h"
+#include "online/OnlineKeys.h"
 
 int main(int argc, char** argv) {
     using torvek::GameType;
@@ -25,5 +26,7 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     options.sport = sports.at(sport);
+    // A folder where the game has been online holds the account's files too, which are read as the game reads them.
+    torvek::OnlineKeys::Register();
     return torvek::Simulate(options) ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -1,5 +1,7 @@
 #include "engine/career/CareerKeys.h"
 
+#include <algorithm>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,7 @@
 #include "engine/core/DataContainer.h"
 #include "engine/core/league/SeasonStore.h"
 #include "engine/core/model/GameSaveMetadata.h"
+#include "engine/core/model/GameSettings.h"
 #include "engine/core/model/GlobalPlayerProfile.h"
 #include "engine/core/model/PlayerProfile.h"
 #include "engine/core/model/TradeOffer.h"
@@ -89,7 +92,27 @@ void AddShared(StoredKeys& keys) {
         .Add<std::string>(Data::PREFS_LAST_GAME_SAVE, GLOBAL)
         .Add<Texts>(Data::PREFS_PROMO_CODES, GLOBAL)
         .Add<Shared<GlobalPlayerProfile>>(Data::PREFS_PLAYER_GLOBAL, GLOBAL)
-        .Add<Shared<Wallet>>(EconomicsEngine::PREFS_WALLET, GLOBAL);
+        .Add<Shared<Wallet>>(EconomicsEngine::PREFS_WALLET, GLOBAL)
+        .Add<Shared<GameSettings>>(GameSettings::PREFS_SETTINGS, GLOBAL);
+}
+
+struct AddedByRooms {
+    std::mutex mutex;
+    std::vector<AddKeys> adders;  // in the order added
+};
+
+AddedByRooms& Rooms() {
+    static AddedByRooms rooms;
+    return rooms;
+}
+
+void AddRoomsKeys(StoredKeys& keys) {
+    std::vector<AddKeys> adders;
+    {
+        const std::lock_guard lock(Rooms().mutex);
+        adders = Rooms().adders;
+    }
+    for (const AddKeys add : adders) add(keys);
 }
 
 // The keys under which each sport keeps a record of its own.
@@ -116,6 +139,7 @@ void AddBaseballOwn(StoredKeys& keys) {
 std::shared_ptr<const StoredKeys> Make(GameType sport) {
     auto keys = std::make_shared<StoredKeys>();
     AddShared(*keys);
+    AddRoomsKeys(*keys);
     switch (sport) {
         case GameType::Basketball:
             AddSport<BasketballSeason, BasketballGame, BasketballMinorTeam, BasketballGameDay, BasketballDraftClass,
@@ -139,6 +163,12 @@ std::shared_ptr<const StoredKeys> Make(GameType sport) {
 
 std::shared_ptr<const StoredKeys> Of(GameType sport) {
     return Make(sport);
+}
+
+void AddSharedKeys(AddKeys add) {
+    AddedByRooms& rooms = Rooms();
+    const std::lock_guard lock(rooms.mutex);
+    if (add && std::ranges::find(rooms.adders, add) == rooms.adders.end()) rooms.adders.push_back(add);
 }
 
 }  // namespace torvek::CareerKeys

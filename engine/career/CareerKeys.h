@@ -13,4 +13,11 @@ namespace torvek::CareerKeys {
 
 std::shared_ptr<const StoredKeys> Of(GameType sport);
 
+// Lists the keys that a room above the career keeps in the shared folder, as the online account does, so that their
+// files are read as what they hold, and not taken for damage by a program that knows nothing of that room. Each room
+// adds its own once, before a career opens; every table made after that lists them, in every sport, for the rest of
+// the process. Adding the same function again changes nothing.
+using AddKeys = void (*)(StoredKeys& keys);
+void AddSharedKeys(AddKeys add);
+
 }  // namespace torvek::CareerKeys

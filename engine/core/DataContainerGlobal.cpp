@@ -24,6 +24,10 @@ std::optional<std::vector<GameSaveMetadata>> DataContainer::GetListGameSaves() {
 
 // Only a load as what the key holds finds a save of another type in its place; the store remembers the failure.
 // What the bytes alone show is not loaded again, which would only log the damage once more.
+//
+// Only the files of the keys that the stored keys list are judged, each as what its key holds. Any other file of the
+// folder is no concern of this program's: one of a room that it leaves out, or of a later version, whose classes it
+// may not know. That file is left as it is, neither damaged nor set aside.
 std::vector<std::string> DataContainer::FindDamagedGlobalSaves() {
     IDataSaver& saver = GetDataSaver();
     const std::vector<std::string> damaged = saver.FindDamagedKeys(GLOBAL);
@@ -34,14 +38,22 @@ std::vector<std::string> DataContainer::FindDamagedGlobalSaves() {
     probe(PREFS_LAST_GAME_SAVE, [&] { GetLastGameSaveId(); });
     probe(PREFS_PROMO_CODES, [&] { GetUsedPromoCodes(); });
     probe(PREFS_PLAYER_GLOBAL, [&] { saver.Load<GlobalPlayerProfile>(PREFS_PLAYER_GLOBAL, GLOBAL); });
-    return saver.FindDamagedKeys(GLOBAL);
+
+    std::vector<std::string> judged = saver.FindDamagedKeys(GLOBAL);
+    if (const auto keys = saver.GetStoredKeys()) {
+        std::erase_if(judged, [&](const std::string& key) { return !keys->ListedAs(key, GLOBAL); });
+    }
+    return judged;
 }
 
 void DataContainer::MendGlobalSaves() {
     IDataSaver& saver = GetDataSaver();
-    const bool isListDamaged = std::ranges::count(FindDamagedGlobalSaves(), PREFS_GAME_SAVES) > 0;
-    saver.SetDamagedKeysAside(GLOBAL);
-    if (!isListDamaged) return;
+    const std::vector<std::string> damaged = FindDamagedGlobalSaves();
+    for (const std::string& key : damaged) {
+        saver.CountAsDamaged(key, GLOBAL);  // which keeps its file aside
+        saver.Delete(key, GLOBAL);
+    }
+    if (!ListExtensions::Contains(damaged, PREFS_GAME_SAVES)) return;
 
     const std::vector<std::string> ids = saver.ListSlotIds();
     saver.Save(PREFS_GAME_SAVES, std::vector<GameSaveMetadata>(ids.begin(), ids.end()), GLOBAL);

@@ -30,19 +30,31 @@
 #include "engine/core/GameType.h"
 #include "engine/core/model/GameSettings.h"
 #include "engine/core/model/Season.h"
+#include "engine/core/model/SportsTeam.h"
 #include "engine/core/persistence/DataSaver.h"
+#include "engine/core/persistence/JsonConverter.h"
 #include "engine/core/rules/DraftClassOfYear.h"
 #include "engine/core/util/Require.h"
 #include "engine/football/draft/FootballDraftClass.h"
 #include "engine/football/season/FootballDataContainer.h"
 #include "engine/football/season/FootballSeason.h"
 #include "engine/franchise/wallet/EconomicsEngine.h"
+#include "online/BackendService.h"
+#include "online/DovrinApi.h"
+#include "online/DovrinService.h"
+#include "online/HostedCall.h"
+#include "online/OnlineKeys.h"
+#include "platform/AppSettings.h"
 #include "platform/Clock.h"
 #include "platform/DataFolder.h"
 #include "platform/Entropy.h"
 #include "platform/Log.h"
 #include "platform/MainLoop.h"
 #include "platform/ProcessWide.h"
+#include "platform/SecureRandom.h"
+#include "platform/os/OsServices.h"
+#include "server/StandInServer.h"
+#include "tests/online/LoopbackHttp.h"
 
 namespace torvek {
 namespace {
@@ -57,6 +69,10 @@ constexpr int PLAYOFF_DAYS_PLAYED = 2;
 constexpr int OFFSEASON_WEEK = 3;
 constexpr char SAGA_TOKENS[] = "ST";
 constexpr long SAGA_TOKENS_WON = 1'375;
+constexpr std::uint64_t SERVER_SEED = 7;
+constexpr char FRIEND_TAG[] = "FRIEND1";
+constexpr int FRIENDLY_HOME_SCORE = 101;
+constexpr int FRIENDLY_VISITOR_SCORE = 97;
 
 struct Moment {
     std::string name;
@@ -111,11 +127,68 @@ void ReachOffseason(Autopilot& pilot) {
     pilot.PlayUntil([](const Season& season) { return season.isOffseason && season.offseasonDay == OFFSEASON_WEEK; });
 }
 
+// Another device, with a club of the league as its team, that the coach can play as a friend.
+void AddFriend(const SportsTeam& team) {
+    hosted::LoginRequest login;
+    login.customId = SecureRandom::GenerateId();
+    const std::string ticket = hosted::Send(hosted::LOGIN, login, {}).Wait().sessionTicket;
+    Require(DovrinApi::Login(ticket, FRIEND_TAG).Wait(), "friend's account");
+    DovrinApi::SaveTeam(ticket, JsonConverter::ToJson(team)).Wait();
+}
+
+// On a game day, the coach goes online as the game does when no server is set: on its own stand-in server, over the
+// loopback. He logs in, uploads his club, joins a franchise and its tournament and plays a friend, and the game's
+// screens keep what they read in the shared folder: the identity, the account, the friends and the tournament.
+void ReachOnline(Autopilot& pilot) {
+    ReachRegularSeasonDay(pilot);
+    StandInServer::Options options;
+    options.seed = SERVER_SEED;
+    const StandInServer server(std::move(options));
+    AppSettings::Instance().serverAddress = server.Address();
+    OsServices::Instance().http = std::make_shared<test::LoopbackHttp>();
+
+    const auto& league = Require(BasketballDataContainer::Instance().GetSeason(), "season");
+    const std::string coachTeamId = DataContainer::Instance().getPlayerTeamId();
+    const auto teams = league.Teams();
+    const auto& coachTeam = **std::ranges::find(teams, coachTeamId, [](const auto& team) { return team->id; });
+    const auto& friendTeam = **std::ranges::find_if(teams, [&](const auto& team) { return team->id != coachTeamId; });
+    AddFriend(friendTeam);
+
+    BackendService& backend = BackendService::Instance();
+    backend.Login().Wait();
+    MainLoop::Settle();
+    const std::string ticket = backend.GetSessionId();
+    DovrinService::SaveUserAccount(Require(DovrinApi::Login(ticket, backend.GetGamerTag()).Wait(), "account"));
+    DovrinApi::SaveTeam(ticket, JsonConverter::ToJson(coachTeam)).Wait();
+    DovrinApi::JoinFranchise(ticket, 0).Wait();
+    DovrinService::SaveTournamentInfo(Require(DovrinApi::JoinTournament(ticket).Wait(), "tournament"));
+
+    const auto opponent = Require(DovrinApi::PlayFriendlyGame(ticket, FRIEND_TAG).Wait(), "friend");
+    DovrinApi::OnFriendlyGamePlayed(ticket, FRIEND_TAG, FRIENDLY_HOME_SCORE, FRIENDLY_VISITOR_SCORE).Wait();
+    DovrinService::SaveFriendInHistory(opponent, FRIEND_TAG);
+    DovrinService::SaveUserAccount(Require(DovrinApi::GetUserAccount(ticket).Wait(), "account"));
+
+    // The terms that the online modes ask for, and the leaderboards that he joined, in the settings of the device.
+    GameSettings settings;
+    settings.HasAcceptedTerms = true;
+    settings.HasEnabledLeaderboards = true;
+    DataContainer::Instance().GetDataSaver().Save(GameSettings::PREFS_SETTINGS, settings, false);
+    MainLoop::Settle();
+}
+
 std::vector<Moment> MomentsOf(GameType sport) {
     // Only basketball has a game on screen; the others keep no game in progress, so they stop on a game day.
-    Moment day =
-        sport == GameType::Basketball ? Moment{"game", ReachHalfTime} : Moment{"season", ReachRegularSeasonDay};
-    return {day, {"draft", ReachDraft}, {"playoffs", ReachPlayoffs}, {"offseason", ReachOffseason}};
+    if (sport == GameType::Basketball) {
+        return {{"game", ReachHalfTime},
+                {"draft", ReachDraft},
+                {"playoffs", ReachPlayoffs},
+                {"offseason", ReachOffseason},
+                {"online", ReachOnline}};
+    }
+    return {{"season", ReachRegularSeasonDay},
+            {"draft", ReachDraft},
+            {"playoffs", ReachPlayoffs},
+            {"offseason", ReachOffseason}};
 }
 
 // A saga run would have filled the device's wallet; the careers have no screen to run one.
@@ -160,6 +233,7 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     torvek::Log::SetPrinting(false);
+    torvek::OnlineKeys::Register();
     for (const auto& [name, sport] : sports) {
         for (const auto& moment : torvek::MomentsOf(sport)) {
             const std::filesystem::path folder = out / (name + "-" + moment.name);

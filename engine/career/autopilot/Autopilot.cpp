@@ -73,11 +73,27 @@ std::string RemedyForSlot() {
     return "the game can restore its backup";
 }
 
+// Only the files that the key table lists are judged, each as what it holds, so that a sound file is never called
+// damaged here. One that this user may not read may well be sound: it is said to be so, as a career's file is.
+void RefuseDamagedSharedFiles() {
+    constexpr bool GLOBAL = false;
+    DataContainer& data = DataContainer::Instance();
+    const std::vector<std::string> damaged = data.FindDamagedGlobalSaves();
+    const auto harmOf = [&](const std::string& key) {
+        const bool isForbidden = data.GetDataSaver().IsForbidden(key, GLOBAL);
+        return isForbidden ? CareerDamage::Harm::Forbidden : CareerDamage::Harm::Unreadable;
+    };
+    if (std::ranges::any_of(damaged,
+                            [&](const std::string& key) { return harmOf(key) == CareerDamage::Harm::Forbidden; })) {
+        throw std::runtime_error(Printable("What all careers share cannot be opened (" +
+                                           DescribeDamage(damaged, harmOf) + "). Nothing was changed."));
+    }
+    RefuseDamage(damaged, "What all careers share", "the game sets the damaged files aside when it starts", harmOf);
+}
+
 void OpenLastSlot() {
     DataContainer& data = DataContainer::Instance();
-    RefuseDamage(data.FindDamagedGlobalSaves(), "What all careers share",
-                 "the game sets the damaged files aside when it starts",
-                 [](const std::string&) { return CareerDamage::Harm::Unreadable; });
+    RefuseDamagedSharedFiles();
     const std::string lastSlot = data.GetLastGameSaveId();
     if (lastSlot.empty()) {
         data.AddNewSave();

@@ -7,6 +7,8 @@ namespace torvek {
 // The user's settings, which all careers share.
 class GameSettings : public serial::Record {
 public:
+    static constexpr char PREFS_SETTINGS[] = "PREFS_SETTINGS";  // in the shared folder
+
     SERIAL_RECORD();
 
     bool HasEnabledDailyBonusNotifications = true;

@@ -117,6 +117,7 @@ public:
     // What each key holds, for the search for damage. A save in the slot of a key that they do not list, or of another
     // type than they say, is logged as the fault that it is: the search would take that file for damage.
     void SetStoredKeys(std::shared_ptr<const StoredKeys> keys);
+    std::shared_ptr<const StoredKeys> GetStoredKeys() const;  // null until set
 
     // Takes them out of use. On files, each is kept beside the saves in case it can be repaired.
     void SetDamagedKeysAside(bool useGameId);
@@ -198,7 +199,6 @@ private:
     bool IsDamaged(const Place& place, bool useGameId);
     static bool ReadsToTheEnd(const StoredKeys& keys, const Place& place, bool useGameId, const std::string& type,
                               const std::string& bytes);
-    std::shared_ptr<const StoredKeys> GetStoredKeys() const;
     void CheckStoredType(const Place& place, const Bytes& bytes) const;
     void SetFailedLoad(const Place& place, bool hasFailed);
 

@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/baseball/roster/BaseballBatter.h"
@@ -37,6 +38,9 @@
 #include "engine/football/roster/FootballPlayer.h"
 #include "engine/franchise/stadium/StadiumEngine.h"
 #include "engine/franchise/wallet/EconomicsEngine.h"
+#include "online/BackendService.h"
+#include "online/DovrinService.h"
+#include "online/OnlineKeys.h"
 #include "platform/DataFolder.h"
 #include "platform/serial/Record.h"
 #include "platform/serial/Serial.h"
@@ -49,6 +53,10 @@ using Move = Autopilot::Move;
 namespace fs = std::filesystem;
 
 const fs::path CORPUS = TORVEK_CORPUS_FOLDER;
+
+// The game lists the online account's files of the shared folder before any career opens, and so does every test of
+// this program: a kept career has been online, and each of its files is read as what it holds.
+[[maybe_unused]] const bool ONLINE_KEYS_LISTED = (OnlineKeys::Register(), true);
 
 enum class Moment { Game, Season, Draft, Playoffs, Offseason };
 
@@ -97,6 +105,9 @@ const Kept CAREERS[] = {
     {"basketball-playoffs", GameType::Basketball, Moment::Playoffs,
      "e7351e75-6e63-4c00-8b6a-a2836b91c642", 23, 50, "e7351e75-6e63-4c00-8b6a-a2836b91c642", 415,
      0, "", BASKETBALL_ARTICLE, BASKETBALL_TITLE, 2},
+    {"basketball-online", GameType::Basketball, Moment::Season,
+     "e7351e75-6e63-4c00-8b6a-a2836b91c642", 23, 50, "e7351e75-6e63-4c00-8b6a-a2836b91c642", 93,
+     0, "", BASKETBALL_ARTICLE, BASKETBALL_TITLE, 7},
     {"basketball-offseason", GameType::Basketball, Moment::Offseason,
      "49b0f10e-5a2d-41be-a38b-111be7d3077f", 14, 34, "e7351e75-6e63-4c00-8b6a-a2836b91c642", 0,
      0, "", BASKETBALL_ARTICLE, BASKETBALL_TITLE, 9},
@@ -245,6 +256,47 @@ INSTANTIATE_TEST_SUITE_P(Corpus, SavedCareers, testing::ValuesIn(CAREERS), [](co
     std::ranges::replace(name, '-', '_');
     return name;
 });
+
+// The career that has been online, on the game's stand-in server, keeps the account's files of the shared folder as
+// the game's screens left them, and none of them is taken for damage.
+TEST(SavedOnlineCareer, KeepsWhatTheAccountsFilesHeld) {
+    const Kept& kept = *std::ranges::find(CAREERS, std::string_view("basketball-online"), &Kept::career);
+    const auto pilot = Open(kept);
+    EXPECT_THAT(DataContainer::Instance().FindDamagedGlobalSaves(), testing::IsEmpty());
+
+    const auto profile = BackendService::Instance().GetBackendProfile();
+    ASSERT_TRUE(profile);
+    EXPECT_EQ(profile->Gamertag, "01C9C2B");
+    EXPECT_EQ(profile->CustomId, "2092758f-7ebf-4c63-93d2-b146bafdc202");
+
+    const auto user = DovrinService::GetUserAccount();
+    ASSERT_TRUE(user);
+    EXPECT_EQ(user->Id, "dce783fd-f651-4b96-968c-7f465e09b6ce");
+    EXPECT_EQ(user->gamerTag, "01C9C2B");
+    EXPECT_EQ(user->TeamCity, "Albuquerque");
+    EXPECT_EQ(user->TeamName, "Aviators");
+    EXPECT_TRUE(user->HasTeam);
+    EXPECT_EQ(user->FranchiseId, 0);
+    EXPECT_TRUE(user->isRegisteredForTournament);
+
+    const std::vector<MpDovrinUserHistory> friends = DovrinService::GetFriendsHistory();
+    ASSERT_EQ(friends.size(), 1u);
+    EXPECT_EQ(friends[0].GamerTag, "FRIEND1");
+    EXPECT_EQ(friends[0].GetTeamName(), "The Phoenix Windmills");
+    EXPECT_EQ(friends[0].TeamColor, "#A3DB3B");
+
+    const auto tournament = DovrinService::GetTournamentInfo();
+    ASSERT_TRUE(tournament);
+    EXPECT_EQ(tournament->title, "Franchise Cup, week 2");
+    EXPECT_EQ(tournament->BattlePassMessage, "Week 2: every game counts until Monday");
+    EXPECT_FALSE(tournament->franchisePoints.empty());
+
+    const auto settings =
+        DataContainer::Instance().GetDataSaver().Load<GameSettings>(GameSettings::PREFS_SETTINGS, false);
+    ASSERT_TRUE(settings);
+    EXPECT_TRUE(settings->HasAcceptedTerms);
+    EXPECT_TRUE(settings->HasEnabledLeaderboards);
+}
 
 std::string ReadFile(const fs::path& path) {
     std::ifstream file(path, std::ios::binary);

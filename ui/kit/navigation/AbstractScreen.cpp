@@ -9,11 +9,6 @@
 #include "ui/kit/navigation/ScreenManager.h"
 
 namespace torvek {
-namespace {
-
-constexpr std::string_view PREFS_SETTINGS = "PREFS_SETTINGS";
-
-}  // namespace
 
 void AbstractScreen::Finish(bool shouldEnablePreviousScreen) {
     GoBack(shouldEnablePreviousScreen);
@@ -58,12 +53,12 @@ void AbstractScreen::DisplayKelvarArticle(const std::string& articleId) {
 }
 
 GameSettings AbstractScreen::GetGameSettings() {
-    const auto saved = DataContainer::Instance().DataSaver->Load<GameSettings>(PREFS_SETTINGS, false);
+    const auto saved = DataContainer::Instance().DataSaver->Load<GameSettings>(GameSettings::PREFS_SETTINGS, false);
     return saved ? *saved : GameSettings();
 }
 
 Task<> AbstractScreen::SaveGameSettings(const GameSettings& settings) {
-    return DataContainer::Instance().DataSaver->SaveAsync(PREFS_SETTINGS, settings, false);
+    return DataContainer::Instance().DataSaver->SaveAsync(GameSettings::PREFS_SETTINGS, settings, false);
 }
 
 }  // namespace torvek
