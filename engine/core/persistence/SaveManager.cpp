@@ -61,11 +61,13 @@ bool HoldSameBytes(const fs::path& file, const fs::path& other) {
 
 // A file that the previous backup holds already, byte for byte, is linked from there rather than copied: that copy is
 // on the disk already, and no folder but the backups ever holds it, so that damage to the slot's file cannot reach it.
-// Every other file is copied, and flushed.
+// Every other file is copied, and flushed. A writer's temporary file is no save, and is left out. The one flush of the
+// folder, after the last link and copy and before the rename that makes it the backup, keeps the links too.
 void CopyFiles(const fs::path& from, const fs::path& to, const fs::path& previousCopies) {
     Files::MakeFolder(to);
     std::vector<fs::path> copies;
     for (const fs::path& file : FilesIn(from)) {
+        if (Files::IsTemporary(file)) continue;
         const fs::path copy = to / file.filename();
         const fs::path previousCopy = previousCopies / file.filename();
         std::error_code linkFailure;

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/core/persistence/DataSaver.h"
 #include "engine/core/persistence/StoredKeys.h"
@@ -301,6 +302,23 @@ TEST_F(DataSaverTest, ARestoreRefusesABackupThatIsNoSoundFolderOfItsOwnAndChange
     plantSound(backup);
     store.RestoreSaveFolder();
     EXPECT_THAT(NamesIn(base / "Save_a"), SizeIs(2)) << "a sound backup is restored";
+}
+
+// A writer's temporary file is no save: one of a write under way in this process, or one that an older build left after
+// the slot was tidied. The previous goals are a save, and go with the others.
+TEST_F(DataSaverTest, ABackupLeavesOutTheTemporaryFilesOfWriters) {
+    store.Save("season", 1, true);
+    store.Save("PREFS_PLAYER_GOALS", 1, true);
+    store.Save("PREFS_PLAYER_GOALS", 2, true);
+    for (const std::string& name :
+         {"season.binary." + std::to_string(getpid()) + "-999.tmp", std::string("PREFS_PLAYER_GOALS.binary.tmp")}) {
+        Files::WriteAtomically(base / "Save_a" / name, "half written");
+    }
+    ASSERT_THAT(NamesIn(base / "Save_a"), SizeIs(5));
+
+    store.CopySaveFolder();
+    EXPECT_THAT(NamesIn(base / "Save_a_bck"), UnorderedElementsAre("season.binary", "PREFS_PLAYER_GOALS.binary",
+                                                                   "PREFS_PLAYER_GOALS.binary.tmp.qvlbk"));
 }
 
 TEST_F(DataSaverTest, AMissingSlotDoesNotCostItsBackup) {
