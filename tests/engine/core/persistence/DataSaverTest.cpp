@@ -352,7 +352,7 @@ TEST(MovedDataFolder, NoSaveFoundsAFolderThatHasGoneOrWritesAnywhereAfterIt) {
     const struct {
         const char* what;
         fs::path folder;      // below the data folder
-        bool isReplaced;      // by an empty folder of the same name, as the user or another copy of the game might make
+        bool isReplaced;      // by empty folders of the same names, as the user or another copy of the game might make
         bool isInSlot;        // whether a save of the career or a global one finds the move first
         bool isStartedAgain;  // between the move and the first save
     } MOVES[] = {
@@ -381,7 +381,11 @@ TEST(MovedDataFolder, NoSaveFoundsAFolderThatHasGoneOrWritesAnywhereAfterIt) {
 
         const fs::path place = move.folder.empty() ? data.path : data.path / move.folder;
         fs::rename(place, elsewhere.path / "moved");
-        if (move.isReplaced) Files::MakeFolder(place);
+        for (const char* made : {"KTZ20/Save", "KTZ20/Save_a"}) {
+            if (move.isReplaced && std::string_view(made).starts_with(move.folder.native())) {
+                Files::MakeFolder(data.path / made);
+            }
+        }
         const auto left = Snapshot(data.path);
         const auto moved = Snapshot(elsewhere.path);
         if (move.isStartedAgain) store.Init();
