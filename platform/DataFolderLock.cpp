@@ -108,8 +108,8 @@ bool DataFolderLock::IsInPlace(const fs::path& folder) {
     const auto held =
         std::ranges::find_if(Held().locks, [&](const DataFolderLock* each) { return each->lockedFolder == wanted; });
     if (held == Held().locks.end()) return true;
-    struct stat locked {
-    }, now{};
+    struct stat locked {};
+    struct stat now {};
     if (fstat((*held)->descriptor, &locked) != 0) return false;
     return lstat((wanted / LOCK_FILE).c_str(), &now) == 0 && now.st_dev == locked.st_dev && now.st_ino == locked.st_ino;
 }
