@@ -229,8 +229,8 @@ void SaveManager::MarkUnreadable(std::string_view fileName, std::string_view fol
 }
 
 void SaveManager::CopyFolder(std::string_view sourceDirName, std::string_view destDirName) {
+    // A backup takes the place of whatever stands at its path, so only the slot must be where it was.
     RequireInPlace(DetermineSavePath(sourceDirName));
-    RequireInPlace(DetermineSavePath(destDirName));
     const fs::path source = OpenFolder(sourceDirName);
     const fs::path destination = OpenFolder(destDirName);
     if (!fs::exists(source)) {
@@ -249,11 +249,9 @@ void SaveManager::CopyFolder(std::string_view sourceDirName, std::string_view de
         throw;
     }
     knownFolders.erase(destination);
-    NoteFolders(destination);
 }
 
 void SaveManager::RestoreFolder(std::string_view source, std::string_view destination) {
-    RequireInPlace(DetermineSavePath(source));
     RequireInPlace(DetermineSavePath(destination));
     const fs::path backup = OpenFolder(source);
     const fs::path slot = OpenFolder(destination);

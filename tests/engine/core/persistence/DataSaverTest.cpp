@@ -327,6 +327,17 @@ TEST_F(DataSaverTest, ABackupLeavesOutTheTemporaryFilesOfWriters) {
                                                                    "PREFS_PLAYER_GOALS.binary.tmp.qvlbk"));
 }
 
+// Only the slot must stay where it was: a backup is made anew in the place of whatever stands there.
+TEST_F(DataSaverTest, ABackupThatMovedAwayIsMadeAgain) {
+    store.Save("season", 1, true);
+    store.CopySaveFolder();
+    fs::rename(base / "Save_a_bck", base / "kept");
+    store.Save("season", 2, true);
+    store.CopySaveFolder();
+    EXPECT_EQ(NumberIn("Save_a_bck/season.binary"), 2);
+    EXPECT_EQ(NumberIn("kept/season.binary"), 1);
+}
+
 TEST_F(DataSaverTest, AMissingSlotDoesNotCostItsBackup) {
     Plant("Save_a_bck/season.binary", 1);
     store.CopySaveFolder();
