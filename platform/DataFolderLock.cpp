@@ -1,12 +1,16 @@
 #include "platform/DataFolderLock.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <mutex>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/Files.h"
@@ -35,9 +39,25 @@ bool CanWriteIn(const fs::path& folder) {
     throw DataFolderLock::Refused(reason);
 }
 
+// The locks that the process holds. They outlive a ResetProcess, and so does this, which is never destroyed.
+struct HeldLocks {
+    std::mutex mutex;
+    std::vector<const DataFolderLock*> locks;
+};
+
+HeldLocks& Held() {
+    static auto* held = new HeldLocks;
+    return *held;
+}
+
+fs::path Normal(const fs::path& folder) {
+    const fs::path normal = fs::absolute(folder).lexically_normal();
+    return normal.has_filename() ? normal : normal.parent_path();
+}
+
 }  // namespace
 
-DataFolderLock::DataFolderLock(const fs::path& folder) {
+DataFolderLock::DataFolderLock(const fs::path& folder) : lockedFolder(Normal(folder)) {
     try {
         Files::MakeFolder(folder);
     } catch (const fs::filesystem_error& error) {
@@ -69,10 +89,29 @@ DataFolderLock::DataFolderLock(const fs::path& folder) {
         close(descriptor);
         Refuse("Cannot write in", folder, folder, kept ? kept.value() : errno);
     }
+    const std::lock_guard lock(Held().mutex);
+    Held().locks.push_back(this);
 }
 
 DataFolderLock::~DataFolderLock() {
+    {
+        const std::lock_guard lock(Held().mutex);
+        std::erase(Held().locks, this);
+    }
     close(descriptor);
+}
+
+// The lock's file, held open, is the one at the folder's path only while the folder is where it was.
+bool DataFolderLock::IsInPlace(const fs::path& folder) {
+    const fs::path wanted = Normal(folder);
+    const std::lock_guard lock(Held().mutex);
+    const auto held =
+        std::ranges::find_if(Held().locks, [&](const DataFolderLock* each) { return each->lockedFolder == wanted; });
+    if (held == Held().locks.end()) return true;
+    struct stat locked {};
+    struct stat now {};
+    if (fstat((*held)->descriptor, &locked) != 0) return false;
+    return lstat((wanted / LOCK_FILE).c_str(), &now) == 0 && now.st_dev == locked.st_dev && now.st_ino == locked.st_ino;
 }
 
 }  // namespace torvek

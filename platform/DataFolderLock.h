@@ -35,7 +35,13 @@ public:
     DataFolderLock(const DataFolderLock&) = delete;
     DataFolderLock& operator=(const DataFolderLock&) = delete;
 
+    // False once a folder that this process has locked is no longer where it was locked: moved or removed, with another
+    // folder, or none, at its path. What is written there then is under no lock. True for a folder that it holds no
+    // lock of.
+    static bool IsInPlace(const std::filesystem::path& folder);
+
 private:
+    std::filesystem::path lockedFolder;
     int descriptor = -1;
 };
 

@@ -132,11 +132,14 @@ Loan::Loan() : lender(&thisThread) {
     ChangeHands();
 }
 
-// Untaken, the dice go back to the lender, which may draw again once it sees them.
+// Untaken, the dice go back to the lender, which may draw again once it sees them. Whatever awaits the career at home
+// goes on then, as it does at the end of a borrow: a job dropped before it ran must not keep it waiting for ever.
 Loan::~Loan() {
     if (isTaken) return;
     const void* expected = &onLoan;
-    if (ProcessWide<Career>().holder.compare_exchange_strong(expected, lender)) ChangeHands();
+    if (!ProcessWide<Career>().holder.compare_exchange_strong(expected, lender)) return;
+    ChangeHands();
+    if (lender == MainThread()) MainLoop::Post(detail::WakeCareerWaiters);
 }
 
 Borrow::Borrow(Loan& loan) : lender(loan.lender) {

@@ -210,11 +210,15 @@ void WriteAllAtomically(const std::vector<std::pair<Path, std::string_view>>& fi
     for (const Path& folder : folders) Flush(folder);
 }
 
+bool IsTemporary(const Path& file) {
+    return file.filename().native().ends_with(TEMPORARY_ENDING);
+}
+
 void DiscardLeftovers(const Path& folder) {
     std::error_code missing;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder, missing)) {
         const std::string name = entry.path().filename();
-        if (!name.ends_with(TEMPORARY_ENDING) || !IsLeftover(name)) continue;
+        if (!IsTemporary(entry.path()) || !IsLeftover(name)) continue;
         std::error_code ignored;
         if (entry.is_regular_file(ignored)) Discard(entry.path());
     }

@@ -33,6 +33,10 @@ void WriteAtomically(const Path& file, std::string_view content);
 // (but a rename that fails half way leaves those before it in place).
 void WriteAllAtomically(const std::vector<std::pair<Path, std::string_view>>& files);
 
+// Whether the file's name is one that WriteAtomically, of this build or an older one, gives the file that it writes
+// before the rename: such a file holds no save yet, or no longer does.
+bool IsTemporary(const Path& file);
+
 // Removes the temporary files in `folder` that writers have left, killed before their rename: those of an older build,
 // which name no writer, and those whose writing process is gone. A live writer's, this process's included, may be
 // under way and stays.

@@ -66,5 +66,20 @@ TEST(CareerLoan, WorkThatAwaitsTheCareerGoesOnWhenNoWorkerHoldsItAndBeforeWhatAw
     EXPECT_NO_THROW(Entropy::Next());
 }
 
+// The job that took the loan is dropped before any worker ran it, as when the pool cannot take it.
+TEST(CareerLoan, ALoanDroppedUntakenSendsHomeWhatAwaitsTheCareer) {
+    MainLoop::Job discarded = [loan = std::make_shared<Entropy::Loan>()] { const Entropy::Borrow dice(*loan); };
+    Notes notes;
+    const Task<> reply = NoteWhenHome("reply", &notes);
+    MainLoop::RunPending();
+    EXPECT_FALSE(reply.IsDone());
+
+    discarded = nullptr;
+    EXPECT_NO_THROW(Entropy::Next());
+    MainLoop::RunPending();
+    EXPECT_TRUE(reply.IsDone());
+    EXPECT_THAT(notes, ElementsAre("reply"));
+}
+
 }  // namespace
 }  // namespace torvek

@@ -14,10 +14,18 @@ namespace torvek {
 namespace {
 
 // One save is many writes, and a live game saves all the time.
-void WarnOfFailedSave() {
-    const std::string warning = TranslationService::Instance().GetString("save_failed");
+void WarnOnce(const char* name) {
+    const std::string warning = TranslationService::Instance().GetString(name);
     ToastService& toasts = ToastService::Instance();
     if (!ListExtensions::Contains(toasts.Waiting(), warning)) toasts.Toast(warning);
+}
+
+void WarnOfFailedSave() {
+    WarnOnce("save_failed");
+}
+
+void WarnOfGoneFolder() {
+    WarnOnce("save_folder_gone");
 }
 
 }  // namespace
@@ -27,6 +35,7 @@ Game::Game(std::string_view firstScene) : window([this](std::string_view scene) 
     InstallDesktopServices();
     InstallQtHttpClient();
     DataSaver::OnWriteFailed(WarnOfFailedSave);
+    DataSaver::OnFolderGone(WarnOfGoneFolder);
     Screens().DisplayScene(firstScene);
     Window().show();
 }

@@ -21,16 +21,35 @@ struct Disk {
 
 struct WriteFailureListener {
     std::function<void()> notify;
+    std::function<void()> notifyGone;
 };
+
+void Notify(std::function<void()> WriteFailureListener::*listener) {
+    MainLoop::Post([listener] {
+        if (const auto& notify = ProcessWide<WriteFailureListener>().*listener) notify();
+    });
+}
 
 template <class Work>
 void ReportingFailure(Work write) {
     try {
         write();
+    } catch (const SaveManager::FolderGone&) {
+        Notify(&WriteFailureListener::notifyGone);
+        throw;
     } catch (const std::exception&) {
-        MainLoop::Post([] {
-            if (const auto& notify = ProcessWide<WriteFailureListener>().notify) notify();
-        });
+        Notify(&WriteFailureListener::notify);
+        throw;
+    }
+}
+
+// A deletion that fails is told only when the folder has gone, as no save can follow it then either.
+template <class Work>
+void ReportingGone(Work deletion) {
+    try {
+        deletion();
+    } catch (const SaveManager::FolderGone&) {
+        Notify(&WriteFailureListener::notifyGone);
         throw;
     }
 }
@@ -45,6 +64,10 @@ void RunInTurn(Work work) {
 
 void DataSaver::OnWriteFailed(std::function<void()> listener) {
     ProcessWide<WriteFailureListener>().notify = std::move(listener);
+}
+
+void DataSaver::OnFolderGone(std::function<void()> listener) {
+    ProcessWide<WriteFailureListener>().notifyGone = std::move(listener);
 }
 
 void DataSaver::Init() {
@@ -69,7 +92,7 @@ void DataSaver::RestoreSaveFolder() {
 
 void DataSaver::Write(Place place, Bytes bytes) {
     RunInTurn([&](SaveManager& files) {
-        if (!bytes) return files.Delete(place.key, place.folder);
+        if (!bytes) return ReportingGone([&] { files.Delete(place.key, place.folder); });
         ReportingFailure([&] { files.Save(*bytes, place.key, place.folder); });
     });
 }
@@ -82,7 +105,7 @@ void DataSaver::WriteAll(std::vector<std::pair<Place, Bytes>> writes) {
             if (bytes) {
                 saves.push_back({.bytes = *bytes, .fileName = place.key, .foldername = place.folder});
             } else {
-                files.Delete(place.key, place.folder);
+                ReportingGone([&] { files.Delete(place.key, place.folder); });
             }
         }
         ReportingFailure([&] { files.SaveAll(saves); });
@@ -92,7 +115,7 @@ void DataSaver::WriteAll(std::vector<std::pair<Place, Bytes>> writes) {
 Task<> DataSaver::WriteAsync(Place place, Bytes bytes) {
     Disk& disk = ProcessWide<Disk>();
     return disk.queue.RunAsync([&files = disk.files, place = std::move(place), bytes = std::move(bytes)] {
-        if (!bytes) return files.Delete(place.key, place.folder);
+        if (!bytes) return ReportingGone([&] { files.Delete(place.key, place.folder); });
         try {
             files.Save(*bytes, place.key, place.folder);
         } catch (const std::exception& firstFailure) {

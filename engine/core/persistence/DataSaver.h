@@ -11,6 +11,8 @@ class DataSaver final : public IDataSaver {
 public:
     // So that the user can be told, whoever asked for the write. It is called on the main thread.
     static void OnWriteFailed(std::function<void()> listener);
+    // Instead of that, when the folder of the saves has moved or gone while the game ran: nothing is saved any more.
+    static void OnFolderGone(std::function<void()> listener);
 
     void Init() override;
     void DeleteAll() override;

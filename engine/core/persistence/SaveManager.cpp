@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 #include <sys/stat.h>
 
+#include "platform/DataFolderLock.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 
@@ -61,11 +62,13 @@ bool HoldSameBytes(const fs::path& file, const fs::path& other) {
 
 // A file that the previous backup holds already, byte for byte, is linked from there rather than copied: that copy is
 // on the disk already, and no folder but the backups ever holds it, so that damage to the slot's file cannot reach it.
-// Every other file is copied, and flushed.
+// Every other file is copied, and flushed. A writer's temporary file is no save, and is left out. The one flush of the
+// folder, after the last link and copy and before the rename that makes it the backup, keeps the links too.
 void CopyFiles(const fs::path& from, const fs::path& to, const fs::path& previousCopies) {
     Files::MakeFolder(to);
     std::vector<fs::path> copies;
     for (const fs::path& file : FilesIn(from)) {
+        if (Files::IsTemporary(file)) continue;
         const fs::path copy = to / file.filename();
         const fs::path previousCopy = previousCopies / file.filename();
         std::error_code linkFailure;
@@ -95,10 +98,55 @@ std::optional<SaveManager::Identity> SaveManager::IdentityOf(const fs::path& fil
     };
 }
 
-void SaveManager::Init(const fs::path& dataFolder) {
-    baseFolder = dataFolder / BASE_FOLDER_NAME;
+std::optional<SaveManager::FolderIdentity> SaveManager::FolderIdentityOf(const fs::path& folder) {
+    struct stat status {};
+    if (stat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) return std::nullopt;
+    return FolderIdentity{.device = status.st_dev, .inode = status.st_ino};
+}
+
+void SaveManager::Init(const fs::path& folder) {
+    if (folder != dataFolder) {
+        knownFolders.clear();
+        goneFolder.reset();
+    }
+    dataFolder = folder;
+    baseFolder = folder / BASE_FOLDER_NAME;
     tidiedFolders.clear();
     writtenFiles.clear();
+    // A start takes the folders as they are, as a new process would; but one that has gone stays gone, and the data
+    // folder must be the one that the lock holds, wherever that lock was taken.
+    for (auto& [known, identity] : knownFolders) {
+        if (const auto now = FolderIdentityOf(known)) identity = *now;
+    }
+    if (const auto now = FolderIdentityOf(dataFolder)) knownFolders.emplace(dataFolder, *now);
+}
+
+void SaveManager::RequireInPlace(const fs::path& folder) {
+    if (goneFolder) throw FolderGone(*goneFolder);
+    const auto refuse = [&](const fs::path& gone) {
+        goneFolder =
+            fmt::format("The career cannot be saved where it was: {}/ has moved or is gone, so nothing more is saved",
+                        gone.native());
+        Log::Write(Log::Kind::Error, *goneFolder);
+        throw FolderGone(*goneFolder);
+    };
+    if (!DataFolderLock::IsInPlace(dataFolder)) refuse(dataFolder);
+    for (const fs::path& each : {dataFolder, baseFolder, folder}) {
+        const auto known = knownFolders.find(each);
+        const std::optional<FolderIdentity> now = FolderIdentityOf(each);
+        if (known == knownFolders.end()) {
+            if (now) knownFolders.emplace(each, *now);
+        } else if (now != known->second) {
+            refuse(each);
+        }
+    }
+}
+
+void SaveManager::NoteFolders(const fs::path& folder) {
+    for (const fs::path& each : {dataFolder, baseFolder, folder}) {
+        if (knownFolders.contains(each)) continue;
+        if (const auto now = FolderIdentityOf(each)) knownFolders.emplace(each, *now);
+    }
 }
 
 fs::path SaveManager::DetermineSavePath(std::string_view foldername) const {
@@ -114,6 +162,10 @@ void SaveManager::Save(std::string_view bytes, std::string_view fileName, std::s
 }
 
 void SaveManager::SaveAll(const std::vector<Saved>& saves) {
+    std::set<fs::path> folders;
+    for (const Saved& save : saves) folders.insert(DetermineSavePath(save.foldername));
+    for (const fs::path& folder : folders) RequireInPlace(folder);
+
     std::vector<std::pair<fs::path, std::string_view>> writes;
     for (const Saved& save : saves) {
         const fs::path file = Locate(save.fileName, save.foldername);
@@ -132,6 +184,7 @@ void SaveManager::SaveAll(const std::vector<Saved>& saves) {
         Files::WriteAllAtomically(writes);
     }
     for (const auto& [file, bytes] : writes) RememberWritten(file, bytes);
+    for (const fs::path& folder : folders) NoteFolders(folder);
 }
 
 std::optional<std::string> SaveManager::Load(std::string_view fileName, std::string_view foldername) {
@@ -141,6 +194,7 @@ std::optional<std::string> SaveManager::Load(std::string_view fileName, std::str
 }
 
 void SaveManager::Delete(std::string_view fileName, std::string_view foldername) {
+    RequireInPlace(DetermineSavePath(foldername));
     const fs::path file = Locate(fileName, foldername);
     KeepAsideIfUnreadable(file);
     writtenFiles.erase(file);
@@ -148,6 +202,7 @@ void SaveManager::Delete(std::string_view fileName, std::string_view foldername)
 }
 
 void SaveManager::DeleteAll(std::string_view foldername) {
+    RequireInPlace(DetermineSavePath(foldername));
     const fs::path folder = OpenFolder(foldername);
     ForgetWritten(folder);
     for (const fs::path& file : FilesIn(folder)) fs::remove(file);
@@ -174,6 +229,8 @@ void SaveManager::MarkUnreadable(std::string_view fileName, std::string_view fol
 }
 
 void SaveManager::CopyFolder(std::string_view sourceDirName, std::string_view destDirName) {
+    // A backup takes the place of whatever stands at its path, so only the slot must be where it was.
+    RequireInPlace(DetermineSavePath(sourceDirName));
     const fs::path source = OpenFolder(sourceDirName);
     const fs::path destination = OpenFolder(destDirName);
     if (!fs::exists(source)) {
@@ -191,9 +248,11 @@ void SaveManager::CopyFolder(std::string_view sourceDirName, std::string_view de
         fs::remove_all(copy, ignored);  // on a full disk, the saves themselves need the space
         throw;
     }
+    knownFolders.erase(destination);
 }
 
 void SaveManager::RestoreFolder(std::string_view source, std::string_view destination) {
+    RequireInPlace(DetermineSavePath(destination));
     const fs::path backup = OpenFolder(source);
     const fs::path slot = OpenFolder(destination);
     Log::Write(Log::Kind::Warning, fmt::format("Restoring backup {}/ to {}/", backup.native(), slot.native()));
@@ -209,6 +268,9 @@ void SaveManager::RestoreFolder(std::string_view source, std::string_view destin
     ForgetWritten(slot);
     ForgetWritten(backup);
     Files::ReplaceFolder(slot, backup);
+    knownFolders.erase(backup);  // used up: the next backup is made anew
+    knownFolders.erase(slot);
+    NoteFolders(slot);
 }
 
 fs::path SaveManager::OpenFolder(std::string_view foldername) const {

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,15 @@ namespace torvek {
 // `fileName` is a key, `foldername` the name of a slot's, a backup's or the global folder. Used by one thread only.
 class SaveManager {
 public:
+    // A folder that this object has found or made is no longer where it was, or another one stands in its place: the
+    // data folder was moved while the game ran, say. Whatever was written there would found a career anew, beside none
+    // of its files and under no lock, so from then on nothing is written, deleted or replaced at all.
+    struct FolderGone : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+
+    // Called again on the same folder, as each start of the engine does, it takes the folders as they are then, but a
+    // folder that has gone since it was found stays gone.
     void Init(const std::filesystem::path& dataFolder);
 
     std::filesystem::path DetermineSavePath(std::string_view foldername) const;
@@ -53,6 +63,20 @@ private:
 
     void KeepAsideIfUnreadable(const std::filesystem::path& file);
 
+    // A folder is told by its device and inode, which a rename of it, or of any folder above it, takes from its path.
+    struct FolderIdentity {
+        dev_t device = 0;
+        ino_t inode = 0;
+        bool operator==(const FolderIdentity&) const = default;
+    };
+    static std::optional<FolderIdentity> FolderIdentityOf(const std::filesystem::path& folder);
+    // Throws FolderGone unless the data folder is still the one that this process has locked, if it has, and unless
+    // the data folder, the one of the saves and `folder` are each the one that this object found at its path, where it
+    // has found one. Only a folder that it never found may be made.
+    void RequireInPlace(const std::filesystem::path& folder);
+    // Notes the folders that are there now and were not before, as they are when this object has made them.
+    void NoteFolders(const std::filesystem::path& folder);
+
     // A save of the bytes that this object last wrote to a file, which is still the one that it wrote, changes nothing.
     // Whatever changes a file changes one of these: a rename in its place brings another inode, and a write in place
     // its times.
@@ -73,7 +97,10 @@ private:
     void RememberWritten(const std::filesystem::path& file, std::string_view bytes);
     void ForgetWritten(const std::filesystem::path& folder);
 
+    std::filesystem::path dataFolder;
     std::filesystem::path baseFolder;
+    std::map<std::filesystem::path, FolderIdentity> knownFolders;
+    std::optional<std::string> goneFolder;  // why nothing is written any more
     std::map<std::filesystem::path, Written> writtenFiles;
     std::set<std::filesystem::path> unreadableFiles;
     mutable std::set<std::filesystem::path> tidiedFolders;  // of temporary files that killed writers left

@@ -181,6 +181,31 @@ TEST_F(Damage, AFullDiskIsReportedAndTheLastSaveStays) {
         "restart \n tap Continue \n expect Day 24 \n tap PlayButton \n tap SkipGame \n tap Continue \n expect Day 25");
 }
 
+// Moved away while the game runs, the data folder is told of, made nowhere again and left as it was; put back, it plays
+// on from its last save.
+TEST_F(Damage, ADataFolderMovedAwayWhileTheGameRunsIsToldOfAndWrittenNowhere) {
+    const test::TemporaryFolder elsewhere;
+    const fs::path moved = elsewhere.path / "moved";
+    const auto filesIn = [](const fs::path& top) {
+        std::map<fs::path, std::string> files;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(top)) {
+            if (entry.is_regular_file()) files.emplace(fs::relative(entry.path(), top), Files::Read(entry.path()));
+        }
+        return files;
+    };
+    fs::rename(folder.path, moved);
+    const auto before = filesIn(moved);
+
+    game.Run("tap PlayButton \n wait 1000 \n expect cannot be saved where it was \n tap SkipGame");
+    EXPECT_FALSE(game.Shows("could not save"));
+    EXPECT_FALSE(fs::exists(folder.path));
+    EXPECT_EQ(filesIn(moved), before);
+
+    game.Restart([&] { fs::rename(moved, folder.path); });
+    EXPECT_THAT(test::TakeLoggedErrors(), testing::Contains(testing::HasSubstr("cannot be saved where it was")));
+    game.Run("tap Continue \n expect Day 24 \n tap PlayButton \n tap SkipGame \n tap Continue \n expect Day 25");
+}
+
 TEST_F(Damage, AReadOnlyFolderIsReportedAndTheCareerStillOpensAndGoesOnOnceWritable) {
     {
         const ReadOnlyFolder readOnly(folder.path);

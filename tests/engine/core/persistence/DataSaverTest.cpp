@@ -1,15 +1,20 @@
 #include <csignal>
 #include <functional>
+#include <map>
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/core/persistence/DataSaver.h"
+#include "engine/core/persistence/SaveManager.h"
 #include "engine/core/persistence/StoredKeys.h"
 #include "platform/DataFolder.h"
+#include "platform/DataFolderLock.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
+#include "platform/MainLoop.h"
 #include "platform/ProcessWide.h"
 #include "tests/support/Fixtures.h"
 
@@ -17,6 +22,8 @@ namespace torvek {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::Contains;
+using testing::HasSubstr;
 using testing::SizeIs;
 using testing::UnorderedElementsAre;
 
@@ -303,10 +310,114 @@ TEST_F(DataSaverTest, ARestoreRefusesABackupThatIsNoSoundFolderOfItsOwnAndChange
     EXPECT_THAT(NamesIn(base / "Save_a"), SizeIs(2)) << "a sound backup is restored";
 }
 
+// A writer's temporary file is no save: one of a write under way in this process, or one that an older build left after
+// the slot was tidied. The previous goals are a save, and go with the others.
+TEST_F(DataSaverTest, ABackupLeavesOutTheTemporaryFilesOfWriters) {
+    store.Save("season", 1, true);
+    store.Save("PREFS_PLAYER_GOALS", 1, true);
+    store.Save("PREFS_PLAYER_GOALS", 2, true);
+    for (const std::string& name :
+         {"season.binary." + std::to_string(getpid()) + "-999.tmp", std::string("PREFS_PLAYER_GOALS.binary.tmp")}) {
+        Files::WriteAtomically(base / "Save_a" / name, "half written");
+    }
+    ASSERT_THAT(NamesIn(base / "Save_a"), SizeIs(5));
+
+    store.CopySaveFolder();
+    EXPECT_THAT(NamesIn(base / "Save_a_bck"), UnorderedElementsAre("season.binary", "PREFS_PLAYER_GOALS.binary",
+                                                                   "PREFS_PLAYER_GOALS.binary.tmp.qvlbk"));
+}
+
+// Only the slot must stay where it was: a backup is made anew in the place of whatever stands there.
+TEST_F(DataSaverTest, ABackupThatMovedAwayIsMadeAgain) {
+    store.Save("season", 1, true);
+    store.CopySaveFolder();
+    fs::rename(base / "Save_a_bck", base / "kept");
+    store.Save("season", 2, true);
+    store.CopySaveFolder();
+    EXPECT_EQ(NumberIn("Save_a_bck/season.binary"), 2);
+    EXPECT_EQ(NumberIn("kept/season.binary"), 1);
+}
+
 TEST_F(DataSaverTest, AMissingSlotDoesNotCostItsBackup) {
     Plant("Save_a_bck/season.binary", 1);
     store.CopySaveFolder();
     EXPECT_EQ(NumberIn("Save_a_bck/season.binary"), 1);
+}
+
+// Every folder and file below `folder`, with what each file holds.
+std::map<std::string, std::string> Snapshot(const fs::path& folder) {
+    std::map<std::string, std::string> found;
+    std::error_code missing;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder, missing)) {
+        found[fs::relative(entry.path(), folder)] = entry.is_regular_file() ? Files::Read(entry.path()) : "folder";
+    }
+    return found;
+}
+
+// A folder of the saves that moves away while the game runs is not made again where it was, which would found the
+// career anew there, beside none of its files and under no lock: from then on nothing is written anywhere, however
+// the store is asked, and the user is told. A start of the engine between the move and the next save, as a return to
+// the main menu makes, forgets none of it; nor does a folder that someone makes in the lock's place.
+TEST(MovedDataFolder, NoSaveFoundsAFolderThatHasGoneOrWritesAnywhereAfterIt) {
+    using Numbers = std::vector<std::pair<std::string, int>>;
+    const struct {
+        const char* what;
+        fs::path folder;      // below the data folder
+        bool isReplaced;      // by empty folders of the same names, as the user or another copy of the game might make
+        bool isInSlot;        // whether a save of the career or a global one finds the move first
+        bool isStartedAgain;  // between the move and the first save
+    } MOVES[] = {
+        {"the data folder", "", false, true, true},
+        {"the data folder, made again", "", true, false, true},
+        {"the folder of the saves", "KTZ20", false, true, true},
+        {"the career's folder, made again", "KTZ20/Save_a", true, true, false},
+        {"the global folder", "KTZ20/Save", false, false, false},
+    };
+    for (const auto& move : MOVES) {
+        SCOPED_TRACE(move.what);
+        const test::TemporaryFolder data, elsewhere;
+        ResetProcess();
+        DataFolder::Set(data.path);
+        const DataFolderLock lock(data.path);
+        int gone = 0, failed = 0;
+        DataSaver::OnFolderGone([&] { ++gone; });
+        DataSaver::OnWriteFailed([&] { ++failed; });
+        DataSaver store;
+        store.Init();
+        store.SetCurrentGameId("a");
+        store.Save("season", 1, true);
+        store.Save("settings", 1, false);
+        store.CopySaveFolder();
+        store.Init();
+
+        const fs::path place = move.folder.empty() ? data.path : data.path / move.folder;
+        fs::rename(place, elsewhere.path / "moved");
+        for (const char* made : {"KTZ20/Save", "KTZ20/Save_a"}) {
+            if (move.isReplaced && std::string_view(made).starts_with(move.folder.native())) {
+                Files::MakeFolder(data.path / made);
+            }
+        }
+        const auto left = Snapshot(data.path);
+        const auto moved = Snapshot(elsewhere.path);
+        if (move.isStartedAgain) store.Init();
+
+        EXPECT_THROW(store.Save("first", 2, move.isInSlot), SaveManager::FolderGone);
+        EXPECT_THROW(store.Save("season", 2, true), SaveManager::FolderGone) << "nor anything after it";
+        EXPECT_THROW(store.SaveEach(Numbers{{"day1", 2}, {"day2", 2}}, true), SaveManager::FolderGone);
+        EXPECT_THROW(store.SaveAsync("settings", 2, false).Wait(), SaveManager::FolderGone);
+        EXPECT_THROW(store.Delete("season", true), SaveManager::FolderGone);
+        EXPECT_THROW(store.CopySaveFolder(), SaveManager::FolderGone);
+        EXPECT_THROW(store.RestoreSaveFolder(), std::runtime_error);
+        store.Init();
+        EXPECT_THROW(DataSaver().Save("settings", 3, false), SaveManager::FolderGone) << "after a new start";
+
+        EXPECT_EQ(Snapshot(data.path), left);
+        EXPECT_EQ(Snapshot(elsewhere.path), moved);
+        MainLoop::RunPending();
+        EXPECT_GE(gone, 1);
+        EXPECT_EQ(failed, 0);
+        EXPECT_THAT(test::TakeLoggedErrors(), Contains(HasSubstr("cannot be saved where it was")));
+    }
 }
 
 }  // namespace
