@@ -41,6 +41,7 @@ void ServerSettings::Validate() const {
     Require(maxConnections > 0 && connectionsFromAnAddress > 0 && requestHeadSeconds > 0 && idleSeconds > 0 &&
                 silenceSeconds > 0,
             "maxConnections, connectionsFromAnAddress and the connections' times must be above 0");
+    Require(bodyMegabytesHeld > 0, "bodyMegabytesHeld must be above 0");
     Require(filesOfAnAccount > 0 && uploadMegabytesOfAnAccount > 0,
             "filesOfAnAccount and uploadMegabytesOfAnAccount must be above 0");
     for (const EnergyRule& rule : {accountsFromAnAddress, newsletterFromAnAddress}) {
@@ -71,6 +72,7 @@ void ServerSettings::Fields(serial::Visitor& field) {
     field("requestHeadSeconds", requestHeadSeconds);
     field("idleSeconds", idleSeconds);
     field("silenceSeconds", silenceSeconds);
+    field("bodyMegabytesHeld", bodyMegabytesHeld);
     field("trustedProxies", trustedProxies);
     field("filesOfAnAccount", filesOfAnAccount);
     field("uploadMegabytesOfAnAccount", uploadMegabytesOfAnAccount);
