@@ -86,6 +86,7 @@ void Connection::AwaitRequest() {
     step = Step::Awaiting;
     since = Steady::now();
     if (buffer.size() > 0) return ReadHead();  // sent behind the last one
+    buffer.shrink_to_fit();                    // a connection that waits holds next to nothing
     if (!isFirst) host.BecameIdle(*this);
     Watch();
     socket.async_wait(asio::ip::tcp::socket::wait_read, [self = shared_from_this()](error_code error) {
@@ -188,6 +189,9 @@ void Connection::OnVerdict(Verdict verdict) {
 }
 
 void Connection::ReadBody() {
+    // A stop or a deadline that came while no read was waiting to be cut short.
+    if (isStopping) return Serve(Cut::Stopping);
+    if (hasTimedOut) return Serve(Cut::TooSlow);
     http::async_read_some(socket, buffer, *parser, [self = shared_from_this()](error_code error, std::size_t bytes) {
         self->OnBody(error, bytes);
     });
@@ -199,8 +203,8 @@ void Connection::OnBody(error_code error, std::size_t bytes) {
         bodyBytes += bytes;
         lastBytes = Steady::now();
     }
-    if (hasTimedOut) return Serve(Cut::TooSlow);
     if (error && isStopping) return Serve(Cut::Stopping);
+    if (hasTimedOut) return Serve(Cut::TooSlow);
     if (error == http::error::body_limit) return Serve(Cut::TooLarge);
     if (error) return Serve(Cut::Broken);
     if (!parser->is_done()) return ReadBody();
@@ -257,6 +261,8 @@ void Connection::OnWritten(error_code error, bool keepAlive, bool linger) {
     if (error) return Close();
     ++served;
     reserve = BodyMemory::Reserve();
+    request = Request();
+    std::string().swap(outgoing);
     if (linger) return Linger();
     if (!keepAlive) return Close();
     isFirst = false;

@@ -72,8 +72,8 @@ struct Listener::Running final : ConnectionHost {
           keptCalls(std::move(givenCalls)),
           bodies(given.bodyBytesHeld, UNCOUNTED_BODY),
           pool(std::max<std::size_t>(given.workers, 1)),
-          acceptor(io),
-          retry(io),
+          acceptor(asio::make_strand(io)),  // its strand takes the accepting, one at a time
+          retry(acceptor.get_executor()),
           guard(asio::make_work_guard(io)) {
         const std::size_t files = RaisedFileLimit();
         mostOpen = std::max<std::size_t>(
@@ -223,7 +223,7 @@ struct Listener::Running final : ConnectionHost {
             }
             if (isStopping && open.empty()) allEnded.notify_all();
         }
-        if (mayAccept) Accept();
+        if (mayAccept) asio::post(acceptor.get_executor(), [this] { Accept(); });
     }
 
     bool IsPressed() const override { return isPressed; }
@@ -233,7 +233,7 @@ struct Listener::Running final : ConnectionHost {
             std::unique_lock hold(lock);
             if (isStopping) return;
             isStopping = true;
-            asio::post(io, [this] {
+            asio::post(acceptor.get_executor(), [this] {
                 error_code ignored;
                 acceptor.close(ignored);
                 retry.cancel();
