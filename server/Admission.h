@@ -26,7 +26,8 @@ using Verdict = std::variant<Admitted, Reply>;
 // Why a body was not read whole, to be answered in its place.
 enum class Cut { None, Busy, TooSlow, TooLarge, Broken, Stopping };
 
-// The server's calls, each run off the threads that read the connections: they may wait on the database.
+// The server's calls, run off the threads that read the connections, for they may wait on the database; but the
+// answer to a body cut short only writes a refusal, and is given on those threads.
 struct Calls {
     std::function<Verdict(const Request& head)> admit;
     std::function<Reply(Request& request, const Admitted& admitted, Cut cut)> serve;

@@ -51,7 +51,16 @@ void Connection::Start() {
 
 void Connection::Evict() {
     asio::post(socket.get_executor(), [self = shared_from_this()] {
-        if (self->step == Step::Awaiting && !self->isFirst) self->Close();
+        switch (self->step) {
+            case Step::Awaiting:
+            case Step::Head:
+            case Step::Body: self->TimeOut(); break;
+            case Step::Lingering: self->Close(); break;
+            case Step::Admitting:
+            case Step::Serving:
+            case Step::Writing: self->host.Declined(); break;
+            case Step::Closed: break;  // its place is free
+        }
     });
 }
 
@@ -87,11 +96,10 @@ void Connection::AwaitRequest() {
     since = Steady::now();
     if (buffer.size() > 0) return ReadHead();  // sent behind the last one
     buffer.shrink_to_fit();                    // a connection that waits holds next to nothing
-    if (!isFirst) host.BecameIdle(*this);
+    QuietSince(isFirst ? opened : since);
     Watch();
     socket.async_wait(asio::ip::tcp::socket::wait_read, [self = shared_from_this()](error_code error) {
         if (self->step != Step::Awaiting) return;
-        if (!self->isFirst) self->host.BecameBusy(*self);
         if (error) return self->Close();
         self->ReadHead();
     });
@@ -106,6 +114,7 @@ void Connection::ReadHead() {
     parser->header_limit(static_cast<std::uint32_t>(MAX_HEAD));
     // The route judges the length once the head is in; chunks are counted as they come.
     parser->body_limit(boost::none);
+    QuietSince(isFirst ? opened : since);  // a head's progress is not told until it is whole
     Watch();
     http::async_read_header(socket, buffer, *parser,
                             [self = shared_from_this()](error_code error, std::size_t) { self->OnHead(error); });
@@ -138,6 +147,7 @@ void Connection::OnHead(error_code error) {
     if (auto refusal = CheckFraming(request)) return Respond(std::move(*refusal));
 
     step = Step::Admitting;
+    Busy();
     Watch();
     asio::post(host.workers, [self = shared_from_this()] {
         Verdict verdict = self->host.calls.admit(self->request);
@@ -174,6 +184,7 @@ void Connection::OnVerdict(Verdict verdict) {
     step = Step::Body;
     since = lastBytes = Steady::now();
     bodyBytes = 0;
+    QuietSince(lastBytes);
     Watch();
     if (IsSameName(request.Header("Expect"), "100-continue")) {
         outgoing = "HTTP/1.1 100 Continue\r\n\r\n";
@@ -202,6 +213,7 @@ void Connection::OnBody(error_code error, std::size_t bytes) {
     if (bytes > 0) {
         bodyBytes += bytes;
         lastBytes = Steady::now();
+        QuietSince(lastBytes);
     }
     if (error && isStopping) return Serve(Cut::Stopping);
     if (hasTimedOut) return Serve(Cut::TooSlow);
@@ -219,10 +231,16 @@ void Connection::OnBody(error_code error, std::size_t bytes) {
 
 void Connection::Serve(Cut cut) {
     step = Step::Serving;
+    Busy();
     Watch();
-    asio::post(host.workers, [self = shared_from_this(), cut] {
-        Reply reply = self->host.calls.serve(self->request, self->admitted, cut);
-        if (cut != Cut::None) reply.mustClose = true;  // the rest of the body was never read
+    if (cut != Cut::None) {
+        // Only written, with nothing to wait for: answered at once, ahead of the calls.
+        Reply reply = host.calls.serve(request, admitted, cut);
+        reply.mustClose = true;  // the rest of the body was never read
+        return Respond(std::move(reply));
+    }
+    asio::post(host.workers, [self = shared_from_this()] {
+        Reply reply = self->host.calls.serve(self->request, self->admitted, Cut::None);
         asio::post(self->socket.get_executor(),
                    [self, reply = std::move(reply)]() mutable { self->Respond(std::move(reply)); });
     });
@@ -237,6 +255,7 @@ void Connection::Respond(Reply reply) {
     const bool linger = !isWhole && isReadable;
     step = Step::Writing;
     since = Steady::now();
+    Busy();
     outgoing =
         "HTTP/1.1 " + std::to_string(reply.status) + " " + Reason(reply.status) +
         "\r\nContent-Type: " + reply.contentType + "\r\nContent-Length: " + std::to_string(reply.body.size()) +
@@ -291,6 +310,7 @@ void Connection::Close() {
     if (step == Step::Closed) return;
     const auto self = shared_from_this();  // Ended lets the host's hold go
     step = Step::Closed;
+    Busy();
     timer.cancel();
     error_code ignored;
     socket.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);

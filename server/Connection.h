@@ -1,10 +1,10 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
-#include <list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,10 +35,9 @@ class ConnectionHost {
 public:
     virtual ~ConnectionHost() = default;
 
-    // The connection waits for its next request, or no longer does.
-    virtual void BecameIdle(Connection& connection) = 0;
-    virtual void BecameBusy(Connection& connection) = 0;
     virtual void Ended(Connection& connection) = 0;
+    // A connection asked to make room was busy by then: another is to be asked.
+    virtual void Declined() = 0;
     // A connection waits for a place: requests that come slowly get a shorter start.
     virtual bool IsPressed() const = 0;
 
@@ -59,7 +58,8 @@ public:
     Connection(boost::asio::ip::tcp::socket socket, ConnectionHost& host, Steady::time_point opened);
 
     void Start();
-    // Closes the connection if it still waits for its next request.
+    // Makes room for another: a connection that waits is closed, a head is dropped, and a body is answered 408 as
+    // too slow. One that is being served, or answered, declines.
     void Evict();
     // The server stops: a connection that waits is closed, a body being read is answered 503, and a request being
     // served is answered; then it closes.
@@ -67,9 +67,10 @@ public:
     // The server's pressure has changed: the deadline is judged again.
     void Poke();
 
-    // Kept by the host, under its lock.
-    std::list<Connection*>::iterator idlePlace;
-    bool isIdle = false;
+    // Since when the connection has been quiet, waiting for a request or for more of one, in steady ticks; the
+    // most while it is served or answered. The host reads it to find the longest quiet.
+    std::atomic<Steady::rep> quietSince{QUIET_NEVER};
+    static constexpr Steady::rep QUIET_NEVER = Steady::time_point::max().time_since_epoch().count();
 
 private:
     enum class Step { Awaiting, Head, Admitting, Body, Serving, Writing, Lingering, Closed };
@@ -86,6 +87,9 @@ private:
     void Linger();
     void PassOver();
     void Close();
+
+    void QuietSince(Steady::time_point since) { quietSince = since.time_since_epoch().count(); }
+    void Busy() { quietSince = QUIET_NEVER; }
 
     void Watch();
     void OnWatch();

@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
-#include <list>
+#include <deque>
 #include <map>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
 #include <unordered_map>
+#include <utility>
 
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
@@ -32,6 +33,9 @@ using boost::system::error_code;
 constexpr std::uint64_t UNCOUNTED_BODY = 64 << 10;  // of each body; every call of a game but a lineup or an upload
 constexpr std::size_t FILES_KEPT = 64;              // of the file limit, for the database and the logs
 constexpr auto POKE_GAP = std::chrono::milliseconds(250);
+constexpr std::size_t MOST_WAITING = 1;
+// A connection that has just been heard from is not taken for a quiet one.
+constexpr auto MIN_QUIET = std::chrono::seconds(1);
 constexpr auto ACCEPT_RETRY = std::chrono::milliseconds(50);
 
 // The most files that the process may open, raised to the system's most for it where that is allowed.
@@ -74,6 +78,7 @@ struct Listener::Running final : ConnectionHost {
           pool(std::max<std::size_t>(given.workers, 1)),
           acceptor(asio::make_strand(io)),  // its strand takes the accepting, one at a time
           retry(acceptor.get_executor()),
+          room(acceptor.get_executor()),
           guard(asio::make_work_guard(io)) {
         const std::size_t files = RaisedFileLimit();
         mostOpen = std::max<std::size_t>(
@@ -160,15 +165,45 @@ struct Listener::Running final : ConnectionHost {
             Accept();
             return;
         }
-        // Out of room: this one waits for a place, and no more are taken until it has one. The longest idle
-        // connection makes room; without one, requests that come slowly get a shorter start.
-        waiting.emplace(Waiting{std::move(socket), address, opened});
+        // Out of room: this one waits for a place, and the connection that has been quiet the longest makes one.
+        // Without one, requests that come slowly get a shorter start. Past a few waiting, no more are taken.
+        waiting.push_back(Waiting{std::move(socket), address, opened});
         isPressed = true;
-        if (!idle.empty()) {
-            open.at(idle.front()).connection->Evict();
-            return;
+        MakeRoomLocked();
+        if (waiting.size() < MOST_WAITING) {
+            hold.unlock();
+            Accept();
+        } else {
+            isAcceptPaused = true;
         }
+    }
+
+    // Under the lock: asks a connection to make room for each that waits, beyond those already asked.
+    void MakeRoomLocked() {
         const auto now = Steady::now();
+        while (evicting < waiting.size()) {
+            Connection* quietest = nullptr;
+            Steady::rep since = (now - MIN_QUIET).time_since_epoch().count();
+            for (const auto& [raw, each] : open) {
+                const Steady::rep quiet = raw->quietSince.load(std::memory_order_relaxed);
+                if (quiet < since) {
+                    since = quiet;
+                    quietest = raw;
+                }
+            }
+            if (!quietest) break;
+            quietest->quietSince = Connection::QUIET_NEVER;  // asked once
+            quietest->Evict();
+            ++evicting;
+        }
+        if (evicting >= waiting.size()) return;
+        // None yet: looked for again shortly, and meanwhile requests that come slowly get a shorter start.
+        room.expires_after(POKE_GAP);
+        room.async_wait([this](error_code error) {
+            if (error) return;
+            const std::lock_guard hold(lock);
+            if (!waiting.empty() && !isStopping) MakeRoomLocked();
+        });
         if (now - lastPoke < POKE_GAP) return;
         lastPoke = now;
         for (const auto& [raw, each] : open) each.connection->Poke();
@@ -181,24 +216,10 @@ struct Listener::Running final : ConnectionHost {
         connection->Start();
     }
 
-    void BecameIdle(Connection& connection) override {
+    void Declined() override {
         const std::lock_guard hold(lock);
-        if (connection.isIdle) return;
-        idle.push_back(&connection);
-        connection.idlePlace = std::prev(idle.end());
-        connection.isIdle = true;
-        if (waiting && idle.size() == 1) connection.Evict();
-    }
-
-    void BecameBusy(Connection& connection) override {
-        const std::lock_guard hold(lock);
-        UnlistIdle(connection);
-    }
-
-    void UnlistIdle(Connection& connection) {
-        if (!connection.isIdle) return;
-        idle.erase(connection.idlePlace);
-        connection.isIdle = false;
+        if (evicting > 0) --evicting;
+        if (!waiting.empty() && !isStopping) MakeRoomLocked();
     }
 
     void Ended(Connection& connection) override {
@@ -206,7 +227,6 @@ struct Listener::Running final : ConnectionHost {
         bool mayAccept = false;
         {
             const std::lock_guard hold(lock);
-            UnlistIdle(connection);
             const auto found = open.find(&connection);
             if (found == open.end()) return;
             ended = std::move(found->second.connection);
@@ -215,11 +235,12 @@ struct Listener::Running final : ConnectionHost {
                 if (count != fromAddress.end() && --count->second == 0) fromAddress.erase(count);
             }
             open.erase(found);
-            if (waiting && !isStopping) {
-                StartLocked(std::move(waiting->socket), waiting->address, waiting->opened);
-                waiting.reset();
-                isPressed = false;
-                mayAccept = true;
+            if (!waiting.empty() && !isStopping) {
+                StartLocked(std::move(waiting.front().socket), waiting.front().address, waiting.front().opened);
+                waiting.pop_front();
+                evicting = std::min(evicting > 0 ? evicting - 1 : 0, waiting.size());
+                isPressed = !waiting.empty();
+                mayAccept = std::exchange(isAcceptPaused, false);
             }
             if (isStopping && open.empty()) allEnded.notify_all();
         }
@@ -238,7 +259,8 @@ struct Listener::Running final : ConnectionHost {
                 acceptor.close(ignored);
                 retry.cancel();
             });
-            waiting.reset();
+            waiting.clear();
+            room.cancel();
             for (const auto& [raw, each] : open) each.connection->Stop();
             allEnded.wait(hold, [this] { return open.empty(); });
         }
@@ -256,6 +278,7 @@ struct Listener::Running final : ConnectionHost {
     asio::io_context io;
     tcp::acceptor acceptor;
     asio::steady_timer retry;
+    asio::steady_timer room;  // under the lock
     asio::executor_work_guard<asio::io_context::executor_type> guard;
     std::vector<std::thread> threads;
     std::size_t mostOpen = 1;
@@ -264,8 +287,9 @@ struct Listener::Running final : ConnectionHost {
     mutable std::mutex lock;  // of all below
     std::unordered_map<Connection*, Open> open;
     std::map<std::string, std::size_t> fromAddress;
-    std::list<Connection*> idle;  // longest idle first
-    std::optional<Waiting> waiting;
+    std::deque<Waiting> waiting;  // for a place, first come first placed
+    std::size_t evicting = 0;     // connections asked to make room, not yet gone
+    bool isAcceptPaused = false;  // as enough wait
     std::atomic<bool> isPressed = false;
     Steady::time_point lastPoke;
     std::condition_variable allEnded;
