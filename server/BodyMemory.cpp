@@ -4,7 +4,7 @@
 
 namespace torvek::standin {
 
-BodyMemory::BodyMemory(std::uint64_t cap, std::uint64_t free) : cap(cap), free(free) {}
+BodyMemory::BodyMemory(std::uint64_t cap) : cap(cap) {}
 
 BodyMemory::Reserve::Reserve(Reserve&& other) noexcept
     : memory(std::exchange(other.memory, nullptr)),
@@ -30,7 +30,7 @@ BodyMemory::Reserve::~Reserve() {
 std::optional<BodyMemory::Reserve> BodyMemory::Take(std::uint64_t bodyBytes, const std::string& address,
                                                     const std::optional<std::string>& account) {
     Reserve reserve;
-    reserve.bytes = bodyBytes > free ? bodyBytes - free : 0;
+    reserve.bytes = bodyBytes;
     if (reserve.bytes == 0) return reserve;
     const std::lock_guard guard(lock);
     const auto fits = [&](const std::map<std::string, std::uint64_t>& of, const std::string& key) {

@@ -13,9 +13,9 @@ namespace torvek::standin {
 
 class BodyMemory {
 public:
-    // `cap` bytes for all bodies, of which one account and one address may each hold an eighth; `free` bytes of
-    // each body are not counted, which every call but a lineup or an upload fits.
-    BodyMemory(std::uint64_t cap, std::uint64_t free);
+    // `cap` bytes for all bodies, of which one account and one address may each hold an eighth. Every byte counts:
+    // the parser keeps room for a declared body whole as soon as it begins, and many connections may be open.
+    explicit BodyMemory(std::uint64_t cap);
 
     class Reserve {
     public:
@@ -45,7 +45,7 @@ public:
 private:
     void Give(const Reserve& reserve);
 
-    const std::uint64_t cap, free;
+    const std::uint64_t cap;
     mutable std::mutex lock;  // of the three below
     std::uint64_t held = 0;
     std::map<std::string, std::uint64_t> ofAddress, ofAccount;

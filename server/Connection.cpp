@@ -18,7 +18,7 @@ using boost::beast::error_code;
 
 constexpr std::size_t MAX_HEAD = 16 << 10;  // a request line and its headers; the game's are some 500 bytes
 // What is read of a connection but not yet parsed. A chunk's line, extensions included, must fit in it.
-constexpr std::size_t BUFFER_BYTES = 32 << 10;
+constexpr std::size_t BUFFER_BYTES = 20 << 10;
 // No call of the game has a path of more than a hundred characters; the routes' patterns need not read longer ones.
 constexpr std::size_t MAX_PATH = 1024;
 constexpr std::uint64_t MIN_BODY_RATE = 32 << 10;  // bytes a second: a slow mobile link sends more

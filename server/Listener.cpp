@@ -30,8 +30,7 @@ namespace asio = boost::asio;
 using tcp = asio::ip::tcp;
 using boost::system::error_code;
 
-constexpr std::uint64_t UNCOUNTED_BODY = 64 << 10;  // of each body; every call of a game but a lineup or an upload
-constexpr std::size_t FILES_KEPT = 64;              // of the file limit, for the database and the logs
+constexpr std::size_t FILES_KEPT = 64;  // of the file limit, for the database and the logs
 constexpr auto POKE_GAP = std::chrono::milliseconds(250);
 constexpr std::size_t MOST_WAITING = 1;
 // A connection that has just been heard from is not taken for a quiet one.
@@ -74,7 +73,7 @@ struct Listener::Running final : ConnectionHost {
         : ConnectionHost(keptLimits, keptCalls, bodies, pool),
           keptLimits(given),
           keptCalls(std::move(givenCalls)),
-          bodies(given.bodyBytesHeld, UNCOUNTED_BODY),
+          bodies(given.bodyBytesHeld),
           pool(std::max<std::size_t>(given.workers, 1)),
           acceptor(asio::make_strand(io)),  // its strand takes the accepting, one at a time
           retry(acceptor.get_executor()),

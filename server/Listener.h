@@ -21,7 +21,7 @@ struct ConnectionLimits {
     std::chrono::seconds idle{10};              // a kept-alive connection's wait for its next request
     std::chrono::seconds silence{10};           // the longest pause within a body, or while a reply is taken in
     std::size_t requestsOnAConnection = 1000;
-    std::uint64_t bodyBytesHeld = 256 << 20;  // of all the bodies being read at once, beyond the first 64 KiB of each
+    std::uint64_t bodyBytesHeld = 256 << 20;  // of all the bodies being read at once
     std::vector<std::string> trustedProxies;  // whose connections relay many callers, and are not capped
     std::size_t workers = 4;                  // that run the calls
 };

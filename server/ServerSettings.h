@@ -57,7 +57,7 @@ struct ServerSettings {
                                         // body, that and a second for each 32 KiB of it that has come
     int idleSeconds = 10;               // a kept-alive connection's wait for its next request
     int silenceSeconds = 10;            // the longest pause within a body, or while a reply is taken in
-    // All the bodies being read at once, beyond the first 64 KiB of each; one account, and one address, may hold an
+    // All the bodies being read at once, each counted whole; one account, and one address, may hold an
     // eighth of it.
     int bodyMegabytesHeld = 256;
     // The addresses of reverse proxies in front of the server, whose "X-Forwarded-For" names the caller.

@@ -96,8 +96,8 @@ TEST_F(AdmissionTest, OnlyAnAdmittedRequestIsToldToContinue) {
     EXPECT_EQ(admitted.NextReply(10s), 200);
 }
 
-// Ten bodies of 1 MiB, from ten addresses, where the bodies' memory holds eight beyond their first 64 KiB: the two
-// that do not fit are refused on their heads, and the eight that were admitted are all taken.
+// Ten bodies of 1 MiB, from ten addresses, where the bodies' memory holds eight: the two that do not fit are refused
+// on their heads, and the eight that were admitted are all taken.
 TEST_F(AdmissionTest, BodiesThatPassTheCapAreRefusedAtAdmissionAndNoOthers) {
     StartPatient([](ServerSettings& settings) { settings.bodyMegabytesHeld = 8; });
     constexpr std::size_t BODY = 1 << 20;
