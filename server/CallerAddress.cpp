@@ -26,10 +26,32 @@ std::string V6Text(const in6_addr& v6) {
     return text;
 }
 
+// A proxy may write the port that the caller came from: "203.0.113.1:4711", "[2001:db8::1]:4711" or "[2001:db8::1]".
+std::string WithoutPort(std::string_view text) {
+    if (text.starts_with('[')) {
+        const std::size_t close = text.find(']');
+        const std::string_view rest = close == std::string_view::npos ? "" : text.substr(close + 1);
+        const bool isPort = rest.empty() || (rest.size() > 1 && rest[0] == ':' &&
+                                             rest.substr(1).find_first_not_of("0123456789") == std::string_view::npos);
+        if (close != std::string_view::npos && isPort && AsV6(std::string(text.substr(1, close - 1)))) {
+            return std::string(text.substr(1, close - 1));
+        }
+        return std::string(text);
+    }
+    const std::size_t colon = text.find(':');
+    if (colon == std::string_view::npos || text.find(':', colon + 1) != std::string_view::npos)
+        return std::string(text);
+    in_addr v4{};
+    const std::string host(text.substr(0, colon));
+    const std::string_view port = text.substr(colon + 1);
+    const bool isPort = !port.empty() && port.find_first_not_of("0123456789") == std::string_view::npos;
+    return isPort && inet_pton(AF_INET, host.c_str(), &v4) == 1 ? host : std::string(text);
+}
+
 }  // namespace
 
 std::string NormalAddress(std::string_view address) {
-    std::string text(Trimmed(address));
+    std::string text = WithoutPort(Trimmed(address));
     const auto v6 = AsV6(text);
     if (!v6) return text;
     if (IN6_IS_ADDR_V4MAPPED(&*v6)) {

@@ -8,8 +8,9 @@
 namespace torvek::standin {
 
 // An address in one spelling: an IPv4 address that arrives inside IPv6 ("::ffff:192.0.2.1", as a peer does on a
-// listener of both families) as IPv4, and an IPv6 address in its shortest form. Text that is no address stays as it
-// is, trimmed of spaces.
+// listener of both families) as IPv4, and an IPv6 address in its shortest form. A port that a proxy wrote after it
+// ("203.0.113.1:4711", "[2001:db8::1]:4711") is no part of it. Text that is no address stays as it is, trimmed of
+// spaces.
 std::string NormalAddress(std::string_view address);
 
 // The caller: the peer itself, unless the peer is a trusted proxy. Then the "X-Forwarded-For" lines, in the order

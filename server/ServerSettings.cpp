@@ -48,6 +48,7 @@ const ServerSetting ENTRIES[] = {
     {"requestHeadSeconds", &S::requestHeadSeconds, 1, A_DAY, "seconds"},
     {"idleSeconds", &S::idleSeconds, 1, A_DAY, "seconds"},
     {"silenceSeconds", &S::silenceSeconds, 1, A_DAY, "seconds"},
+    {"bodyMegabytesHeld", &S::bodyMegabytesHeld, 1, A_MILLION, "MiB"},
     {"trustedProxies", &S::trustedProxies, 0, 0, "addresses"},
     {"filesOfAnAccount", &S::filesOfAnAccount, 1, A_MILLION, "files"},
     {"uploadMegabytesOfAnAccount", &S::uploadMegabytesOfAnAccount, 1, A_MILLION, "MiB"},

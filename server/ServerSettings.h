@@ -55,13 +55,16 @@ struct ServerSettings {
 
     std::string privateFranchiseCode = "BASELINE";
 
-    // The connections. Each open one is served by a thread of its own.
-    int maxConnections = 1000;          // served at once; more wait for a place
+    // The connections, all served by a few threads; one that waits for bytes holds only its memory.
+    int maxConnections = 10000;         // open at once, within the process's file limit; more wait for a place
     int connectionsFromAnAddress = 32;  // open at once from one address (an IPv6 one by its first 64 bits)
     int requestHeadSeconds = 10;        // for a request's line and headers, from the connection's opening; for its
                                         // body, that and a second for each 32 KiB of it that has come
     int idleSeconds = 10;               // a kept-alive connection's wait for its next request
     int silenceSeconds = 10;            // the longest pause within a body, or while a reply is taken in
+    // All the bodies being read at once, each counted whole; one account, and one address, may hold an
+    // eighth of it.
+    int bodyMegabytesHeld = 256;
     // The addresses of reverse proxies in front of the server, whose "X-Forwarded-For" names the caller.
     std::vector<std::string> trustedProxies;
 

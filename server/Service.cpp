@@ -206,10 +206,11 @@ std::string Service::Locked(Handler handler, Call& call, bool ticketed) {
     return reply;
 }
 
-void Service::CheckTicket(const std::string& ticket) {
+std::int64_t Service::CheckTicket(const std::string& ticket) {
     const std::lock_guard guard(lock);
-    AccountOf(ticket);
+    const std::int64_t account = AccountOf(ticket);
     statements.at(TICKET_QUERY)->reset();
+    return account;
 }
 
 std::int64_t Service::AccountOf(const std::string& ticket) {

@@ -99,8 +99,9 @@ public:
     // week has turned if it is due. With `ticketed`, the caller's ticket must open an account.
     std::string Run(Handler handler, Call& call, bool ticketed);
 
-    // Refused with 401 unless the ticket opens an account: for a call whose body is read only once it does.
-    void CheckTicket(const std::string& ticket);
+    // The account that the ticket opens, refused with 401 when none: for a call whose body is read only once it
+    // does.
+    std::int64_t CheckTicket(const std::string& ticket);
 
     // The hosted side.
     std::string Login(Call& call);

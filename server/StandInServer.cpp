@@ -6,18 +6,15 @@
 #include <random>
 #include <regex>
 #include <stdexcept>
-#include <thread>
 #include <utility>
-
-#include <httplib.h>
-#include <sys/socket.h>
+#include <variant>
 
 #include "online/wire/HostedProtocol.h"
 #include "online/wire/MultiplayerPaths.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "server/CallerAddress.h"
-#include "server/Connections.h"
+#include "server/Listener.h"
 #include "server/Service.h"
 
 namespace torvek {
@@ -26,9 +23,8 @@ namespace {
 using standin::Call;
 using standin::Service;
 
-constexpr std::size_t MAX_BODY = 1 << 20;         // a team with fifteen players fits many times over
-constexpr std::size_t MAX_UPLOAD = 16 << 20;      // a whole career as JSON
-constexpr std::size_t UNCOUNTED_BODY = 64 << 10;  // of each body; every call of a game but a lineup or an upload
+constexpr std::size_t MAX_BODY = 1 << 20;     // a team with fifteen players fits many times over
+constexpr std::size_t MAX_UPLOAD = 16 << 20;  // a whole career as JSON
 constexpr char DATABASE_FILE[] = "standin.sqlite";
 constexpr char FORWARDED_FOR[] = "X-Forwarded-For";
 
@@ -47,20 +43,6 @@ void KeepPrivate(const std::filesystem::path& folder) {
     if (!std::filesystem::exists(database)) Files::WriteAtomically(database, "");
     for (const char* ending : {"", "-wal", "-shm"}) Files::KeepPrivate(Files::WithEnding(database, ending));
 }
-
-standin::Fields ParseForm(const std::string& body) {
-    httplib::Params params;
-    httplib::detail::parse_query_text(body, params);
-    return {params.begin(), params.end()};
-}
-
-// Bytes of a body that the server counts as held until this ends.
-struct HeldBytes {
-    standin::HttpServer& http;
-    std::size_t bytes = 0;
-
-    ~HeldBytes() { http.Release(bytes); }
-};
 
 // A path as a log line may hold it: the library has decoded it, and a control byte in it could forge lines. Written as
 // the path was sent (%XX), not as platform/Printable writes a damaged file's bytes: the line reads as an address.
@@ -86,15 +68,14 @@ standin::ConnectionLimits LimitsOf(const ServerSettings& settings) {
     limits.requestHead = std::chrono::seconds(settings.requestHeadSeconds);
     limits.idle = std::chrono::seconds(settings.idleSeconds);
     limits.silence = std::chrono::seconds(settings.silenceSeconds);
+    limits.bodyBytesHeld = static_cast<std::uint64_t>(settings.bodyMegabytesHeld) << 20;
     return limits;
 }
 
 // The caller as the limits of an address count it, with every "X-Forwarded-For" line that came.
-std::string CallerOf(const httplib::Request& request, const std::vector<std::string>& trustedProxies) {
-    std::vector<std::string> forwardedFor;
-    const auto [first, last] = request.headers.equal_range(FORWARDED_FOR);
-    for (auto line = first; line != last; ++line) forwardedFor.push_back(line->second);
-    return standin::AddressBucket(standin::CallerAddress(request.remote_addr, forwardedFor, trustedProxies));
+std::string CallerOf(const standin::Request& request, const std::vector<std::string>& trustedProxies) {
+    return standin::AddressBucket(
+        standin::CallerAddress(request.peer, request.HeaderLines(FORWARDED_FOR), trustedProxies));
 }
 
 }  // namespace
@@ -107,21 +88,16 @@ struct StandInServer::Running {
         Side side;
         bool ticketed;
         std::size_t maxBody;
+        Service::Handler handler;
     };
 
     Options options;
     std::vector<CallRoute> routes;
     std::unique_ptr<Service> service;
-    std::unique_ptr<standin::HttpServer> http;
-    std::thread listener;
-    std::atomic<bool> hasEnded = false;  // the listener's loop has returned
-    int port = 0;
+    std::unique_ptr<standin::Listener> http;
 
     explicit Running(Options given) : options(std::move(given)) {
         options.settings.Validate();
-        http = std::make_unique<standin::HttpServer>(
-            LimitsOf(options.settings),
-            [this](const httplib::Request& request, httplib::Response& response) { return Admit(request, response); });
         std::string database = ":memory:";
         if (!options.dataFolder.empty()) {
             KeepPrivate(options.dataFolder);
@@ -137,40 +113,74 @@ struct StandInServer::Running {
             throw std::runtime_error("The stand-in server cannot open " + database + ": " + error.what());
         }
         Route();
-        Start();
+        standin::Calls calls;
+        calls.admit = [this](const standin::Request& head) { return Guarded(head, [&] { return Admit(head); }); };
+        calls.serve = [this](standin::Request& request, const standin::Admitted& admitted, standin::Cut cut) {
+            return std::get<standin::Reply>(
+                Guarded(request, [&] { return standin::Verdict(Serve(request, admitted, cut)); }));
+        };
+        // The path alone: a query may carry a session ticket.
+        calls.log = [](const standin::Request& request, const standin::Reply& reply) {
+            Logger::Log(request.method + " " + PathForTheLog(request.path) + " " + std::to_string(reply.status));
+        };
+        http = std::make_unique<standin::Listener>(LimitsOf(options.settings), std::move(calls), options.host,
+                                                   options.port);
     }
 
-    ~Running() {
-        http->stop();
-        http->CloseConnections();
-        if (listener.joinable()) listener.join();
+    ~Running() { http->Stop(); }
+
+    // A fault of the server is answered 500, and logged.
+    template <class Work>
+    static standin::Verdict Guarded(const standin::Request& request, Work&& work) {
+        try {
+            return work();
+        } catch (const std::exception& exception) {
+            Log::Write(Log::Kind::Error,
+                       "The stand-in server failed on " + PathForTheLog(request.path) + ": " + exception.what());
+        }
+        standin::Reply reply;
+        reply.status = 500;
+        reply.body = R"({"error":"server_error","message":"The server failed"})";
+        return reply;
+    }
+
+    const CallRoute* RouteOf(const standin::Request& request, std::smatch* matches) const {
+        const std::string method = request.method == "HEAD" ? "GET" : request.method;
+        for (const CallRoute& route : routes) {
+            if (route.method != method) continue;
+            if (matches ? std::regex_match(request.path, *matches, route.path)
+                        : std::regex_match(request.path, route.path)) {
+                return &route;
+            }
+        }
+        return nullptr;
     }
 
     // Before a body is read: a call that no route takes, a body that its route does not take or that is longer than
     // it takes, and on the hosted side a ticket that opens no account, are refused. The body may then be as long
     // as the route takes.
-    std::optional<std::uint64_t> Admit(const httplib::Request& request, httplib::Response& response) {
-        const std::string method = request.method == "HEAD" ? "GET" : request.method;
-        const auto route = std::ranges::find_if(routes, [&](const CallRoute& candidate) {
-            return candidate.method == method && std::regex_match(request.path, candidate.path);
-        });
-        const Side side = route != routes.end()                                            ? route->side
+    standin::Verdict Admit(const standin::Request& request) {
+        const CallRoute* route = RouteOf(request, nullptr);
+        const Side side = route                                                            ? route->side
                           : request.path.starts_with("/" + std::string(multiplayer::ROOT)) ? Side::Multiplayer
                                                                                            : Side::Hosted;
         try {
-            if (route == routes.end()) throw standin::Refused(404, "not_found", "No such call");
-            const auto declared = standin::HttpServer::DeclaredBody(request);
+            if (!route) throw standin::Refused(404, "not_found", "No such call");
+            const auto declared = standin::DeclaredLength(request);
             if (route->method == "GET" && declared != std::optional<std::uint64_t>(0)) {
                 throw standin::Refused(400, "unexpected_body", "This call takes no body");
             }
             if (declared && *declared > route->maxBody) throw TooLarge();
+            standin::Admitted admitted;
+            admitted.route = static_cast<std::size_t>(route - routes.data());
+            admitted.mostBody = route->maxBody;
+            admitted.caller = CallerOf(request, options.settings.trustedProxies);
             if (route->ticketed && side == Side::Hosted) {
-                service->CheckTicket(request.get_header_value(hosted::TICKET_HEADER));
+                admitted.account = std::to_string(service->CheckTicket(request.Header(hosted::TICKET_HEADER)));
             }
-            return route->maxBody;
+            return admitted;
         } catch (const standin::Refused& refusal) {
-            Refuse(side, refusal, response);
-            return std::nullopt;
+            return Refuse(side, refusal);
         }
     }
 
@@ -178,95 +188,67 @@ struct StandInServer::Running {
         return standin::Refused(413, "body_too_large", "The body is too large for this call");
     }
 
-    static void Refuse(Side side, const standin::Refused& refusal, httplib::Response& response) {
-        response.status = refusal.status;
-        response.set_content(
-            side == Side::Hosted ? Service::HostedRefusalReply(refusal) : Service::MpRefusalReply(refusal),
-            "application/json");
+    static standin::Reply Refuse(Side side, const standin::Refused& refusal) {
+        standin::Reply reply;
+        reply.status = refusal.status;
+        reply.body = side == Side::Hosted ? Service::HostedRefusalReply(refusal) : Service::MpRefusalReply(refusal);
+        return reply;
     }
 
     // What ended a body before it was whole, to be answered in its place.
-    static standin::Refused CutShort(int status) {
-        switch (status) {
-            case 408: return standin::Refused(408, "body_too_slow", "The body came too slowly");
-            case 503: return standin::Refused(503, "shutting_down", "The server is stopping");
-            default: return standin::Refused(400, "body_cut_short", "The body ended before its length");
+    static standin::Refused CutShort(standin::Cut cut) {
+        switch (cut) {
+            case standin::Cut::Busy:
+                return standin::Refused(503, "busy", "The server is reading too many bodies; try again");
+            case standin::Cut::TooSlow: return standin::Refused(408, "body_too_slow", "The body came too slowly");
+            case standin::Cut::TooLarge: return TooLarge();
+            case standin::Cut::Stopping: return standin::Refused(503, "shutting_down", "The server is stopping");
+            case standin::Cut::None:
+            case standin::Cut::Broken: break;
         }
+        return standin::Refused(400, "body_cut_short", "The body ended before its length");
+    }
+
+    standin::Reply Serve(standin::Request& request, const standin::Admitted& admitted, standin::Cut cut) {
+        const CallRoute& route = routes.at(admitted.route);
+        if (cut != standin::Cut::None) {
+            standin::Reply reply = Refuse(route.side, CutShort(cut));
+            reply.mustClose = true;  // the rest of the body was never read
+            return reply;
+        }
+        Call call;
+        call.body = std::move(request.body);
+        std::smatch matches;
+        if (RouteOf(request, &matches) == &route) {
+            for (std::size_t i = 1; i < matches.size(); ++i) call.matches.push_back(matches[i]);
+        }
+        call.caller = admitted.caller;
+        const bool isPost = route.method != "GET";
+        if (isPost && route.side == Side::Multiplayer) {
+            call.form = standin::FormFields(call.body);
+            call.ticket = call.FindField(multiplayer::SESSION_ID).value_or("");
+        } else {
+            call.form = standin::FormFields(request.query);
+            call.ticket = request.Header(hosted::TICKET_HEADER);
+            if (call.ticket.empty() && route.side == Side::Multiplayer) {
+                call.ticket = call.FindField(multiplayer::SESSION_ID).value_or("");
+            }
+        }
+        standin::Reply reply;
+        try {
+            reply.body = service->Run(route.handler, call, route.ticketed);
+        } catch (const standin::Refused& refusal) {
+            reply = Refuse(route.side, refusal);
+        } catch (const standin::Unsuccessful& refusal) {
+            reply.body = Service::UnsuccessfulReply(refusal.what());
+        }
+        return reply;
     }
 
     // One handler for each call, with the ticket where that side carries it.
     void Add(Side side, const char* method, std::string_view path, Service::Handler handler, bool ticketed = true,
              std::size_t maxBody = MAX_BODY) {
-        const std::string pattern = Path(side, path);
-        routes.push_back({method, std::regex(pattern), side, ticketed, maxBody});
-        // Bodies are read here rather than by the library, which refuses forms of more than a few kilobytes: a
-        // lineup is a whole team.
-        auto serve = [this, side, isPost = std::string_view(method) != "GET", handler, ticketed, maxBody](
-                         const httplib::Request& request, httplib::Response& response,
-                         const httplib::ContentReader* reader) {
-            // Made before the call, so that the body's bytes count as held until they are given back.
-            HeldBytes held{*http};
-            Call call;
-            std::optional<standin::Refused> refusal;
-            if (reader) {
-                bool isTooLarge = false, isBusy = false;
-                const bool isWhole = (*reader)([&](const char* data, std::size_t length) {
-                    isTooLarge = call.body.size() + length > maxBody;
-                    // What goes beyond the first bytes of a body counts against all bodies together.
-                    const std::size_t beyond = std::max(call.body.size() + length, UNCOUNTED_BODY) -
-                                               std::max(call.body.size(), UNCOUNTED_BODY);
-                    isBusy = !isTooLarge && !http->Hold(beyond);
-                    if (isTooLarge || isBusy) return false;
-                    held.bytes += beyond;
-                    call.body.append(data, length);
-                    return true;
-                });
-                if (isTooLarge) {
-                    refusal = TooLarge();
-                } else if (isBusy) {
-                    refusal = standin::Refused(503, "busy", "The server is reading too many bodies; try again");
-                } else if (!isWhole) {
-                    refusal = CutShort(http->CutShortStatus());
-                }
-            }
-            for (std::size_t i = 1; i < request.matches.size(); ++i) call.matches.push_back(request.matches[i]);
-            call.caller = CallerOf(request, options.settings.trustedProxies);
-            if (isPost && side == Side::Multiplayer) {
-                call.form = ParseForm(call.body);
-                call.ticket = call.FindField(multiplayer::SESSION_ID).value_or("");
-            } else {
-                call.form = {request.params.begin(), request.params.end()};
-                call.ticket = request.get_header_value(hosted::TICKET_HEADER);
-                if (call.ticket.empty() && side == Side::Multiplayer) {
-                    call.ticket = call.FindField(multiplayer::SESSION_ID).value_or("");
-                }
-            }
-            Answer(side, call, handler, ticketed, refusal, response);
-        };
-        const auto withBody = [serve](const httplib::Request& request, httplib::Response& response,
-                                      const httplib::ContentReader& reader) { serve(request, response, &reader); };
-        if (std::string_view(method) == "GET") {
-            http->Get(pattern, [serve](const httplib::Request& request, httplib::Response& response) {
-                serve(request, response, nullptr);
-            });
-        } else if (std::string_view(method) == "PUT") {
-            http->Put(pattern, withBody);
-        } else {
-            http->Post(pattern, withBody);
-        }
-    }
-
-    void Answer(Side side, Call& call, Service::Handler handler, bool ticketed,
-                const std::optional<standin::Refused>& bodyRefusal, httplib::Response& response) {
-        try {
-            if (bodyRefusal) throw *bodyRefusal;
-            response.set_content(service->Run(handler, call, ticketed), "application/json");
-        } catch (const standin::Refused& refusal) {
-            Refuse(side, refusal, response);
-        } catch (const standin::Unsuccessful& refusal) {
-            response.set_content(Service::UnsuccessfulReply(refusal.what()), "application/json");
-        }
-        if (bodyRefusal) standin::HttpServer::CloseAfterReply(response);  // the rest of the body was never read
+        routes.push_back({method, std::regex(Path(side, path)), side, ticketed, maxBody, handler});
     }
 
     void Route() {
@@ -311,53 +293,6 @@ struct StandInServer::Running {
         Add(Side::Multiplayer, "POST", mp::JOIN_FRANCHISE, &S::MpJoinFranchise);
         Add(Side::Multiplayer, "POST", mp::LEAVE_FRANCHISE, &S::MpLeaveFranchise);
     }
-
-    void Start() {
-        http->set_payload_max_length(MAX_UPLOAD);
-        http->set_tcp_nodelay(true);
-        // The path alone: a query may carry a session ticket.
-        http->set_logger([](const httplib::Request& request, const httplib::Response& response) {
-            Logger::Log(request.method + " " + PathForTheLog(request.path) + " " + std::to_string(response.status));
-        });
-        http->set_exception_handler([](const httplib::Request& request, httplib::Response& response,
-                                       std::exception_ptr error) {
-            try {
-                std::rethrow_exception(error);
-            } catch (const std::exception& exception) {
-                Log::Write(Log::Kind::Error,
-                           "The stand-in server failed on " + PathForTheLog(request.path) + ": " + exception.what());
-            }
-            response.status = 500;
-            response.set_content(R"({"error":"server_error","message":"The server failed"})", "application/json");
-        });
-        http->set_error_handler([](const httplib::Request&, httplib::Response& response) {
-            if (!response.body.empty()) return;
-            response.set_content(R"({"error":"refused","message":"This call is refused"})", "application/json");
-        });
-
-        // The library listens with a queue of five waiting connections, too few for many devices arriving at once.
-        int listening = -1;
-        http->set_socket_options([&listening](int socket) {
-            const int yes = 1;
-            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-            listening = socket;
-        });
-        port = options.port == 0 ? http->bind_to_any_port(options.host) : options.port;
-        if (port < 0 || (options.port != 0 && !http->bind_to_port(options.host, options.port))) {
-            throw std::runtime_error("The stand-in server cannot listen on " + options.host + ":" +
-                                     std::to_string(options.port));
-        }
-        if (listening >= 0) ::listen(listening, SOMAXCONN);
-        listener = std::thread([this] {
-            http->listen_after_bind();
-            hasEnded = true;
-        });
-        while (!http->is_running() && !hasEnded) std::this_thread::yield();
-        if (!http->is_running()) {
-            listener.join();
-            throw std::runtime_error("The stand-in server stopped as it started");
-        }
-    }
 };
 
 StandInServer::StandInServer(Options options) : running(std::make_unique<Running>(std::move(options))) {}
@@ -371,7 +306,7 @@ std::string StandInServer::Address() const {
 }
 
 int StandInServer::Port() const {
-    return running->port;
+    return running->http->Port();
 }
 
 }  // namespace torvek

@@ -32,6 +32,12 @@ TEST(CallerAddress, WalksTheForwardedListFromTheRightPastTheTrustedProxies) {
         {"127.0.0.1", {"203.0.113.1"}, {"::ffff:127.0.0.1"}, "203.0.113.1"},
         {"::1", {"2001:DB8::0:1"}, {"0:0:0:0:0:0:0:1"}, "2001:db8::1"},
         {"127.0.0.1", {"::ffff:203.0.113.1"}, oneProxy, "203.0.113.1"},
+        // A proxy that writes the caller's port: the port is no part of the address.
+        {"127.0.0.1", {"10.0.0.9:1111"}, oneProxy, "10.0.0.9"},
+        {"127.0.0.1", {"[2001:db8::9]:1111"}, oneProxy, "2001:db8::9"},
+        {"127.0.0.1", {"[2001:db8::9]"}, oneProxy, "2001:db8::9"},
+        {"127.0.0.1", {"2001:db8::9"}, oneProxy, "2001:db8::9"},
+        {"127.0.0.1", {"10.0.0.9:1111, 127.0.0.1:2222"}, oneProxy, "10.0.0.9"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(CallerAddress(c.peer, c.forwardedFor, c.trusted), c.caller)

@@ -2,75 +2,16 @@
 #include <thread>
 #include <vector>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <sys/socket.h>
-#include <sys/time.h>
-#include <unistd.h>
 
 #include "platform/Log.h"
+#include "tests/server/RawConnection.h"
 #include "tests/server/ServerFixture.h"
 
 namespace torvek::test {
 namespace {
 
 using namespace std::chrono_literals;
-
-// A plain connection to the server, for peers that the HTTP client cannot play: those that never finish.
-class RawConnection {
-public:
-    explicit RawConnection(int port, const char* from = nullptr) : socket(::socket(AF_INET, SOCK_STREAM, 0)) {
-        if (from) {
-            sockaddr_in local{};
-            local.sin_family = AF_INET;
-            inet_pton(AF_INET, from, &local.sin_addr);
-            EXPECT_EQ(bind(socket, reinterpret_cast<sockaddr*>(&local), sizeof local), 0);
-        }
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(static_cast<std::uint16_t>(port));
-        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-        EXPECT_EQ(connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    }
-    ~RawConnection() { close(socket); }
-    RawConnection(const RawConnection&) = delete;
-    RawConnection& operator=(const RawConnection&) = delete;
-
-    void Send(const std::string& text) const { send(socket, text.data(), text.size(), MSG_NOSIGNAL); }
-
-    // True when the server closes the connection within that time; what it sends before is passed over.
-    bool IsClosedWithin(std::chrono::seconds wait) const {
-        const timeval limit{static_cast<time_t>(wait.count()), 0};
-        setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
-        char text[4096];
-        for (int reads = 0; reads < 256; ++reads) {
-            const ssize_t got = recv(socket, text, sizeof text, 0);
-            if (got <= 0) return got == 0 || errno == ECONNRESET;  // a reset for lines that it never read
-        }
-        return false;
-    }
-
-    // All that the server sends until it closes the connection, or until that time passes.
-    std::string Received(std::chrono::seconds wait = 30s) const {
-        const timeval limit{static_cast<time_t>(wait.count()), 0};
-        setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
-        std::string all;
-        char text[4096];
-        for (ssize_t got = 0; (got = recv(socket, text, sizeof text, 0)) > 0;) all.append(text, got);
-        return all;
-    }
-
-    const int socket;
-};
-
-// The status of each reply in what a connection received.
-std::vector<int> Statuses(const std::string& received) {
-    std::vector<int> statuses;
-    for (auto at = received.find("HTTP/1.1 "); at != std::string::npos; at = received.find("HTTP/1.1 ", at + 1)) {
-        statuses.push_back(std::atoi(received.c_str() + at + 9));
-    }
-    return statuses;
-}
 
 // Connections that send the start of a request, then a little more of it every tenth of a second, never finishing
 // it, until told to stop (a minute at most). By default they send the head a line at a time.

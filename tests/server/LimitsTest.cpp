@@ -74,6 +74,18 @@ TEST_F(LimitsTest, ACallerBehindATrustedProxyIsCountedByTheAddressThatItRelays) 
     EXPECT_EQ(Status(Login("f", "2001:db8:1:3::10")), 200);
 }
 
+TEST_F(LimitsTest, AForwardedAddressWithAPortCountsAsTheAddress) {
+    StartWith([](ServerSettings& settings) {
+        settings.accountsFromAnAddress = {1, 60};
+        settings.trustedProxies = {"127.0.0.1"};
+    });
+    EXPECT_EQ(Status(Login("a", "10.0.0.9:1111")), 200);
+    EXPECT_EQ(Status(Login("b", "10.0.0.9:2222")), 429);
+    EXPECT_EQ(Status(Login("c", "10.0.0.9")), 429);
+    EXPECT_EQ(Status(Login("d", "[2001:db8::9]:1111")), 200);
+    EXPECT_EQ(Status(Login("e", "[2001:db8::9]:2222")), 429);
+}
+
 TEST_F(LimitsTest, ACallerCannotWriteItsWayPastTheProxiesOrChargeAnotherAddress) {
     // An outer proxy at 192.0.2.10 relays to an inner one on the loopback, which a listener of both families sees as
     // ::ffff:127.0.0.1.

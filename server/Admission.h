@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "server/Exchange.h"
+
+// What is judged of a request on its head alone, before a byte of its body is read: the framing of its body, then
+// its route, method, ticket and length, which the server's calls judge.
+namespace torvek::standin {
+
+// A request that its route takes, with a body of at most `mostBody` bytes.
+struct Admitted {
+    std::size_t route = 0;
+    std::uint64_t mostBody = 0;
+    std::string caller;                  // as the limits of an address count it
+    std::optional<std::string> account;  // when the head names one: its body counts against that account's share
+};
+
+using Verdict = std::variant<Admitted, Reply>;
+
+// Why a body was not read whole, to be answered in its place.
+enum class Cut { None, Busy, TooSlow, TooLarge, Broken, Stopping };
+
+// The server's calls, run off the threads that read the connections, for they may wait on the database; but the
+// answer to a body cut short only writes a refusal, and is given on those threads.
+struct Calls {
+    std::function<Verdict(const Request& head)> admit;
+    std::function<Reply(Request& request, const Admitted& admitted, Cut cut)> serve;
+    std::function<void(const Request& request, const Reply& reply)> log;  // once a reply has left
+};
+
+// The body is framed one way only: one Content-Length (which the parser reads as digits alone), or chunks, named as
+// "chunked" once and alone. A body that is compressed or in parts is taken by no call.
+std::optional<Reply> CheckFraming(const Request& head);
+
+// The body that the head declares: its Content-Length, 0 with neither length nor chunks, or nothing for chunks.
+std::optional<std::uint64_t> DeclaredLength(const Request& head);
+
+}  // namespace torvek::standin

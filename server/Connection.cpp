@@ -1,0 +1,375 @@
+#include "server/Connection.h"
+
+#include <algorithm>
+#include <utility>
+
+#include <boost/asio/post.hpp>
+#include <boost/asio/write.hpp>
+#include <boost/beast/http/error.hpp>
+#include <boost/beast/http/read.hpp>
+#include <boost/beast/http/status.hpp>
+
+namespace torvek::standin {
+namespace {
+
+namespace asio = boost::asio;
+namespace http = boost::beast::http;
+using boost::beast::error_code;
+
+constexpr std::size_t MAX_HEAD = 16 << 10;  // a request line and its headers; the game's are some 500 bytes
+// What is read of a connection but not yet parsed. A chunk's line, extensions included, must fit in it.
+constexpr std::size_t BUFFER_BYTES = 20 << 10;
+// No call of the game has a path of more than a hundred characters; the routes' patterns need not read longer ones.
+constexpr std::size_t MAX_PATH = 1024;
+constexpr std::uint64_t MIN_BODY_RATE = 32 << 10;  // bytes a second: a slow mobile link sends more
+constexpr std::uint64_t MOST_CHUNK = 1ULL << 60;   // a chunk's size of more than 15 hex digits is no size
+constexpr auto PRESSED_START = std::chrono::seconds(2);
+constexpr auto LINGER = std::chrono::seconds(2);
+
+std::chrono::microseconds Earned(std::uint64_t bytes) {
+    return std::chrono::microseconds(std::min<std::uint64_t>(bytes, 1ULL << 40) * 1'000'000 / MIN_BODY_RATE);
+}
+
+std::string Reason(int status) {
+    const auto reason = http::obsolete_reason(http::int_to_status(static_cast<unsigned>(status)));
+    return reason == "<unknown-status>" ? "Refused" : std::string(reason);
+}
+
+}  // namespace
+
+Connection::Connection(asio::ip::tcp::socket socket, ConnectionHost& host, Steady::time_point opened)
+    : socket(std::move(socket)), timer(this->socket.get_executor()), host(host), opened(opened), buffer(BUFFER_BYTES) {
+    error_code error;
+    const auto remote = this->socket.remote_endpoint(error);
+    if (!error) peer = remote.address().to_string();
+    this->socket.set_option(asio::ip::tcp::no_delay(true), error);
+}
+
+void Connection::Start() {
+    asio::post(socket.get_executor(), [self = shared_from_this()] { self->AwaitRequest(); });
+}
+
+void Connection::Evict() {
+    asio::post(socket.get_executor(), [self = shared_from_this()] {
+        switch (self->step) {
+            case Step::Awaiting:
+            case Step::Head:
+            case Step::Body: self->TimeOut(); break;
+            case Step::Lingering: self->Close(); break;
+            case Step::Admitting:
+            case Step::Serving:
+            case Step::Writing: self->host.Declined(); break;
+            case Step::Closed: break;  // its place is free
+        }
+    });
+}
+
+void Connection::Stop() {
+    asio::post(socket.get_executor(), [self = shared_from_this()] {
+        self->isStopping = true;
+        switch (self->step) {
+            case Step::Awaiting:
+            case Step::Head:
+            case Step::Lingering: self->Close(); break;
+            case Step::Body: {
+                error_code ignored;
+                self->socket.cancel(ignored);  // the read ends, and the body is answered 503
+                break;
+            }
+            case Step::Admitting:
+            case Step::Serving:
+            case Step::Writing:
+            case Step::Closed: break;  // answered, then closed
+        }
+    });
+}
+
+void Connection::Poke() {
+    asio::post(socket.get_executor(), [self = shared_from_this()] {
+        if (self->step != Step::Closed) self->Watch();
+    });
+}
+
+void Connection::AwaitRequest() {
+    if (isStopping) return Close();
+    step = Step::Awaiting;
+    since = Steady::now();
+    if (buffer.size() > 0) return ReadHead();  // sent behind the last one
+    buffer.shrink_to_fit();                    // a connection that waits holds next to nothing
+    QuietSince(isFirst ? opened : since);
+    Watch();
+    socket.async_wait(asio::ip::tcp::socket::wait_read, [self = shared_from_this()](error_code error) {
+        if (self->step != Step::Awaiting) return;
+        if (error) return self->Close();
+        self->ReadHead();
+    });
+}
+
+void Connection::ReadHead() {
+    step = Step::Head;
+    since = lastBytes = Steady::now();
+    request = Request();
+    request.peer = peer;
+    parser.emplace();
+    parser->header_limit(static_cast<std::uint32_t>(MAX_HEAD));
+    // The route judges the length once the head is in; chunks are counted as they come.
+    parser->body_limit(boost::none);
+    QuietSince(isFirst ? opened : since);  // a head's progress is not told until it is whole
+    Watch();
+    http::async_read_header(socket, buffer, *parser,
+                            [self = shared_from_this()](error_code error, std::size_t) { self->OnHead(error); });
+}
+
+void Connection::OnHead(error_code error) {
+    if (step != Step::Head) return;
+    if (error == http::error::header_limit) {
+        return Respond(Refusal(431, "head_too_large", "The request's head is too long"));
+    }
+    if (error == http::error::end_of_stream || error == http::error::partial_message || hasTimedOut ||
+        error == asio::error::operation_aborted || error == asio::error::eof ||
+        error == asio::error::connection_reset) {
+        return Close();  // gone, or too slow: nothing to answer
+    }
+    if (error) return Respond(Refusal(400, "bad_request", "The request is malformed"));
+
+    const auto& head = parser->get();
+    request.method = std::string(head.method_string());
+    const std::string_view target(head.target().data(), head.target().size());
+    const std::size_t question = target.find('?');
+    request.path = Decoded(target.substr(0, question), false);
+    if (question != std::string_view::npos) request.query = std::string(target.substr(question + 1));
+    for (const auto& field : head) {
+        request.headers.emplace_back(std::string(field.name_string()), std::string(field.value()));
+    }
+    fieldsOfHead = request.headers.size();
+    isHead = request.method == "HEAD";
+    if (request.path.size() > MAX_PATH) return Respond(Refusal(414, "refused", "This call is refused"));
+    if (auto refusal = CheckFraming(request)) return Respond(std::move(*refusal));
+
+    step = Step::Admitting;
+    Busy();
+    Watch();
+    asio::post(host.workers, [self = shared_from_this()] {
+        Verdict verdict = self->host.calls.admit(self->request);
+        asio::post(self->socket.get_executor(),
+                   [self, verdict = std::move(verdict)]() mutable { self->OnVerdict(std::move(verdict)); });
+    });
+}
+
+void Connection::OnVerdict(Verdict verdict) {
+    if (step != Step::Admitting) return;
+    if (auto* refusal = std::get_if<Reply>(&verdict)) {
+        refusal->mustClose = true;  // its body, if any, is left unread
+        return Respond(std::move(*refusal));
+    }
+    admitted = std::get<Admitted>(std::move(verdict));
+    if (parser->is_done()) return Serve(Cut::None);
+
+    const std::uint64_t most = parser->chunked() ? admitted.mostBody : parser->content_length().value_or(0);
+    auto taken = host.memory.Take(most, admitted.caller, admitted.account);
+    if (!taken) return Serve(Cut::Busy);
+    reserve = std::move(*taken);
+    if (parser->chunked()) {
+        chunkedBytes = 0;
+        chunkHeader = [this](std::uint64_t size, boost::beast::string_view, error_code& error) {
+            chunkedBytes += size;
+            if (size >= MOST_CHUNK) {
+                error = http::error::bad_chunk;
+            } else if (chunkedBytes > admitted.mostBody) {
+                error = http::error::body_limit;
+            }
+        };
+        parser->on_chunk_header(chunkHeader);
+    }
+    step = Step::Body;
+    since = lastBytes = Steady::now();
+    bodyBytes = 0;
+    QuietSince(lastBytes);
+    Watch();
+    if (IsSameName(request.Header("Expect"), "100-continue")) {
+        outgoing = "HTTP/1.1 100 Continue\r\n\r\n";
+        asio::async_write(socket, asio::buffer(outgoing), [self = shared_from_this()](error_code error, std::size_t) {
+            if (self->step != Step::Body) return;
+            if (!error) return self->ReadBody();
+            if (self->isStopping) return self->Serve(Cut::Stopping);
+            self->Close();
+        });
+        return;
+    }
+    ReadBody();
+}
+
+void Connection::ReadBody() {
+    // A stop or a deadline that came while no read was waiting to be cut short.
+    if (isStopping) return Serve(Cut::Stopping);
+    if (hasTimedOut) return Serve(Cut::TooSlow);
+    http::async_read_some(socket, buffer, *parser, [self = shared_from_this()](error_code error, std::size_t bytes) {
+        self->OnBody(error, bytes);
+    });
+}
+
+void Connection::OnBody(error_code error, std::size_t bytes) {
+    if (step != Step::Body) return;
+    if (bytes > 0) {
+        bodyBytes += bytes;
+        lastBytes = Steady::now();
+        QuietSince(lastBytes);
+    }
+    if (error && isStopping) return Serve(Cut::Stopping);
+    if (hasTimedOut) return Serve(Cut::TooSlow);
+    if (error == http::error::body_limit) return Serve(Cut::TooLarge);
+    if (error) return Serve(Cut::Broken);
+    if (!parser->is_done()) return ReadBody();
+    // The chunks' trailer would add headers after the route has judged them.
+    const auto& message = parser->get();
+    if (static_cast<std::size_t>(std::distance(message.begin(), message.end())) != fieldsOfHead) {
+        return Serve(Cut::Broken);
+    }
+    request.body = std::move(parser->get().body());
+    Serve(Cut::None);
+}
+
+void Connection::Serve(Cut cut) {
+    step = Step::Serving;
+    Busy();
+    Watch();
+    if (cut != Cut::None) {
+        // Only written, with nothing to wait for: answered at once, ahead of the calls.
+        Reply reply = host.calls.serve(request, admitted, cut);
+        reply.mustClose = true;  // the rest of the body was never read
+        return Respond(std::move(reply));
+    }
+    asio::post(host.workers, [self = shared_from_this()] {
+        Reply reply = self->host.calls.serve(self->request, self->admitted, Cut::None);
+        asio::post(self->socket.get_executor(),
+                   [self, reply = std::move(reply)]() mutable { self->Respond(std::move(reply)); });
+    });
+}
+
+void Connection::Respond(Reply reply) {
+    const bool isReadable = !hasTimedOut && !isStopping;
+    const bool isWhole = parser && parser->is_done() && step != Step::Head;
+    const bool keepAlive = !reply.mustClose && !isStopping && isWhole && parser->keep_alive() &&
+                           served + 1 < host.limits.requestsOnAConnection;
+    // A peer that still sends what was refused would lose the reply to a reset if the connection closed on it.
+    const bool linger = !isWhole && isReadable;
+    step = Step::Writing;
+    since = Steady::now();
+    Busy();
+    outgoing =
+        "HTTP/1.1 " + std::to_string(reply.status) + " " + Reason(reply.status) +
+        "\r\nContent-Type: " + reply.contentType + "\r\nContent-Length: " + std::to_string(reply.body.size()) +
+        (keepAlive ? "\r\nConnection: keep-alive\r\nKeep-Alive: timeout=" + std::to_string(host.limits.idle.count()) +
+                         ", max=" + std::to_string(host.limits.requestsOnAConnection - served - 1)
+                   : std::string("\r\nConnection: close")) +
+        "\r\n\r\n";
+    if (!isHead) outgoing += reply.body;
+    Watch();
+    asio::async_write(
+        socket, asio::buffer(outgoing),
+        [self = shared_from_this(), reply = std::move(reply), keepAlive, linger](error_code error, std::size_t) {
+            if (self->step != Step::Writing) return;
+            if (!self->request.method.empty() && self->host.calls.log) {
+                self->host.calls.log(self->request, reply);
+            }
+            self->OnWritten(error, keepAlive, linger);
+        });
+}
+
+void Connection::OnWritten(error_code error, bool keepAlive, bool linger) {
+    if (error) return Close();
+    ++served;
+    reserve = BodyMemory::Reserve();
+    request = Request();
+    std::string().swap(outgoing);
+    if (linger) return Linger();
+    if (!keepAlive) return Close();
+    isFirst = false;
+    parser.reset();
+    AwaitRequest();
+}
+
+void Connection::Linger() {
+    step = Step::Lingering;
+    since = Steady::now();
+    error_code ignored;
+    socket.shutdown(asio::ip::tcp::socket::shutdown_send, ignored);
+    Watch();
+    PassOver();
+}
+
+void Connection::PassOver() {
+    socket.async_read_some(asio::buffer(scrap), [self = shared_from_this()](error_code error, std::size_t) {
+        if (self->step != Step::Lingering) return;
+        if (error) return self->Close();
+        self->PassOver();
+    });
+}
+
+void Connection::Close() {
+    if (step == Step::Closed) return;
+    const auto self = shared_from_this();  // Ended lets the host's hold go
+    step = Step::Closed;
+    Busy();
+    timer.cancel();
+    error_code ignored;
+    socket.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
+    socket.close(ignored);
+    reserve = BodyMemory::Reserve();
+    host.Ended(*this);
+}
+
+void Connection::Watch() {
+    const Steady::time_point deadline = Deadline();
+    if (deadline == Steady::time_point::max()) {
+        timer.cancel();
+        return;
+    }
+    timer.expires_at(deadline);
+    timer.async_wait([self = shared_from_this()](error_code error) {
+        if (!error) self->OnWatch();
+    });
+}
+
+void Connection::OnWatch() {
+    if (step == Step::Closed) return;
+    if (Steady::now() >= Deadline()) return TimeOut();
+    Watch();
+}
+
+Steady::time_point Connection::Deadline() const {
+    const auto& limits = host.limits;
+    const bool isPressed = host.IsPressed();
+    const auto start = isPressed ? std::min<Steady::duration>(limits.requestHead, PRESSED_START)
+                                 : Steady::duration(limits.requestHead);
+    switch (step) {
+        case Step::Awaiting:
+            // The first request counts from the opening; a kept-alive connection keeps its promised idle time,
+            // until the server needs its place.
+            return isFirst ? opened + start : since + limits.idle;
+        case Step::Head:
+            return std::min(isFirst ? opened + limits.requestHead : since + limits.requestHead, since + start);
+        case Step::Body:
+            // Each byte earns the time that the slowest link allowed takes for it, after a start.
+            return std::min({since + limits.requestHead + Earned(admitted.mostBody), since + start + Earned(bodyBytes),
+                             lastBytes + limits.silence});
+        case Step::Writing: return since + limits.silence + Earned(outgoing.size());
+        case Step::Lingering: return since + LINGER;
+        case Step::Admitting:
+        case Step::Serving:
+        case Step::Closed: break;
+    }
+    return Steady::time_point::max();
+}
+
+void Connection::TimeOut() {
+    hasTimedOut = true;
+    if (step == Step::Body) {
+        error_code ignored;
+        socket.cancel(ignored);  // the read ends, and the body is answered 408
+        return;
+    }
+    Close();
+}
+
+}  // namespace torvek::standin

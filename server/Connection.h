@@ -1,0 +1,123 @@
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/thread_pool.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/http/parser.hpp>
+#include <boost/beast/http/string_body.hpp>
+
+#include "server/Admission.h"
+#include "server/BodyMemory.h"
+#include "server/Listener.h"
+
+// One open connection: its requests read by the HTTP library's parser, one at a time, each judged on its head before
+// its body is read, and answered by the server's calls on the workers. It waits for bytes holding only its memory
+// and one timer.
+namespace torvek::standin {
+
+using Steady = std::chrono::steady_clock;
+
+class Connection;
+
+// What every connection shares: the limits, the calls, the bodies' memory, the workers, and the place that holds
+// the open connections.
+class ConnectionHost {
+public:
+    virtual ~ConnectionHost() = default;
+
+    virtual void Ended(Connection& connection) = 0;
+    // A connection asked to make room was busy by then: another is to be asked.
+    virtual void Declined() = 0;
+    // A connection waits for a place: requests that come slowly get a shorter start.
+    virtual bool IsPressed() const = 0;
+
+    const ConnectionLimits& limits;
+    const Calls& calls;
+    BodyMemory& memory;
+    boost::asio::thread_pool& workers;
+
+protected:
+    ConnectionHost(const ConnectionLimits& limits, const Calls& calls, BodyMemory& memory,
+                   boost::asio::thread_pool& workers)
+        : limits(limits), calls(calls), memory(memory), workers(workers) {}
+};
+
+class Connection : public std::enable_shared_from_this<Connection> {
+public:
+    // The socket's executor is the connection's strand: all that follows runs on it.
+    Connection(boost::asio::ip::tcp::socket socket, ConnectionHost& host, Steady::time_point opened);
+
+    void Start();
+    // Makes room for another: a connection that waits is closed, a head is dropped, and a body is answered 408 as
+    // too slow. One that is being served, or answered, declines.
+    void Evict();
+    // The server stops: a connection that waits is closed, a body being read is answered 503, and a request being
+    // served is answered; then it closes.
+    void Stop();
+    // The server's pressure has changed: the deadline is judged again.
+    void Poke();
+
+    // Since when the connection has been quiet, waiting for a request or for more of one, in steady ticks; the
+    // most while it is served or answered. The host reads it to find the longest quiet.
+    std::atomic<Steady::rep> quietSince{QUIET_NEVER};
+    static constexpr Steady::rep QUIET_NEVER = Steady::time_point::max().time_since_epoch().count();
+
+private:
+    enum class Step { Awaiting, Head, Admitting, Body, Serving, Writing, Lingering, Closed };
+
+    void AwaitRequest();
+    void ReadHead();
+    void OnHead(boost::beast::error_code error);
+    void OnVerdict(Verdict verdict);
+    void ReadBody();
+    void OnBody(boost::beast::error_code error, std::size_t bytes);
+    void Serve(Cut cut);
+    void Respond(Reply reply);
+    void OnWritten(boost::beast::error_code error, bool keepAlive, bool linger);
+    void Linger();
+    void PassOver();
+    void Close();
+
+    void QuietSince(Steady::time_point since) { quietSince = since.time_since_epoch().count(); }
+    void Busy() { quietSince = QUIET_NEVER; }
+
+    void Watch();
+    void OnWatch();
+    Steady::time_point Deadline() const;
+    void TimeOut();
+
+    boost::asio::ip::tcp::socket socket;
+    boost::asio::steady_timer timer;
+    ConnectionHost& host;
+    const Steady::time_point opened;
+    boost::beast::flat_buffer buffer;
+    std::optional<boost::beast::http::request_parser<boost::beast::http::string_body>> parser;
+
+    Step step = Step::Awaiting;
+    bool isFirst = true, isStopping = false, hasTimedOut = false, isHead = false;
+    std::size_t served = 0;    // requests answered on this connection
+    Steady::time_point since;  // of the step: the wait, the head, the body, the write or the lingering
+    Steady::time_point lastBytes;
+    std::uint64_t bodyBytes = 0;
+    std::size_t fieldsOfHead = 0;  // more once the body is read: a trailer came
+    Request request;
+    Admitted admitted;
+    BodyMemory::Reserve reserve;
+    std::string outgoing;
+    std::string peer;
+    std::uint64_t chunkedBytes = 0;
+    std::function<void(std::uint64_t, boost::beast::string_view, boost::beast::error_code&)> chunkHeader;
+    std::array<char, 4096> scrap;  // what a refused peer still sends, passed over
+};
+
+}  // namespace torvek::standin
