@@ -16,8 +16,8 @@ class SportsPlayer;
 // and granting it is one piece of work that goes on to its end even when the screen that asked for it has closed.
 namespace LeaderboardRewards {
 
-// A hundred times the most that any reward of the game pays in training points (the daily bonus's last day, the
-// largest promo code and battle pass step: 500). An item outside 1 .. this is a mistake or worse, and is not taken.
+// A hundred times the most that any reward of the game pays in training points (the daily bonus's last day and the
+// largest promo code: 500). An item outside 1 .. this is a mistake or worse, and is not taken.
 inline constexpr int MOST_REWARD_POINTS = 50'000;
 
 struct Grant {
