@@ -268,8 +268,12 @@ ResponseTask OnEnergyItemBought(const std::string& sessionId, const std::string&
                                                           WithSession(sessionId, {{"productId", productId}}));
 }
 
+// The reply's points are the saga energy left, which the map shows.
 ResponseTask PlaySagaGame(const std::string& sessionId) {
-    return GetPostRequest<std::shared_ptr<MpApiResponse>>(paths::PLAY_SAGA, WithSession(sessionId));
+    auto request = GetPostRequest<std::shared_ptr<MpApiResponse>>(paths::PLAY_SAGA, WithSession(sessionId));
+    auto reply = co_await request;
+    if (reply && !reply->IsRefusal()) ServerReply::TakeEnergyLeft(*reply);
+    co_return reply;
 }
 
 TournamentTask GetTournamentInfo(const std::string& sessionId) {

@@ -79,6 +79,10 @@ void Take(MpApiResponse& response) {
     Clean(response.message, MESSAGE_LENGTH);
 }
 
+void TakeEnergyLeft(const MpApiResponse& response) {
+    Require(response.Points, 0, MOST_ENERGY, "an energy");
+}
+
 void Take(MpTournament& tournament) {
     Take(static_cast<MpApiResponse&>(tournament));
     Clean(tournament.title, NAME_LENGTH);

@@ -42,6 +42,8 @@ inline constexpr long long LAST_DATE_MILLIS = 7'258'118'400'000;  // 2200-01-01 
 void Take(DovrinUser& user);
 void Take(std::vector<DovrinUser>& users);
 void Take(MpApiResponse& response);
+// Of a reply whose Points are an energy.
+void TakeEnergyLeft(const MpApiResponse& response);
 void Take(MpTournament& tournament);
 void Take(LiveEvent& event);
 void Take(hosted::Refusal& refusal);

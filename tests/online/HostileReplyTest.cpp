@@ -59,6 +59,12 @@ TEST_F(HostileReply, AUserWhoseNumbersCannotBeIsRefusedAsMalformed) {
     const auto honest = DovrinApi::GetUserAccount(TICKET).Wait();
     ASSERT_TRUE(honest);
     EXPECT_EQ(honest->LeagueIndex, 4);
+
+    // The saga energy left after a game comes as the points of a plain reply.
+    http->On("ktz21/api/game/play/saga/play", {200, R"({"success":true,"Points":-7})"});
+    EXPECT_THROW(DovrinApi::PlaySagaGame(TICKET).Wait(), serial::FormatError);
+    http->On("ktz21/api/game/play/saga/play", {200, R"({"success":true,"Points":9})"});
+    EXPECT_EQ(DovrinApi::PlaySagaGame(TICKET).Wait()->Points, 9);
 }
 
 TEST_F(HostileReply, ATournamentOutsideTheCalendarIsRefusedAsMalformed) {
