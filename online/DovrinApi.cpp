@@ -5,6 +5,7 @@
 
 #include "engine/core/persistence/JsonConverter.h"
 #include "online/Delivery.h"
+#include "online/models/ServerReply.h"
 #include "online/wire/WireText.h"
 #include "platform/AppSettings.h"
 #include "platform/Log.h"
@@ -64,6 +65,7 @@ std::shared_ptr<T> ReadRecord(std::string_view body) {
     if (IsNull(body)) return nullptr;
     auto record = std::make_shared<T>();
     serial::ReadJson(body, serial::Value::Of(*record));
+    ServerReply::Take(*record);
     return record;
 }
 
@@ -146,7 +148,9 @@ std::shared_ptr<MpTournament> ReadReply(std::string_view body) {
 template <>
 std::optional<std::vector<DovrinUser>> ReadReply(std::string_view body) {
     if (IsNull(body)) return std::nullopt;
-    return serial::FromJson<std::vector<DovrinUser>>(body);
+    auto users = serial::FromJson<std::vector<DovrinUser>>(body);
+    ServerReply::Take(users);
+    return users;
 }
 
 template <class T>
@@ -264,8 +268,12 @@ ResponseTask OnEnergyItemBought(const std::string& sessionId, const std::string&
                                                           WithSession(sessionId, {{"productId", productId}}));
 }
 
+// The reply's points are the saga energy left, which the map shows.
 ResponseTask PlaySagaGame(const std::string& sessionId) {
-    return GetPostRequest<std::shared_ptr<MpApiResponse>>(paths::PLAY_SAGA, WithSession(sessionId));
+    auto request = GetPostRequest<std::shared_ptr<MpApiResponse>>(paths::PLAY_SAGA, WithSession(sessionId));
+    auto reply = co_await request;
+    if (reply && !reply->IsRefusal()) ServerReply::TakeEnergyLeft(*reply);
+    co_return reply;
 }
 
 TournamentTask GetTournamentInfo(const std::string& sessionId) {

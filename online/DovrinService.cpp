@@ -7,6 +7,7 @@
 #include "engine/core/persistence/JsonConverter.h"
 #include "engine/core/util/StringExtensions.h"
 #include "online/BackendService.h"
+#include "online/models/ServerReply.h"
 
 namespace torvek::DovrinService {
 namespace {
@@ -72,7 +73,9 @@ std::optional<LiveEvent> GetCurrentLiveEvent() {
     const std::optional<std::string> text =
         BackendService::Instance().GetTitleDataValue(BackendService::TITLE_DATA_MP_LIVE_EVENT);
     if (!text || text->empty()) return std::nullopt;
-    return JsonConverter::FromJson<LiveEvent>(*text);
+    auto event = JsonConverter::FromJson<LiveEvent>(*text);
+    ServerReply::Take(event);
+    return event;
 }
 
 }  // namespace torvek::DovrinService

@@ -10,7 +10,8 @@ namespace {
 std::string RefusalOf(const std::string& body, int status, std::string_view path) {
     std::string text = "The back end refused " + std::string(path) + " with " + std::to_string(status);
     try {
-        const auto refusal = serial::FromJson<Refusal>(body);
+        auto refusal = serial::FromJson<Refusal>(body);
+        ServerReply::Take(refusal);
         if (!refusal.error.empty()) text += ": " + refusal.error;
         if (!refusal.message.empty()) text += " (" + refusal.message + ")";
     } catch (const serial::FormatError&) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "online/models/ServerReply.h"
 #include "online/wire/HostedProtocol.h"
 #include "platform/Task.h"
 #include "platform/os/HttpClient.h"
@@ -28,7 +29,9 @@ template <class Request, class Reply>
 Task<Reply> Send(Call<Request, Reply> call, Request request, std::string ticket) {
     auto reply = Post(std::string(call.path), serial::ToJson(request), std::move(ticket));
     const std::string body = co_await reply;
-    co_return serial::FromJson<Reply>(body);
+    auto record = serial::FromJson<Reply>(body);
+    if constexpr (requires { ServerReply::Take(record); }) ServerReply::Take(record);
+    co_return record;
 }
 
 }  // namespace torvek::hosted

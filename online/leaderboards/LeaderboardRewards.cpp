@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
+
 #include "engine/basketball/roster/BasketballTeam.h"
 #include "engine/basketball/season/BasketballDataContainer.h"
 #include "engine/basketball/season/BasketballSeason.h"
@@ -9,8 +11,10 @@
 #include "engine/core/DataContainer.h"
 #include "engine/core/persistence/JsonConverter.h"
 #include "engine/core/util/ListExtensions.h"
+#include "engine/core/util/StringExtensions.h"
 #include "online/BackendService.h"
 #include "online/models/BackendItem.h"
+#include "online/models/ServerReply.h"
 #include "platform/CareerLoan.h"
 #include "platform/Log.h"
 
@@ -59,6 +63,15 @@ std::optional<hosted::ItemInstance> FirstReward(const hosted::InventoryResult& i
 
 Task<Grant> ConsumeAndGrant(hosted::ItemInstance item, hosted::CatalogItem definition,
                             std::shared_ptr<BasketballSeason> season, std::shared_ptr<BasketballTeam> coachTeam) {
+    const auto custom = CustomDataOf(definition);
+    const bool isTraining = item.itemClass == BackendService::ITEM_CLASS_TRAINING;
+    const int points = custom ? custom->points : 0;
+    if (isTraining && (points < 1 || points > MOST_REWARD_POINTS)) {
+        Logger::Log(fmt::format("The reward item {} pays {} training points, which no reward does: it is left as it is",
+                                StringExtensions::Displayable(definition.itemId, ServerReply::NAME_LENGTH), points));
+        co_return Grant{.isRefused = true};
+    }
+
     auto consuming = BackendService::Instance().ConsumeItem(item);
     const bool isConsumed = co_await consuming;
     Grant grant{.isConsumed = isConsumed};
@@ -66,9 +79,8 @@ Task<Grant> ConsumeAndGrant(hosted::ItemInstance item, hosted::CatalogItem defin
     // The server has consumed it: it is granted once no worker holds the career (the reply waited for that too).
     co_await CareerAtHome();
 
-    const auto custom = CustomDataOf(definition);
-    if (item.itemClass == BackendService::ITEM_CLASS_TRAINING) {
-        grant.trainingPoints = custom ? custom->points : 0;
+    if (isTraining) {
+        grant.trainingPoints = points;
         coachTeam->AddTrainingPoints(grant.trainingPoints);
         DataContainer::Instance().GetAnalyticsSender().OnTrainingPointsEarned(grant.trainingPoints, ANALYTICS_SOURCE);
     } else {

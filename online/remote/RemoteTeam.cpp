@@ -7,6 +7,8 @@
 #include "engine/basketball/roster/BasketballPlayer.h"
 #include "engine/basketball/roster/BasketballTeam.h"
 #include "engine/core/persistence/JsonConverter.h"
+#include "engine/core/util/StringExtensions.h"
+#include "online/models/ServerReply.h"
 #include "online/remote/RemoteArt.h"
 #include "platform/serial/ForEachField.h"
 
@@ -63,6 +65,17 @@ void RequireFinite(Value value) {
     }
 }
 
+// The names that the result and the box score show, as every text from a server is shown.
+void ShowOnly(BasketballTeam& team) {
+    const auto clean = [](std::string& text) { text = StringExtensions::Displayable(text, ServerReply::NAME_LENGTH); };
+    for (std::string* text : {&team.city, &team.name, &team.coachName}) clean(*text);
+    for (const auto& player : team.ListPlayers) {
+        for (std::string* text : {&player->FirstName, &player->name, &player->nickname, &player->OriginCity}) {
+            clean(*text);
+        }
+    }
+}
+
 bool IsBetween(int value, int lowest, int highest) {
     return value >= lowest && value <= highest;
 }
@@ -115,6 +128,7 @@ std::shared_ptr<BasketballTeam> Read(std::string_view teamAsJson, std::string_vi
     RequirePlayable(*team);
     team->logo = RemoteArt::Logo(team->logo);
     team->color = RemoteArt::Color(team->color);
+    ShowOnly(*team);
     return team;
 }
 

@@ -43,6 +43,12 @@ TEST_F(Remote, APlayableTeamComesThroughWithShippedArt) {
     EXPECT_EQ(cleaned->logo, RemoteArt::Logo(""));
     EXPECT_EQ(cleaned->color, RemoteArt::Color(""));
 
+    team.name = "Her\aons\u202E" + std::string(100'000, 'x');
+    team.ListPlayers[0]->name = "Va\x1b[5mnek\u2067";
+    const auto named = RemoteTeam::Read(JsonConverter::ToJson(team), "our-team");
+    EXPECT_EQ(named->name, "Herons" + std::string(58, 'x'));
+    EXPECT_EQ(named->ListPlayers[0]->name, "Va[5mnek");
+
     for (const char* nothing : {"", "null", " \n "}) EXPECT_EQ(RemoteTeam::Read(nothing, "our-team"), nullptr);
 }
 

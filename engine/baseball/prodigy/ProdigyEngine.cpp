@@ -183,7 +183,8 @@ std::shared_ptr<BaseballPlayer> ProdigyEngine::EndProdigy(BaseballTeam& coachTea
     player->name = character.Name;
     player->age = AGE_ON_ARRIVAL;
     player->potential = POTENTIAL_ON_ARRIVAL;
-    player->popularity += std::min(MOST_POPULARITY_BONUS, character.Popularity / POPULARITY_PER_POINT);
+    player->popularity =
+        AddSaturated(player->popularity, std::min(MOST_POPULARITY_BONUS, character.Popularity / POPULARITY_PER_POINT));
     if (const auto teammate = ListExtensions::FirstOrDefault(coachTeam.listBatters)) player->Gender = teammate->Gender;
     player->OnPlayerGenerated(false);
 

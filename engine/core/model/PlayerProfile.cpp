@@ -5,6 +5,7 @@
 
 #include "engine/core/model/TeamData.h"
 #include "engine/core/util/ListExtensions.h"
+#include "engine/core/util/Numbers.h"
 #include "engine/core/util/TimeUtils.h"
 #include "platform/serial/Visitor.h"
 
@@ -33,10 +34,10 @@ bool PlayerProfile::UpdateDailyChallengeTime() {
 }
 
 bool PlayerProfile::OnVoskarGamePlayed(int reputation, bool hasWon, bool isPlayoffs) {
-    voskarReputation = std::max(0, voskarReputation + reputation);
+    voskarReputation = std::max(0, AddSaturated(voskarReputation, reputation));
     if (!hasWon) return false;
 
-    voskarXp += isPlayoffs ? XP_FOR_A_PLAYOFF_WIN : XP_FOR_A_WIN;
+    voskarXp = AddSaturated(voskarXp, isPlayoffs ? XP_FOR_A_PLAYOFF_WIN : XP_FOR_A_WIN);
     if (voskarXp < voskarLevel + BASE_XP_FOR_A_LEVEL) return false;
 
     voskarXp = 0;
@@ -45,7 +46,7 @@ bool PlayerProfile::OnVoskarGamePlayed(int reputation, bool hasWon, bool isPlayo
 }
 
 void PlayerProfile::OnDraftEnd() {
-    FriendshipPoints += FRIENDSHIP_POINTS_PER_DRAFT;
+    FriendshipPoints = AddSaturated(FriendshipPoints, FRIENDSHIP_POINTS_PER_DRAFT);
 }
 
 void PlayerProfile::AddCollectedLegend(std::string uniqueId) {

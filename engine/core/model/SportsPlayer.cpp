@@ -136,7 +136,7 @@ void SportsPlayer::BecomesQvlCoverAthlete() {
 }
 
 void SportsPlayer::AddPopularity(int bonus) {
-    popularity = std::min(MAX_POPULARITY, popularity + bonus);
+    popularity = std::min(MAX_POPULARITY, AddSaturated(popularity, bonus));
 }
 
 std::optional<std::string> SportsPlayer::getTitleLabel(const std::vector<std::string>& titles) const {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/model/SportsContract.h"
+#include "engine/core/util/Numbers.h"
 #include "platform/serial/Record.h"
 
 namespace torvek {
@@ -69,8 +70,8 @@ public:
     // Condition. Morale and energy stay within 0..100.
     void changeMorale(int newMoral);
     void changeEnergy(int newEnergy);
-    void addOrRemoveMorale(int moralBonus) { changeMorale(morale + moralBonus); }
-    void addOrRemoveEnergy(int bonus) { changeEnergy(energy + bonus); }
+    void addOrRemoveMorale(int moralBonus) { changeMorale(AddSaturated(morale, moralBonus)); }
+    void addOrRemoveEnergy(int bonus) { changeEnergy(AddSaturated(energy, bonus)); }
     bool IsInjured() const { return InjuryDays > 0; }
     void GetAnInjury();
     void RestForInjury(bool isTrying);

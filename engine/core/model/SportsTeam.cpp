@@ -105,7 +105,7 @@ void SportsTeam::SetTeamMoney(double money) {
 }
 
 void SportsTeam::AddTrainingPoints(int points) {
-    TrainingPoints = std::max(0, TrainingPoints + points);
+    TrainingPoints = std::max(0, AddSaturated(TrainingPoints, points));
 }
 
 void SportsTeam::SetPopularity(int newPopularity) {
@@ -113,11 +113,11 @@ void SportsTeam::SetPopularity(int newPopularity) {
 }
 
 void SportsTeam::addPopularity(int bonus) {
-    SetPopularity(popularity + bonus);
+    SetPopularity(AddSaturated(popularity, bonus));
 }
 
 void SportsTeam::addElo(double bonus) {
-    elo += ToInt(bonus);
+    elo = AddSaturated(elo, ToInt(bonus));
 }
 
 void SportsTeam::updateStreak(bool win) {

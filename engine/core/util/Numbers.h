@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <concepts>
 #include <limits>
 
 namespace torvek {
@@ -20,6 +21,15 @@ constexpr int AddToCount(int count, int added) {
     using Limits = std::numeric_limits<int>;
     if (added > 0 && count > Limits::max() - added) return Limits::max();
     return count + added;
+}
+
+// For the counters of a career (training points, tokens, energy, experience): a sum beyond the type's range stays at
+// the nearest end of it, so that a large grant on a full counter keeps what was there instead of wrapping around.
+template <std::integral T>
+constexpr T AddSaturated(T value, T added) {
+    T sum{};
+    if (!__builtin_add_overflow(value, added, &sum)) return sum;
+    return added > 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
 }
 
 // The nearest whole number; a half goes to the even one, so 0.5 gives 0 and 1.5 gives 2.

@@ -54,7 +54,28 @@ bool IsWhiteSpace(CodePoint point) {
     return category == UTF8PROC_CATEGORY_ZS || category == UTF8PROC_CATEGORY_ZL || category == UTF8PROC_CATEGORY_ZP;
 }
 
+// What must not reach a screen, a file or the log from outside: the control characters (C0, DEL and C1) and the
+// marks that turn the direction of what follows them, which can make a name read as another one.
+bool IsHidden(utf8proc_int32_t value) {
+    if (value < 0x20 || (value >= 0x7F && value <= 0x9F)) return true;
+    constexpr utf8proc_int32_t ARABIC_LETTER_MARK = 0x061C;
+    return value == ARABIC_LETTER_MARK || value == 0x200E || value == 0x200F || (value >= 0x202A && value <= 0x202E) ||
+           (value >= 0x2066 && value <= 0x2069);
+}
+
 }  // namespace
+
+std::string Displayable(std::string_view text, int mostCodePoints) {
+    std::string out;
+    out.reserve(std::min<std::size_t>(text.size(), static_cast<std::size_t>(std::max(mostCodePoints, 0)) * 4));
+    for (int kept = 0; kept < mostCodePoints && !text.empty();) {
+        const CodePoint point = TakeFirst(text);
+        if (point.value < 0 || IsHidden(point.value)) continue;
+        out += point.bytes;
+        ++kept;
+    }
+    return out;
+}
 
 int Length(std::string_view text) {
     int length = 0;

@@ -69,7 +69,7 @@ int AchievementsEngine::GetPlayerXp() const {
 }
 
 void AchievementsEngine::AddPlayerXp(int xp) {
-    Saver().Save(PREFS_XP, xp + GetPlayerXp(), IN_SLOT);
+    Saver().Save(PREFS_XP, AddSaturated(GetPlayerXp(), xp), IN_SLOT);
 }
 
 std::vector<std::string>& AchievementsEngine::Unlocked() {

@@ -1,5 +1,6 @@
 #include "engine/franchise/wallet/Wallet.h"
 
+#include "engine/core/util/Numbers.h"
 #include "platform/serial/Visitor.h"
 
 namespace torvek {
@@ -12,7 +13,8 @@ long Wallet::GetCurrencyAmount(const std::string& id) const {
 }
 
 void Wallet::AddCurrency(const std::string& id, long bonus) {
-    MapCurrencyIdAndMoney[id] += bonus;
+    long& money = MapCurrencyIdAndMoney[id];
+    money = AddSaturated(money, bonus);
 }
 
 int Wallet::GetItemsCount(const std::string& id) const {
@@ -21,7 +23,8 @@ int Wallet::GetItemsCount(const std::string& id) const {
 }
 
 void Wallet::AddItem(const std::string& id) {
-    MapItemIdAndCount[id] += 1;
+    int& count = MapItemIdAndCount[id];
+    count = AddSaturated(count, 1);
 }
 
 bool Wallet::RemoveItem(const std::string& id) {

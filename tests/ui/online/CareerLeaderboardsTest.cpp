@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "engine/career/SportWiring.h"
 #include "engine/core/model/SportsTeam.h"
 #include "tests/support/HeldCareer.h"
@@ -187,6 +189,41 @@ TEST_F(CareerLeaderboards, APlayerRewardBringsALegendToTheTeamAndAnotherToTheLea
     EXPECT_EQ(game.Screen(), "PlayerArrivalScreen");
     EXPECT_EQ(SportWiring::Current().GetCoachTeam().Roster().size(), rosterSize + 1);
     EXPECT_TRUE(server.inventory.empty());
+}
+
+// What an operator's catalog says is outside input: a pack that pays no point, or more than any reward could, is
+// refused with a word and left in the inventory, and the team keeps what it has.
+TEST_F(CareerLeaderboards, AnItemThatPaysWhatNoRewardPaysIsRefusedAndGrantsNothing) {
+    server.catalog.push_back({"training-max", "training", "A fortune", R"({"points":2147483647})"});
+    server.catalog.push_back({"training-debt", "training", "A debt", R"({"points":-1000000})"});
+    server.catalog.push_back({"training-empty", "training", "Nothing at all", ""});
+    server.catalog.push_back({"training-ceiling", "training", "Too much", R"({"points":50001})"});
+    Agree();
+    for (const char* itemId : {"training-max", "training-debt", "training-empty", "training-ceiling"}) {
+        SCOPED_TRACE(itemId);
+        server.inventory = {{"i-1", itemId, "training"}};
+        Reload();
+        const int before = TrainingPoints();
+        OpenLeaderboards();
+        game.Tap("CollectReward");
+        EXPECT_TRUE(game.Shows("This reward does not hold a sound number of points"));
+        EXPECT_FALSE(game.Shows("training points!"));
+        EXPECT_EQ(TrainingPoints(), before);
+        EXPECT_EQ(server.inventory.size(), 1u);
+    }
+    EXPECT_EQ(server.CountOf("ConsumeItem"), 0);
+}
+
+// A team close to the limit of its points takes an honest reward and stays at the limit, instead of losing them all.
+TEST_F(CareerLeaderboards, AnHonestRewardOnAFullCounterKeepsItFull) {
+    GiveItem("i-1", "training-300", "training");
+    Reload();
+    SportWiring::Current().GetCoachTeam().TrainingPoints = INT_MAX - 100;
+    Agree();
+    game.Tap("CollectReward");
+    EXPECT_EQ(TrainingPoints(), INT_MAX);
+    Reload();
+    EXPECT_EQ(TrainingPoints(), INT_MAX);
 }
 
 TEST_F(CareerLeaderboards, NoRewardIsTakenWhileALeagueGameIsUnderWay) {

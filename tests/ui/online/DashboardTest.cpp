@@ -35,11 +35,13 @@ TEST_F(MpDashboard, ShowsTheAccountAsTheServerHasItNow) {
     EXPECT_FALSE(game.CanTap("TournamentCard"));
     EXPECT_FALSE(game.CanTap("LiveEventCard"));
 
-    // A league that the texts do not know shows no letter and no label, and the hub still draws.
+    // A league that the game does not have refuses the reply: the hub still draws, with the account it had.
     server.account.LeagueIndex = 9;
     game.Tap("Leaderboards");
     game.Back();
-    EXPECT_FALSE(game.Shows("Division"));
+    EXPECT_TRUE(game.Shows("Elite · Division 3"));
+    EXPECT_EQ(DovrinService::GetUserAccount()->LeagueIndex, 2);
+    EXPECT_TRUE(HasLoggedAFailure());
 }
 
 TEST_F(MpDashboard, ARankedGamePlaysACopyOfTheCoachTeamReportsTheScoresAndShowsTheResult) {

@@ -38,7 +38,7 @@ ScreenPage {
                         onClicked: page.screen.OnGamerTagClick()
                         contentItem: RowLayout {
                             spacing: 4
-                            Body { field: page.screen.GamerTag; tone: Theme.muted; Layout.fillWidth: false }
+                            Body { field: page.screen.GamerTag; tone: Theme.muted; Layout.maximumWidth: implicitWidth }
                             Icon { name: "content_copy"; size: 15; color: Theme.muted }
                             Spacer {}
                         }

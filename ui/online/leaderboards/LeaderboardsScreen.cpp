@@ -119,6 +119,7 @@ void LeaderboardsScreen::OnConsumeItemClick() {
 
     auto granting = LeaderboardRewards::ConsumeAndGrant(item, *definition, season, coachTeam);
     const auto grant = co_await granting;
+    if (grant.isRefused) co_return ToastWithTranslation("leaderboards_get_reward_invalid");
     if (!grant.isConsumed) co_return ToastWithTranslation("leaderboards_get_reward_error");
     if (grant.trainingPoints > 0) {
         co_return ToastWithTranslation("leaderboards_get_reward_training", grant.trainingPoints);

@@ -1,3 +1,7 @@
+#include <climits>
+#include <utility>
+#include <vector>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -30,6 +34,23 @@ TEST(SportsTeam, HoldsItsFiguresWithinBounds) {
     EXPECT_EQ(team.teamMoney, 0);
     team.addElo(-7.9);
     EXPECT_EQ(team.elo, 1193);
+}
+
+// Training points never wrap: a grant on a full counter keeps it full, and no sum takes them below 0.
+TEST(SportsTeam, TrainingPointsStopAtTheEndsOfTheirRange) {
+    const std::vector<std::pair<std::vector<int>, int>> cases{
+        {{INT_MAX}, INT_MAX},             // a grant of the type's limit on 500
+        {{-1'000'000}, 0},                // a debt beyond what the team holds
+        {{INT_MAX - 600, 150}, INT_MAX},  // close to the limit, then an honest grant
+        {{INT_MAX, -100}, INT_MAX - 100},
+        {{250, -700}, 50},
+    };
+    for (const auto& [grants, expected] : cases) {
+        PlainTeam team;
+        team.TrainingPoints = 500;
+        for (const int points : grants) team.AddTrainingPoints(points);
+        EXPECT_EQ(team.TrainingPoints, expected) << grants.front();
+    }
 }
 
 TEST(SportsTeam, TakesItsTrigramInLettersNotBytes) {

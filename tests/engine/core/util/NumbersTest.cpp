@@ -24,6 +24,16 @@ TEST(Numbers, ACountNeverWraps) {
     for (const auto& [count, added, expected] : cases) EXPECT_EQ(AddToCount(count, added), expected) << count;
 }
 
+// A counter stops at either end of its type, and what adds within it adds exactly.
+TEST(Numbers, ASumStopsAtTheEndsOfItsType) {
+    const std::tuple<int, int, int> cases[] = {{500, INT_MAX, INT_MAX},     {INT_MAX, 50, INT_MAX},
+                                               {INT_MIN + 3, -10, INT_MIN}, {500, -1'000'000, -999'500},
+                                               {INT_MAX, -1, INT_MAX - 1},  {-5, 7, 2}};
+    for (const auto& [value, added, expected] : cases) EXPECT_EQ(AddSaturated(value, added), expected) << value;
+    EXPECT_EQ(AddSaturated(LONG_MAX - 1, 2L), LONG_MAX);
+    EXPECT_EQ(AddSaturated(LONG_MIN, -1L), LONG_MIN);
+}
+
 TEST(Numbers, HalvesRoundToEven) {
     const std::pair<double, double> cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {-2.5, -2}, {2.51, 3}};
     for (const auto& [value, expected] : cases) EXPECT_EQ(RoundHalfEven(value), expected) << value;

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 #include <gmock/gmock.h>
 
@@ -96,6 +97,25 @@ TEST(StringExtensions, WorksOnCodePoints) {
     EXPECT_EQ(Trim("\u00a0\t a é\n"), "a é");
     EXPECT_EQ(Trim("  "), "");
     EXPECT_EQ(Trim(ToUpper(" a\xFFz\xC3")), "A\xFFZ\xC3");
+}
+
+// What a text from outside keeps: letters of any script, as many as the bound allows; what it loses: every control
+// and direction character, and bytes that are no UTF-8.
+TEST(StringExtensions, MakesOutsideTextsDisplayable) {
+    const std::tuple<std::string, int, std::string> cases[] = {
+        {"Šarić 🏀", 32, "Šarić 🏀"},
+        {"Cora\x1b[31m\a\tTag", 32, "Cora[31mTag"},
+        {std::string("No\0Bell", 7) + "\x7f", 32, "NoBell"},
+        {"Ami\u200Er\u202Eevil\u2066x\u2069\u061C\u200F", 32, "Amirevilx"},
+        {"A\u0085B\u009fC", 32, "ABC"},
+        {"a\xFF\xC3"
+         "b",
+         32, "ab"},
+        {"Šarić", 3, "Šar"},
+        {std::string(1'000'000, 'x'), 32, std::string(32, 'x')},
+        {"abc", 0, ""},
+    };
+    for (const auto& [text, most, expected] : cases) EXPECT_EQ(Displayable(text, most), expected) << text.substr(0, 40);
 }
 
 }  // namespace

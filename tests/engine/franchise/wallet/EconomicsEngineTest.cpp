@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "engine/core/DataContainer.h"
@@ -100,6 +102,15 @@ TEST_F(Economics, AnItemUsedUpKeepsItsEntryAtZero) {
     EXPECT_TRUE(engine.UseItem("reset"));
     EXPECT_FALSE(engine.UseItem("reset"));
     EXPECT_THAT(Reloaded().MapItemIdAndCount, ElementsAre(Pair("reset", 0)));
+}
+
+// Tokens on a full wallet stay at the limit instead of wrapping to a debt.
+TEST_F(Economics, TokensStopAtTheLimitOfTheirType) {
+    engine.AddCurrency("ST", std::numeric_limits<long>::max() - 10);
+    engine.AddCurrency("ST", 1200);
+    EXPECT_EQ(engine.GetCurrencyAmount("ST"), std::numeric_limits<long>::max());
+    engine.AddCurrency("ST", -50);
+    EXPECT_EQ(engine.GetCurrencyAmount("ST"), std::numeric_limits<long>::max() - 50);
 }
 
 TEST_F(Economics, GiftsWaitForTheSaveAndTheWalletOutlivesTheRun) {
