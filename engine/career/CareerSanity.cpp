@@ -130,27 +130,22 @@ std::optional<std::string> CheckGame(const serial::Record& game) {
     return std::nullopt;
 }
 
-std::vector<Finding> FindInSlot(const std::vector<std::string>& damaged) {
-    DataContainer& data = DataContainer::Instance();
+std::vector<Finding> FindIn(IDataSaver& store, const Loads& loads, const std::vector<std::string>& damaged) {
     std::vector<Finding> findings;
     const auto isSound = [&](const char* key) { return std::ranges::find(damaged, key) == damaged.end(); };
     const auto note = [&](const char* key, std::optional<std::string> what) {
         if (what) findings.push_back({key, std::move(*what)});
     };
     if (isSound(DataContainer::PREFS_PLAYER)) {
-        if (const auto coach = Loaded([&] { return data.GetPlayer(); })) {
-            note(DataContainer::PREFS_PLAYER, CheckCoach(*coach));
-        }
+        if (const auto coach = Loaded(loads.coach)) note(DataContainer::PREFS_PLAYER, CheckCoach(*coach));
     }
     if (isSound(DataContainer::PREFS_SEASON)) {
-        if (const auto season = Loaded([] { return SportWiring::Current().GetSeason(); })) {
-            note(DataContainer::PREFS_SEASON, CheckSeason(*season));
-        }
+        if (const auto season = Loaded(loads.league)) note(DataContainer::PREFS_SEASON, CheckSeason(*season));
     }
     if (isSound(SeasonStore::PREFS_CURRENT_GAME)) {
         Entropy::Source scratch(0);
         const Entropy::Use aside(scratch);
-        const auto game = data.GetDataSaver().Load<serial::Record>(SeasonStore::PREFS_CURRENT_GAME, IN_SLOT);
+        const auto game = store.Load<serial::Record>(SeasonStore::PREFS_CURRENT_GAME, IN_SLOT);
         if (game) note(SeasonStore::PREFS_CURRENT_GAME, CheckGame(*game));
     }
     return findings;

@@ -67,6 +67,11 @@ void DataSaver::RestoreSaveFolder() {
     ForgetFailedLoads(slot);
 }
 
+// All share the files already.
+std::shared_ptr<IDataSaver> DataSaver::MakeTwin() {
+    return std::make_shared<DataSaver>();
+}
+
 void DataSaver::Write(Place place, Bytes bytes) {
     RunInTurn([&](SaveManager& files) {
         if (!bytes) return files.Delete(place.key, place.folder);

@@ -26,6 +26,7 @@ private:
     std::vector<std::string> ListKeys(const std::string& folder) override;
     bool IsFolderOfItsOwn(const std::string& folder) override;
     void OnUnreadable(const Place& place) override;
+    std::shared_ptr<IDataSaver> MakeTwin() override;
 };
 
 }  // namespace torvek

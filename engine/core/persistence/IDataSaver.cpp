@@ -98,6 +98,12 @@ void IDataSaver::RefuseRestoreOfDamage() {
     if (!IsFolderOfItsOwn(backup)) refuse("it is missing, or no folder of its own");
     const std::vector<std::string> keys = ListKeys(backup);
     if (keys.empty()) refuse("it holds nothing");
+    if (const auto judge = GetBackupJudge()) {
+        std::string names;
+        for (const std::string& key : (*judge)(*this)) names += (names.empty() ? "" : ", ") + key;
+        if (!names.empty()) refuse("it would not open as a career: " + names);
+        return;
+    }
     if (const auto stored = GetStoredKeys()) {
         for (const std::string& key : stored->RequiredInSlot()) {
             if (std::ranges::find(keys, key) == keys.end()) refuse("it lacks " + key);
@@ -223,6 +229,27 @@ void IDataSaver::SetStoredKeys(std::shared_ptr<const StoredKeys> keys) {
 std::shared_ptr<const StoredKeys> IDataSaver::GetStoredKeys() const {
     const std::lock_guard lock(storedKeysMutex);
     return storedKeys;
+}
+
+void IDataSaver::SetBackupJudge(BackupJudge judge) {
+    auto installed = judge ? std::make_shared<const BackupJudge>(std::move(judge)) : nullptr;
+    const std::lock_guard lock(storedKeysMutex);
+    backupJudge = std::move(installed);
+}
+
+std::shared_ptr<const IDataSaver::BackupJudge> IDataSaver::GetBackupJudge() const {
+    const std::lock_guard lock(storedKeysMutex);
+    return backupJudge;
+}
+
+std::shared_ptr<IDataSaver> IDataSaver::Twin() {
+    std::shared_ptr<IDataSaver> twin = MakeTwin();
+    twin->SetStoredKeys(GetStoredKeys());
+    return twin;
+}
+
+std::shared_ptr<IDataSaver> IDataSaver::MakeTwin() {
+    throw std::logic_error("This store cannot be read beside itself");
 }
 
 // Only the slot's keys must all be listed: the global folder holds the settings and the online account too, which
