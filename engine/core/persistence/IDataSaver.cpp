@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <stdexcept>
 #include <utility>
 
@@ -11,6 +12,7 @@
 #include "platform/Entropy.h"
 #include "platform/Log.h"
 #include "platform/Printable.h"
+#include "platform/ProcessWide.h"
 
 namespace torvek {
 namespace {
@@ -34,6 +36,41 @@ bool IsSlotId(std::string_view id) {
     return id.find('_') == id.npos && Printable(id) == id;
 }
 
+// What the last whole read of each place found: the bytes, and the type that they read to the end as. The same bytes
+// read the same way again, so that the checks of one tap, by any store, go through each file once. Shared by all
+// stores, since all of them on files share the files.
+class SoundReads {
+public:
+    std::optional<std::string> TypeOf(const std::string& folder, const std::string& key, const std::string& bytes) {
+        const std::lock_guard lock(mutex);
+        const auto read = reads.find({folder, key});
+        if (read == reads.end() || read->second.bytes != bytes) return std::nullopt;
+        return read->second.type;
+    }
+
+    void Note(const std::string& folder, const std::string& key, std::string bytes, std::string type) {
+        const std::lock_guard lock(mutex);
+        reads[{folder, key}] = {std::move(bytes), std::move(type)};
+    }
+
+    // What is no longer there is not kept.
+    void KeepOnly(const std::string& folder, const std::vector<std::string>& keys) {
+        const std::lock_guard lock(mutex);
+        std::erase_if(reads, [&](const auto& read) {
+            return read.first.first == folder && std::ranges::find(keys, read.first.second) == keys.end();
+        });
+    }
+
+private:
+    struct Read {
+        std::string bytes;
+        std::string type;
+    };
+
+    std::mutex mutex;
+    std::map<std::pair<std::string, std::string>, Read> reads;  // by folder and key
+};
+
 }  // namespace
 
 void IDataSaver::Delete(std::string_view key, bool useGameId) {
@@ -46,6 +83,7 @@ Task<> IDataSaver::DeleteAsync(std::string_view key, bool useGameId) {
 
 std::vector<std::string> IDataSaver::FindDamagedKeys(bool useGameId) {
     std::vector<std::string> keys = ListSavedKeys(useGameId);
+    ProcessWide<SoundReads>().KeepOnly(getFolderName(useGameId), keys);
     std::erase_if(keys, [&](const std::string& key) { return !IsDamaged(PlaceOf(key, useGameId), useGameId); });
     return keys;
 }
@@ -308,23 +346,30 @@ bool IDataSaver::IsDamaged(const Place& place, bool useGameId) {
         return true;
     }
     if (!bytes) return false;
-    const std::optional<std::string> type = serial::FindKnownRootType(*bytes);
-    if (!type) return true;
-
     const auto keys = GetStoredKeys();
     const std::vector<std::string>* types = keys ? keys->TypesOf(place.key, useGameId) : nullptr;
-    if (!types) return false;
-    return std::ranges::find(*types, *type) == types->end() || !ReadsToTheEnd(*keys, place, useGameId, *type, *bytes);
+    const auto isListed = [&](const std::string& type) { return std::ranges::find(*types, type) != types->end(); };
+    SoundReads& soundReads = ProcessWide<SoundReads>();
+    if (const auto type = soundReads.TypeOf(place.folder, place.key, *bytes)) return types && !isListed(*type);
+
+    if (!types) return !serial::FindKnownRootType(*bytes).has_value();
+    // The whole read refuses what the root's type alone does not show.
+    std::string type = serial::WrittenRootType(*bytes);
+    if (!isListed(type) || !ReadsToTheEnd(*keys, place, useGameId, type, *bytes)) return true;
+    soundReads.Note(place.folder, place.key, std::move(*bytes), std::move(type));
+    return false;
 }
 
-// As the key's load reads it, so that a value of another type than its field counts wherever it is. Making records
-// draws their ids from the dice, and the career's must stay where they are: these have dice of their own, and what
-// they read is dropped. A failure is not remembered, for the same reason as another key's file.
+// As the key's load reads it, and refusing a class unknown here even where nothing reads it, so that a value of another
+// type than its field counts wherever it is. Making records draws their ids from the dice, and the career's must stay
+// where they are: these have dice of their own, and what they read is dropped. A failure is not remembered, for the
+// same reason as another key's file.
 bool IDataSaver::ReadsToTheEnd(const StoredKeys& keys, const Place& place, bool useGameId, const std::string& type,
                                const std::string& bytes) {
     constexpr std::uint64_t SCRATCH_SEED = 0;
     Entropy::Source scratch(SCRATCH_SEED);
     const Entropy::Use dice(scratch);
+    const serial::OnlyKnownClasses whole;
     try {
         keys.Read(place.key, useGameId, type, bytes);
         return true;
