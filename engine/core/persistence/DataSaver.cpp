@@ -113,6 +113,21 @@ IDataSaver::Bytes DataSaver::Read(const Place& place) {
     return bytes;
 }
 
+// In one turn of the queue.
+std::vector<IDataSaver::Reading> DataSaver::ReadEach(const std::vector<Place>& places) {
+    std::vector<Reading> readings(places.size());
+    RunInTurn([&](SaveManager& files) {
+        for (std::size_t index = 0; index < places.size(); ++index) {
+            try {
+                readings[index].bytes = files.Load(places[index].key, places[index].folder);
+            } catch (const std::exception&) {
+                readings[index].hasFailed = true;
+            }
+        }
+    });
+    return readings;
+}
+
 std::vector<std::string> DataSaver::ListFolders() {
     std::vector<std::string> folders;
     RunInTurn([&](SaveManager& files) { folders = files.ListFolders(); });

@@ -1,10 +1,12 @@
 #include "engine/core/persistence/IDataSaver.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <map>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 
 #include <fmt/core.h>
@@ -81,11 +83,68 @@ Task<> IDataSaver::DeleteAsync(std::string_view key, bool useGameId) {
     return SaveAsync(key, nullptr, useGameId);
 }
 
+// The bytes are fetched first, in one go, as not every store may be read from two threads, and then read whole by a few
+// threads at once: the days of a season are most of what opening a career costs.
 std::vector<std::string> IDataSaver::FindDamagedKeys(bool useGameId) {
     std::vector<std::string> keys = ListSavedKeys(useGameId);
     ProcessWide<SoundReads>().KeepOnly(getFolderName(useGameId), keys);
-    std::erase_if(keys, [&](const std::string& key) { return !IsDamaged(PlaceOf(key, useGameId), useGameId); });
-    return keys;
+    struct Read {
+        std::size_t index;
+        Place place;
+        std::string bytes;
+    };
+    std::vector<char> isDamaged(keys.size(), false);
+    std::vector<std::size_t> toRead;
+    std::vector<Place> places;
+    for (std::size_t index = 0; index < keys.size(); ++index) {
+        Place place = PlaceOf(keys[index], useGameId);
+        if (HasFailedLoad(place)) {
+            isDamaged[index] = true;
+        } else {
+            toRead.push_back(index);
+            places.push_back(std::move(place));
+        }
+    }
+    std::vector<Reading> readings = ReadEach(places);
+    std::vector<Read> reads;
+    for (std::size_t at = 0; at < toRead.size(); ++at) {
+        if (readings[at].hasFailed) {
+            isDamaged[toRead[at]] = true;
+        } else if (readings[at].bytes) {
+            reads.push_back({toRead[at], std::move(places[at]), std::move(*readings[at].bytes)});
+        }
+    }
+
+    std::atomic<std::size_t> next = 0;
+    std::mutex failureMutex;
+    std::exception_ptr failure;
+    const auto judge = [&] {
+        try {
+            for (std::size_t at = next++; at < reads.size(); at = next++) {
+                Read& read = reads[at];
+                isDamaged[read.index] = AreDamaged(read.place, useGameId, std::move(read.bytes));
+            }
+        } catch (...) {
+            const std::lock_guard lock(failureMutex);
+            failure = std::current_exception();
+        }
+    };
+    {
+        constexpr unsigned MAX_JUDGES = 4;
+        constexpr std::size_t FILES_A_JUDGE = 8;
+        const auto judges = std::min<std::size_t>(
+            {std::max(1U, std::thread::hardware_concurrency()), MAX_JUDGES, reads.size() / FILES_A_JUDGE + 1});
+        std::vector<std::jthread> helpers;
+        for (std::size_t helper = 1; helper < judges; ++helper) helpers.emplace_back(judge);
+        judge();
+    }
+    if (failure) std::rethrow_exception(failure);
+
+    std::vector<std::string> damaged;
+    for (std::size_t index = 0; index < keys.size(); ++index) {
+        if (isDamaged[index]) damaged.push_back(std::move(keys[index]));
+    }
+    return damaged;
 }
 
 std::vector<std::string> IDataSaver::FindFailedLoads(bool useGameId) {
@@ -335,28 +394,45 @@ Task<> IDataSaver::PutAsync(Place place, Bytes bytes) {
 // sound, and only the name of its root's type tells. That is not remembered as a failed load: the same file is sound
 // to the stored keys of another sport, whose career it may be.
 bool IDataSaver::IsDamaged(const Place& place, bool useGameId) {
-    {
-        const std::lock_guard lock(failedLoadsMutex);
-        if (failedLoads.contains({place.folder, place.key})) return true;
-    }
+    if (HasFailedLoad(place)) return true;
     Bytes bytes;
     try {
         bytes = Read(place);
     } catch (const std::exception&) {
         return true;
     }
-    if (!bytes) return false;
+    return bytes && AreDamaged(place, useGameId, std::move(*bytes));
+}
+
+bool IDataSaver::HasFailedLoad(const Place& place) {
+    const std::lock_guard lock(failedLoadsMutex);
+    return failedLoads.contains({place.folder, place.key});
+}
+
+std::vector<IDataSaver::Reading> IDataSaver::ReadEach(const std::vector<Place>& places) {
+    std::vector<Reading> readings(places.size());
+    for (std::size_t index = 0; index < places.size(); ++index) {
+        try {
+            readings[index].bytes = Read(places[index]);
+        } catch (const std::exception&) {
+            readings[index].hasFailed = true;
+        }
+    }
+    return readings;
+}
+
+bool IDataSaver::AreDamaged(const Place& place, bool useGameId, std::string bytes) {
     const auto keys = GetStoredKeys();
     const std::vector<std::string>* types = keys ? keys->TypesOf(place.key, useGameId) : nullptr;
     const auto isListed = [&](const std::string& type) { return std::ranges::find(*types, type) != types->end(); };
     SoundReads& soundReads = ProcessWide<SoundReads>();
-    if (const auto type = soundReads.TypeOf(place.folder, place.key, *bytes)) return types && !isListed(*type);
+    if (const auto type = soundReads.TypeOf(place.folder, place.key, bytes)) return types && !isListed(*type);
 
-    if (!types) return !serial::FindKnownRootType(*bytes).has_value();
+    if (!types) return !serial::FindKnownRootType(bytes).has_value();
     // The whole read refuses what the root's type alone does not show.
-    std::string type = serial::WrittenRootType(*bytes);
-    if (!isListed(type) || !ReadsToTheEnd(*keys, place, useGameId, type, *bytes)) return true;
-    soundReads.Note(place.folder, place.key, std::move(*bytes), std::move(type));
+    std::string type = serial::WrittenRootType(bytes);
+    if (!isListed(type) || !ReadsToTheEnd(*keys, place, useGameId, type, bytes)) return true;
+    soundReads.Note(place.folder, place.key, std::move(bytes), std::move(type));
     return false;
 }
 

@@ -166,6 +166,12 @@ protected:
     // One after the other, unless the store can do better.
     virtual void WriteAll(std::vector<std::pair<Place, Bytes>> writes);
     virtual Bytes Read(const Place& place) = 0;
+    // Each place's bytes, or whether reading it failed. One after the other, unless the store can do better.
+    struct Reading {
+        Bytes bytes;
+        bool hasFailed = false;
+    };
+    virtual std::vector<Reading> ReadEach(const std::vector<Place>& places);
 
     // Only the search for damage needs these.
     virtual std::vector<std::string> ListFolders() { return {}; }
@@ -211,6 +217,9 @@ private:
     void PutAll(std::vector<std::pair<Place, Bytes>> writes);
     Task<> PutAsync(Place place, Bytes bytes);
     bool IsDamaged(const Place& place, bool useGameId);
+    bool HasFailedLoad(const Place& place);
+    // Whether a file of these bytes in this place is damage. Safe on any thread.
+    bool AreDamaged(const Place& place, bool useGameId, std::string bytes);
     static bool ReadsToTheEnd(const StoredKeys& keys, const Place& place, bool useGameId, const std::string& type,
                               const std::string& bytes);
     std::shared_ptr<const StoredKeys> GetStoredKeys() const;
