@@ -120,7 +120,8 @@ public:
     // readable file, whose bytes are no save or name a class unknown here, whose root is of another type than the
     // stored keys say, that do not read to the end as the type that they say (a value of another type than its field,
     // anywhere), or whose last load failed (as it does for a save of another type than the one asked for). A key that
-    // is not there at all is never damaged. Each file that the stored keys list is read whole, moving no dice.
+    // is not there at all is never damaged. Each file that the stored keys list is read whole, moving no dice, unless
+    // its bytes are those that a whole read found sound before.
     std::vector<std::string> FindDamagedKeys(bool useGameId);
 
     // Of those, the keys whose last load failed: all that a load can add to what the search found before it.
