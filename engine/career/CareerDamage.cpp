@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -11,7 +12,10 @@
 #include "engine/career/CareerSanity.h"
 #include "engine/career/SportWiring.h"
 #include "engine/core/DataContainer.h"
+#include "engine/core/league/ScheduledSeason.h"
 #include "engine/core/model/GameSaveMetadata.h"
+#include "engine/core/model/MinorTeam.h"
+#include "engine/core/model/PlayerProfile.h"
 #include "engine/core/model/Season.h"
 #include "engine/core/persistence/IDataSaver.h"
 #include "engine/core/util/ListExtensions.h"
@@ -41,7 +45,7 @@ bool IsShownAsCareer(const std::string& slot) {
 // Whether the slot lacks each key. Not every store lists its keys: those that do not are asked for each.
 class Absence {
 public:
-    Absence() : saver(DataContainer::Instance().GetDataSaver()), listed(ToSet(saver.ListSavedKeys(IN_SLOT))) {}
+    explicit Absence(IDataSaver& saver) : saver(saver), listed(ToSet(saver.ListSavedKeys(IN_SLOT))) {}
 
     bool operator()(const std::string& key) const { return !listed.contains(key) && !saver.Holds(key, IN_SLOT); }
 
@@ -54,9 +58,17 @@ private:
     const std::set<std::string> listed;
 };
 
-void AddMissingVitals(std::vector<std::string>& keys, bool mustHoldCareer) {
+// A career as the check reads it: the store whose current slot holds it, and how its coach, league and farm team are
+// loaded. A slot's are the game's own, which it goes on with; a backup's are read beside them and dropped.
+struct Reading {
+    IDataSaver& store;
+    CareerSanity::Loads loads;
+    std::function<void()> loadFarmTeam;
+};
+
+void AddMissingVitals(IDataSaver& store, std::vector<std::string>& keys, bool mustHoldCareer) {
     if (!mustHoldCareer) return;
-    const Absence isMissing;
+    const Absence isMissing(store);
     for (const char* key : VITAL_KEYS) {
         if (isMissing(key)) keys.emplace_back(key);
     }
@@ -64,17 +76,17 @@ void AddMissingVitals(std::vector<std::string>& keys, bool mustHoldCareer) {
 
 // The season stops for good at a day that it cannot find. Its days are written before it, so a career that lacks one
 // that it has still to play has lost it. A league that is damaged or at a day outside its schedule is damage already.
-void AddMissingDaysToPlay(std::vector<std::string>& keys) {
+void AddMissingDaysToPlay(const Reading& career, std::vector<std::string>& keys) {
     if (ListExtensions::Contains(keys, DataContainer::PREFS_SEASON)) return;
     std::shared_ptr<Season> season;
     try {
-        season = SportWiring::Current().GetSeason();
+        season = career.loads.league();
     } catch (const std::exception&) {
         return;
     }
     if (!season) return;
     const std::vector<std::string>& days = season->listGamedaysIds;
-    const Absence isMissing;
+    const Absence isMissing(career.store);
     const auto today = std::clamp<std::ptrdiff_t>(season->currentDay, 0, std::ssize(days));
     for (auto day = days.begin() + today; day != days.end(); ++day) {
         const std::string key = DataContainer::PREFS_GAMEDAY + *day;
@@ -83,10 +95,10 @@ void AddMissingDaysToPlay(std::vector<std::string>& keys) {
 }
 
 // Values that no game writes are damage as much as bytes that no save holds, and are set aside alike.
-void AddImpossibleValues(std::vector<std::string>& keys) {
-    for (CareerSanity::Finding& finding : CareerSanity::FindInSlot(keys)) {
+void AddImpossibleValues(const Reading& career, std::vector<std::string>& keys) {
+    for (CareerSanity::Finding& finding : CareerSanity::FindIn(career.store, career.loads, keys)) {
         Log::Write(Log::Kind::Warning, finding.key + " holds what no game writes: " + finding.what);
-        DataContainer::Instance().GetDataSaver().CountAsDamaged(finding.key, IN_SLOT);
+        career.store.CountAsDamaged(finding.key, IN_SLOT);
         keys.push_back(std::move(finding.key));
     }
 }
@@ -97,37 +109,11 @@ void SortOut(std::vector<std::string>& keys) {
     keys.erase(end, last);
 }
 
-// While it lasts, the backup is the current slot, read afresh, and what is loaded from it is dropped at its end. What
-// the store knows of the slot's own damage stays.
-class BackupInPlace {
-public:
-    BackupInPlace() : data(DataContainer::Instance()), slot(data.GetDataSaver().GetCurrentGameId()) {
-        data.RestartGame();
-        data.GetDataSaver().LookIntoBackup();
-        data.GetDataSaver().ReadAfresh(IN_SLOT);
-    }
-    ~BackupInPlace() { Switch(slot); }
-    BackupInPlace(const BackupInPlace&) = delete;
-    BackupInPlace& operator=(const BackupInPlace&) = delete;
-
-private:
-    void Switch(const std::string& id) {
-        data.RestartGame();
-        data.GetDataSaver().SetCurrentGameId(id);
-    }
-
-    DataContainer& data;
-    const std::string slot;
-};
-
-}  // namespace
-
-// What the bytes alone show is not loaded again: that would only log the damage once more.
-std::vector<std::string> FindInSlot() {
-    DataContainer& data = DataContainer::Instance();
-    IDataSaver& saver = data.GetDataSaver();
-    std::vector<std::string> keys = saver.FindDamagedKeys(true);
-    const auto probe = [&](const char* key, auto load) {
+// The one judge of whether a slot or a backup would open. What the bytes alone show is not loaded again: that would
+// only log the damage once more.
+std::vector<std::string> Find(const Reading& career, bool mustHoldCareer) {
+    std::vector<std::string> keys = career.store.FindDamagedKeys(IN_SLOT);
+    const auto probe = [&](const char* key, const auto& load) {
         if (ListExtensions::Contains(keys, key)) return;
         try {
             load();
@@ -135,19 +121,33 @@ std::vector<std::string> FindInSlot() {
             keys.emplace_back(key);  // a league of another sport
         }
     };
-    probe(DataContainer::PREFS_PLAYER, [&] { data.GetPlayer(); });
-    probe(DataContainer::PREFS_SEASON, [] { SportWiring::Current().GetSeason(); });
+    probe(DataContainer::PREFS_PLAYER, career.loads.coach);
+    probe(DataContainer::PREFS_SEASON, career.loads.league);
     // Not the game in progress: making its objects draws their ids from the career's dice, so that the resumed game
     // would play on differently. The store has read it above with dice of its own, and dropped it.
-    probe(DataContainer::PREFS_MINOR_TEAM, [&] { data.FindMinorTeam(); });
+    probe(DataContainer::PREFS_MINOR_TEAM, career.loadFarmTeam);
 
     // A save of another type in one of those places is known to the store once it has failed to load.
-    for (std::string& key : saver.FindFailedLoads(true)) keys.push_back(std::move(key));
-    AddMissingVitals(keys, IsShownAsCareer(saver.GetCurrentGameId()));
-    AddImpossibleValues(keys);
-    AddMissingDaysToPlay(keys);
+    for (std::string& key : career.store.FindFailedLoads(IN_SLOT)) keys.push_back(std::move(key));
+    AddMissingVitals(career.store, keys, mustHoldCareer);
+    AddImpossibleValues(career, keys);
+    AddMissingDaysToPlay(career, keys);
     SortOut(keys);
     return keys;
+}
+
+}  // namespace
+
+std::vector<std::string> FindInSlot() {
+    DataContainer& data = DataContainer::Instance();
+    IDataSaver& saver = data.GetDataSaver();
+    const Reading slot{
+        .store = saver,
+        .loads = {.coach = [&] { return data.GetPlayer(); },
+                  .league = [] { return std::shared_ptr<Season>(SportWiring::Current().GetSeason()); }},
+        .loadFarmTeam = [&] { data.FindMinorTeam(); },
+    };
+    return Find(slot, IsShownAsCareer(saver.GetCurrentGameId()));
 }
 
 namespace {
@@ -190,19 +190,43 @@ bool IsLastSlotGone() {
     return !listed || !listed->TeamName.empty();
 }
 
+// Read by a twin of the store, so that an open career goes on saving in its slot and keeps all that it has loaded.
 // Loading the backup's league makes objects, whose ids must not come from the career's dice.
-std::vector<std::string> FindInBackup() {
+std::vector<std::string> FindInBackupOf(IDataSaver& store) {
     Entropy::Source scratch(0);
     const Entropy::Use aside(scratch);
-    const BackupInPlace backup;
-    std::vector<std::string> keys = FindInSlot();
-    AddMissingVitals(keys, true);
-    SortOut(keys);
-    return keys;
+    const std::shared_ptr<IDataSaver> twin = store.Twin();
+    twin->SetCurrentGameId(store.GetCurrentGameId());
+    twin->LookIntoBackup();
+    std::shared_ptr<PlayerProfile> coach;
+    std::shared_ptr<Season> league;
+    const Reading backup{
+        .store = *twin,
+        .loads = {.coach =
+                      [&] {
+                          if (!coach) coach = twin->Load<PlayerProfile>(DataContainer::PREFS_PLAYER, IN_SLOT);
+                          return coach;
+                      },
+                  .league =
+                      [&] {
+                          if (!league) league = twin->Load<ScheduledSeason>(DataContainer::PREFS_SEASON, IN_SLOT);
+                          return league;
+                      }},
+        .loadFarmTeam = [&] { twin->Load<MinorTeam>(DataContainer::PREFS_MINOR_TEAM, IN_SLOT); },
+    };
+    return Find(backup, true);
+}
+
+std::vector<std::string> FindInBackup() {
+    return FindInBackupOf(DataContainer::Instance().GetDataSaver());
 }
 
 bool HasBackup() {
     return DataContainer::Instance().GetDataSaver().HasBackup();
+}
+
+bool CanRestoreBackup() {
+    return HasBackup() && FindInBackup().empty();
 }
 
 }  // namespace torvek::CareerDamage

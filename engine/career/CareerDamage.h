@@ -5,6 +5,10 @@
 
 // A career whose files cannot all be read is damaged, not missing: whoever opens a slot asks here first, and writes
 // nothing over it until the user has chosen what to do.
+namespace torvek {
+class IDataSaver;
+}
+
 namespace torvek::CareerDamage {
 
 // The keys of the current slot that are there and cannot be loaded. Every file is read to the end as the type that its
@@ -29,8 +33,13 @@ Harm HarmOf(const std::string& key);
 bool IsLastSlotGone();
 
 // The keys of the current slot's backup that are there and cannot be loaded, as FindInSlot reads the slot, and its
-// coach and league when missing. Empty when the backup can be restored; nothing loaded from it is kept.
+// coach and league when missing. Empty when the backup can be restored; nothing loaded from it is kept, and a career
+// that is open meanwhile is left as it is. This is the store's judge of every restore.
 std::vector<std::string> FindInBackup();
+std::vector<std::string> FindInBackupOf(IDataSaver& store);
 bool HasBackup();
+
+// Whether a restore is to be offered: there is a backup, and it would open.
+bool CanRestoreBackup();
 
 }  // namespace torvek::CareerDamage

@@ -40,6 +40,26 @@ constexpr int BasketballPlayer::*CAREER_TOTALS[] = {
     &BasketballPlayer::careerBlocks,
 };
 
+// What a season counts from zero, game after game, and folds into the career totals at its end. A player's best game
+// score since the last weekly vote starts from zero too. His defense rating is not among them: age takes from it every
+// season, with no floor, so that a long career holds ratings below zero.
+constexpr int BasketballPlayer::*SEASON_COUNTS[] = {
+    &BasketballPlayer::SeasonFieldGoalsAttempts,
+    &BasketballPlayer::SeasonFieldGoalsMade,
+    &BasketballPlayer::Season3FieldGoalsAttempts,
+    &BasketballPlayer::Season3FieldGoalsMade,
+    &BasketballPlayer::SeasonOffensiveRebounds,
+    &BasketballPlayer::SeasonDefensiveRebounds,
+    &BasketballPlayer::SeasonSteals,
+    &BasketballPlayer::SeasonTurnovers,
+    &BasketballPlayer::SeasonFreeThrowsAttempts,
+    &BasketballPlayer::SeasonFreeThrowsMade,
+    &BasketballPlayer::SeasonAssists,
+    &BasketballPlayer::SeasonBlocks,
+    &BasketballPlayer::SeasonStartedGames,
+    &BasketballPlayer::LastGameScore,
+};
+
 // A count that grows never reaches the limit of its type, where it would wrap.
 bool IsCount(int value) {
     return value >= 0 && value < INT_MAX;
@@ -80,18 +100,33 @@ std::optional<std::string> CheckFootball(const FootballGame& game) {
     return std::nullopt;
 }
 
+// His games of the season and his days out count up from zero, and down to it; his morale and energy never go below
+// it, in any sport.
+std::optional<std::string> CheckPlayer(const SportsPlayer& player) {
+    if (!IsCount(player.seasonsCount)) return fmt::format("a player has played {} seasons", player.seasonsCount);
+    if (!IsCount(player.seasonGames)) return fmt::format("a player has played {} games", player.seasonGames);
+    if (!IsCount(player.InjuryDays)) return fmt::format("a player is out for {} days", player.InjuryDays);
+    if (player.morale < 0 || player.energy < 0) {
+        return fmt::format("a player has a morale of {} and an energy of {}", player.morale, player.energy);
+    }
+    const auto* basketballPlayer = dynamic_cast<const BasketballPlayer*>(&player);
+    if (!basketballPlayer) return std::nullopt;
+    for (const auto total : CAREER_TOTALS) {
+        if (!IsCount(basketballPlayer->*total)) {
+            return fmt::format("a player has a career total of {}", basketballPlayer->*total);
+        }
+    }
+    for (const auto count : SEASON_COUNTS) {
+        if (!IsCount(basketballPlayer->*count)) {
+            return fmt::format("a player has a count of {} in his season", basketballPlayer->*count);
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> CheckPlayers(const Season& season) {
     for (const auto& player : season.GetAllListPlayers()) {
-        if (!IsCount(player->seasonsCount)) {
-            return fmt::format("a player has played {} seasons", player->seasonsCount);
-        }
-        const auto* basketballPlayer = dynamic_cast<const BasketballPlayer*>(player.get());
-        if (!basketballPlayer) continue;
-        for (const auto total : CAREER_TOTALS) {
-            if (!IsCount(basketballPlayer->*total)) {
-                return fmt::format("a player has a career total of {}", basketballPlayer->*total);
-            }
-        }
+        if (auto found = CheckPlayer(*player)) return found;
     }
     return std::nullopt;
 }
@@ -130,27 +165,22 @@ std::optional<std::string> CheckGame(const serial::Record& game) {
     return std::nullopt;
 }
 
-std::vector<Finding> FindInSlot(const std::vector<std::string>& damaged) {
-    DataContainer& data = DataContainer::Instance();
+std::vector<Finding> FindIn(IDataSaver& store, const Loads& loads, const std::vector<std::string>& damaged) {
     std::vector<Finding> findings;
     const auto isSound = [&](const char* key) { return std::ranges::find(damaged, key) == damaged.end(); };
     const auto note = [&](const char* key, std::optional<std::string> what) {
         if (what) findings.push_back({key, std::move(*what)});
     };
     if (isSound(DataContainer::PREFS_PLAYER)) {
-        if (const auto coach = Loaded([&] { return data.GetPlayer(); })) {
-            note(DataContainer::PREFS_PLAYER, CheckCoach(*coach));
-        }
+        if (const auto coach = Loaded(loads.coach)) note(DataContainer::PREFS_PLAYER, CheckCoach(*coach));
     }
     if (isSound(DataContainer::PREFS_SEASON)) {
-        if (const auto season = Loaded([] { return SportWiring::Current().GetSeason(); })) {
-            note(DataContainer::PREFS_SEASON, CheckSeason(*season));
-        }
+        if (const auto season = Loaded(loads.league)) note(DataContainer::PREFS_SEASON, CheckSeason(*season));
     }
     if (isSound(SeasonStore::PREFS_CURRENT_GAME)) {
         Entropy::Source scratch(0);
         const Entropy::Use aside(scratch);
-        const auto game = data.GetDataSaver().Load<serial::Record>(SeasonStore::PREFS_CURRENT_GAME, IN_SLOT);
+        const auto game = store.Load<serial::Record>(SeasonStore::PREFS_CURRENT_GAME, IN_SLOT);
         if (game) note(SeasonStore::PREFS_CURRENT_GAME, CheckGame(*game));
     }
     return findings;

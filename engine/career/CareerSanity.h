@@ -1,11 +1,14 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace torvek {
 
+class IDataSaver;
 class PlayerProfile;
 class Season;
 namespace serial {
@@ -27,9 +30,16 @@ struct Finding {
     std::string what;
 };
 
-// Over the current slot's coach, league and game in progress, but for the keys already known to be damaged. The game
-// in progress is loaded aside and dropped, with dice of its own, so that the resumed game plays on as it would have.
-std::vector<Finding> FindInSlot(const std::vector<std::string>& damaged);
+// How a career's coach and league are loaded: by the game itself, or beside it.
+struct Loads {
+    std::function<std::shared_ptr<PlayerProfile>()> coach;
+    std::function<std::shared_ptr<Season>()> league;
+};
+
+// Over the coach, league and game in progress of the store's current slot, but for the keys already known to be
+// damaged. The game in progress is loaded aside and dropped, with dice of its own, so that the resumed game plays on as
+// it would have.
+std::vector<Finding> FindIn(IDataSaver& store, const Loads& loads, const std::vector<std::string>& damaged);
 
 }  // namespace CareerSanity
 }  // namespace torvek

@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "engine/career/CareerDamage.h"
 #include "engine/career/CareerKeys.h"
 #include "engine/career/InterruptedSaves.h"
 #include "engine/career/SportWiring.h"
@@ -89,6 +90,7 @@ void TorvekEngine::Init(GameType type) {
     SportWiring& sport = SportWiring::Current();
     data.DataSaver = sport.Store().DataSaver = DataSaver;
     DataSaver->SetStoredKeys(CareerKeys::Of(type));
+    DataSaver->SetBackupJudge(CareerDamage::FindInBackupOf);
     data.Init();
     LoadSharedAssets(sport);
     sport.LoadAssets();

@@ -31,6 +31,18 @@ bool HoldsKnownClassesOnly(std::string_view bytes);
 std::optional<std::string> FindKnownRootType(std::string_view bytes);
 // The same for a stream that WriteBinary made, which holds its root first: only that record is read.
 std::string WrittenRootType(std::string_view bytes);
+// While one lives, ReadBinary on this thread also refuses a stream that describes a class that HoldsKnownClassesOnly
+// would not pass, even where nothing reads it: for a check that reads each file whole, and parses it once.
+class OnlyKnownClasses {
+public:
+    OnlyKnownClasses();
+    ~OnlyKnownClasses();
+    OnlyKnownClasses(const OnlyKnownClasses&) = delete;
+    OnlyKnownClasses& operator=(const OnlyKnownClasses&) = delete;
+
+private:
+    const bool wasOnly;
+};
 // The name under which a save records a root of this type, a record's being that of the class declared.
 std::string StoredTypeName(const Shape& shape);
 std::string WriteJson(Value root);

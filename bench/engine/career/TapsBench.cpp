@@ -20,9 +20,11 @@
 #include "engine/core/model/PlayerProfile.h"
 #include "engine/core/persistence/DataSaver.h"
 #include "engine/core/services/AnalyticsSender.h"
+#include "engine/core/services/TranslationService.h"
 #include "engine/core/util/ListExtensions.h"
 #include "platform/DataFolder.h"
 #include "platform/Entropy.h"
+#include "platform/Files.h"
 #include "platform/MainLoop.h"
 #include "platform/ProcessWide.h"
 
@@ -67,12 +69,17 @@ public:
     KeptMoment(const KeptMoment&) = delete;
     KeptMoment& operator=(const KeptMoment&) = delete;
 
-    // A fresh process on a fresh copy of the files, and the disk quiet. Not timed.
+    // A fresh process on a fresh copy of the files, and the disk quiet: the copy is flushed, as the store flushes what
+    // it writes, and nothing else is. Not timed.
     void Restore() {
         ResetProcess();
         fs::remove_all(folder);
-        if (fs::exists(kept)) fs::copy(kept, folder, fs::copy_options::recursive);
-        sync();
+        if (fs::exists(kept)) {
+            fs::copy(kept, folder, fs::copy_options::recursive);
+            for (const auto& entry : fs::recursive_directory_iterator(folder)) Files::Flush(entry.path());
+            Files::Flush(folder);
+            Files::Flush(folder.parent_path());
+        }
         Entropy::Seed(SEED);
         DataFolder::Set(folder);
     }
@@ -81,6 +88,19 @@ public:
     void Open() {
         Restore();
         Autopilot::Start(GameType::Basketball, std::make_shared<DataSaver>());
+    }
+
+    // The engine started as the main menu starts it, with no career opened, so nothing read yet.
+    void OpenTheMenu() {
+        Restore();
+        DataContainer& data = DataContainer::Instance();
+        data.AnalyticsSender = std::make_shared<AnalyticsSender>();
+        data.AnalyticsSender->Init();
+        data.StringProvider = {std::shared_ptr<void>(), &TranslationService::Instance()};  // not owned
+        TorvekEngine engine{.DataSaver = std::make_shared<DataSaver>()};
+        engine.Init(GameType::Basketball);
+        engine.DataSaver->SetCurrentGameId(data.GetLastGameSaveId());
+        MainLoop::Settle();
     }
 
 private:
@@ -134,10 +154,8 @@ void ContinueFromTheMenu(benchmark::State& state) {
     KeptMoment moment(PlayToDay21BackedUpOnDay14);
     for (auto _ : state) {
         state.PauseTiming();
-        moment.Open();
+        moment.OpenTheMenu();
         DataContainer& data = DataContainer::Instance();
-        data.RestartGame();
-        SportWiring::Current().Store().RestartGame();
         state.ResumeTiming();
         data.SetGameSaveId(data.GetLastGameSaveId());
         if (CareerDamage::FindInSlot().empty()) data.GetDataSaver().CopySaveFolder();

@@ -90,6 +90,11 @@ void DataSaver::RestoreSaveFolder() {
     ForgetFailedLoads(slot);
 }
 
+// All share the files already.
+std::shared_ptr<IDataSaver> DataSaver::MakeTwin() {
+    return std::make_shared<DataSaver>();
+}
+
 void DataSaver::Write(Place place, Bytes bytes) {
     RunInTurn([&](SaveManager& files) {
         if (!bytes) return ReportingGone([&] { files.Delete(place.key, place.folder); });
@@ -129,6 +134,21 @@ IDataSaver::Bytes DataSaver::Read(const Place& place) {
     Bytes bytes;
     RunInTurn([&](SaveManager& files) { bytes = files.Load(place.key, place.folder); });
     return bytes;
+}
+
+// In one turn of the queue.
+std::vector<IDataSaver::Reading> DataSaver::ReadEach(const std::vector<Place>& places) {
+    std::vector<Reading> readings(places.size());
+    RunInTurn([&](SaveManager& files) {
+        for (std::size_t index = 0; index < places.size(); ++index) {
+            try {
+                readings[index].bytes = files.Load(places[index].key, places[index].folder);
+            } catch (const std::exception&) {
+                readings[index].hasFailed = true;
+            }
+        }
+    });
+    return readings;
 }
 
 std::vector<std::string> DataSaver::ListFolders() {

@@ -24,10 +24,12 @@ private:
     Task<> WriteAsync(Place place, Bytes bytes) override;
     void WriteAll(std::vector<std::pair<Place, Bytes>> writes) override;
     Bytes Read(const Place& place) override;
+    std::vector<Reading> ReadEach(const std::vector<Place>& places) override;
     std::vector<std::string> ListFolders() override;
     std::vector<std::string> ListKeys(const std::string& folder) override;
     bool IsFolderOfItsOwn(const std::string& folder) override;
     void OnUnreadable(const Place& place) override;
+    std::shared_ptr<IDataSaver> MakeTwin() override;
 };
 
 }  // namespace torvek

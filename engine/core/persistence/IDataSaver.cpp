@@ -1,9 +1,12 @@
 #include "engine/core/persistence/IDataSaver.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 
 #include <fmt/core.h>
@@ -11,6 +14,7 @@
 #include "platform/Entropy.h"
 #include "platform/Log.h"
 #include "platform/Printable.h"
+#include "platform/ProcessWide.h"
 
 namespace torvek {
 namespace {
@@ -34,6 +38,41 @@ bool IsSlotId(std::string_view id) {
     return id.find('_') == id.npos && Printable(id) == id;
 }
 
+// What the last whole read of each place found: the bytes, and the type that they read to the end as. The same bytes
+// read the same way again, so that the checks of one tap, by any store, go through each file once. Shared by all
+// stores, since all of them on files share the files.
+class SoundReads {
+public:
+    std::optional<std::string> TypeOf(const std::string& folder, const std::string& key, const std::string& bytes) {
+        const std::lock_guard lock(mutex);
+        const auto read = reads.find({folder, key});
+        if (read == reads.end() || read->second.bytes != bytes) return std::nullopt;
+        return read->second.type;
+    }
+
+    void Note(const std::string& folder, const std::string& key, std::string bytes, std::string type) {
+        const std::lock_guard lock(mutex);
+        reads[{folder, key}] = {std::move(bytes), std::move(type)};
+    }
+
+    // What is no longer there is not kept.
+    void KeepOnly(const std::string& folder, const std::vector<std::string>& keys) {
+        const std::lock_guard lock(mutex);
+        std::erase_if(reads, [&](const auto& read) {
+            return read.first.first == folder && std::ranges::find(keys, read.first.second) == keys.end();
+        });
+    }
+
+private:
+    struct Read {
+        std::string bytes;
+        std::string type;
+    };
+
+    std::mutex mutex;
+    std::map<std::pair<std::string, std::string>, Read> reads;  // by folder and key
+};
+
 }  // namespace
 
 void IDataSaver::Delete(std::string_view key, bool useGameId) {
@@ -44,10 +83,68 @@ Task<> IDataSaver::DeleteAsync(std::string_view key, bool useGameId) {
     return SaveAsync(key, nullptr, useGameId);
 }
 
+// The bytes are fetched first, in one go, as not every store may be read from two threads, and then read whole by a few
+// threads at once: the days of a season are most of what opening a career costs.
 std::vector<std::string> IDataSaver::FindDamagedKeys(bool useGameId) {
     std::vector<std::string> keys = ListSavedKeys(useGameId);
-    std::erase_if(keys, [&](const std::string& key) { return !IsDamaged(PlaceOf(key, useGameId), useGameId); });
-    return keys;
+    ProcessWide<SoundReads>().KeepOnly(getFolderName(useGameId), keys);
+    struct Read {
+        std::size_t index;
+        Place place;
+        std::string bytes;
+    };
+    std::vector<char> isDamaged(keys.size(), false);
+    std::vector<std::size_t> toRead;
+    std::vector<Place> places;
+    for (std::size_t index = 0; index < keys.size(); ++index) {
+        Place place = PlaceOf(keys[index], useGameId);
+        if (HasFailedLoad(place)) {
+            isDamaged[index] = true;
+        } else {
+            toRead.push_back(index);
+            places.push_back(std::move(place));
+        }
+    }
+    std::vector<Reading> readings = ReadEach(places);
+    std::vector<Read> reads;
+    for (std::size_t at = 0; at < toRead.size(); ++at) {
+        if (readings[at].hasFailed) {
+            isDamaged[toRead[at]] = true;
+        } else if (readings[at].bytes) {
+            reads.push_back({toRead[at], std::move(places[at]), std::move(*readings[at].bytes)});
+        }
+    }
+
+    std::atomic<std::size_t> next = 0;
+    std::mutex failureMutex;
+    std::exception_ptr failure;
+    const auto judge = [&] {
+        try {
+            for (std::size_t at = next++; at < reads.size(); at = next++) {
+                Read& read = reads[at];
+                isDamaged[read.index] = AreDamaged(read.place, useGameId, std::move(read.bytes));
+            }
+        } catch (...) {
+            const std::lock_guard lock(failureMutex);
+            failure = std::current_exception();
+        }
+    };
+    {
+        constexpr unsigned MAX_JUDGES = 4;
+        constexpr std::size_t FILES_A_JUDGE = 8;
+        const auto judges = std::min<std::size_t>(
+            {std::max(1U, std::thread::hardware_concurrency()), MAX_JUDGES, reads.size() / FILES_A_JUDGE + 1});
+        std::vector<std::jthread> helpers;
+        for (std::size_t helper = 1; helper < judges; ++helper) helpers.emplace_back(judge);
+        judge();
+    }
+    if (failure) std::rethrow_exception(failure);
+
+    std::vector<std::string> damaged;
+    for (std::size_t index = 0; index < keys.size(); ++index) {
+        if (isDamaged[index]) damaged.push_back(std::move(keys[index]));
+    }
+    return damaged;
 }
 
 std::vector<std::string> IDataSaver::FindFailedLoads(bool useGameId) {
@@ -98,6 +195,12 @@ void IDataSaver::RefuseRestoreOfDamage() {
     if (!IsFolderOfItsOwn(backup)) refuse("it is missing, or no folder of its own");
     const std::vector<std::string> keys = ListKeys(backup);
     if (keys.empty()) refuse("it holds nothing");
+    if (const auto judge = GetBackupJudge()) {
+        std::string names;
+        for (const std::string& key : (*judge)(*this)) names += (names.empty() ? "" : ", ") + key;
+        if (!names.empty()) refuse("it would not open as a career: " + names);
+        return;
+    }
     if (const auto stored = GetStoredKeys()) {
         for (const std::string& key : stored->RequiredInSlot()) {
             if (std::ranges::find(keys, key) == keys.end()) refuse("it lacks " + key);
@@ -225,6 +328,27 @@ std::shared_ptr<const StoredKeys> IDataSaver::GetStoredKeys() const {
     return storedKeys;
 }
 
+void IDataSaver::SetBackupJudge(BackupJudge judge) {
+    auto installed = judge ? std::make_shared<const BackupJudge>(std::move(judge)) : nullptr;
+    const std::lock_guard lock(storedKeysMutex);
+    backupJudge = std::move(installed);
+}
+
+std::shared_ptr<const IDataSaver::BackupJudge> IDataSaver::GetBackupJudge() const {
+    const std::lock_guard lock(storedKeysMutex);
+    return backupJudge;
+}
+
+std::shared_ptr<IDataSaver> IDataSaver::Twin() {
+    std::shared_ptr<IDataSaver> twin = MakeTwin();
+    twin->SetStoredKeys(GetStoredKeys());
+    return twin;
+}
+
+std::shared_ptr<IDataSaver> IDataSaver::MakeTwin() {
+    throw std::logic_error("This store cannot be read beside itself");
+}
+
 // Only the slot's keys must all be listed: the global folder holds the settings and the online account too, which
 // the career knows nothing of.
 void IDataSaver::CheckStoredType(const Place& place, const Bytes& bytes) const {
@@ -270,34 +394,58 @@ Task<> IDataSaver::PutAsync(Place place, Bytes bytes) {
 // sound, and only the name of its root's type tells. That is not remembered as a failed load: the same file is sound
 // to the stored keys of another sport, whose career it may be.
 bool IDataSaver::IsDamaged(const Place& place, bool useGameId) {
-    {
-        const std::lock_guard lock(failedLoadsMutex);
-        if (failedLoads.contains({place.folder, place.key})) return true;
-    }
+    if (HasFailedLoad(place)) return true;
     Bytes bytes;
     try {
         bytes = Read(place);
     } catch (const std::exception&) {
         return true;
     }
-    if (!bytes) return false;
-    const std::optional<std::string> type = serial::FindKnownRootType(*bytes);
-    if (!type) return true;
-
-    const auto keys = GetStoredKeys();
-    const std::vector<std::string>* types = keys ? keys->TypesOf(place.key, useGameId) : nullptr;
-    if (!types) return false;
-    return std::ranges::find(*types, *type) == types->end() || !ReadsToTheEnd(*keys, place, useGameId, *type, *bytes);
+    return bytes && AreDamaged(place, useGameId, std::move(*bytes));
 }
 
-// As the key's load reads it, so that a value of another type than its field counts wherever it is. Making records
-// draws their ids from the dice, and the career's must stay where they are: these have dice of their own, and what
-// they read is dropped. A failure is not remembered, for the same reason as another key's file.
+bool IDataSaver::HasFailedLoad(const Place& place) {
+    const std::lock_guard lock(failedLoadsMutex);
+    return failedLoads.contains({place.folder, place.key});
+}
+
+std::vector<IDataSaver::Reading> IDataSaver::ReadEach(const std::vector<Place>& places) {
+    std::vector<Reading> readings(places.size());
+    for (std::size_t index = 0; index < places.size(); ++index) {
+        try {
+            readings[index].bytes = Read(places[index]);
+        } catch (const std::exception&) {
+            readings[index].hasFailed = true;
+        }
+    }
+    return readings;
+}
+
+bool IDataSaver::AreDamaged(const Place& place, bool useGameId, std::string bytes) {
+    const auto keys = GetStoredKeys();
+    const std::vector<std::string>* types = keys ? keys->TypesOf(place.key, useGameId) : nullptr;
+    const auto isListed = [&](const std::string& type) { return std::ranges::find(*types, type) != types->end(); };
+    SoundReads& soundReads = ProcessWide<SoundReads>();
+    if (const auto type = soundReads.TypeOf(place.folder, place.key, bytes)) return types && !isListed(*type);
+
+    if (!types) return !serial::FindKnownRootType(bytes).has_value();
+    // The whole read refuses what the root's type alone does not show.
+    std::string type = serial::WrittenRootType(bytes);
+    if (!isListed(type) || !ReadsToTheEnd(*keys, place, useGameId, type, bytes)) return true;
+    soundReads.Note(place.folder, place.key, std::move(bytes), std::move(type));
+    return false;
+}
+
+// As the key's load reads it, and refusing a class unknown here even where nothing reads it, so that a value of another
+// type than its field counts wherever it is. Making records draws their ids from the dice, and the career's must stay
+// where they are: these have dice of their own, and what they read is dropped. A failure is not remembered, for the
+// same reason as another key's file.
 bool IDataSaver::ReadsToTheEnd(const StoredKeys& keys, const Place& place, bool useGameId, const std::string& type,
                                const std::string& bytes) {
     constexpr std::uint64_t SCRATCH_SEED = 0;
     Entropy::Source scratch(SCRATCH_SEED);
     const Entropy::Use dice(scratch);
+    const serial::OnlyKnownClasses whole;
     try {
         keys.Read(place.key, useGameId, type, bytes);
         return true;

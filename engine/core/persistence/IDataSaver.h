@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -85,12 +86,23 @@ public:
     virtual void CopySaveFolder() = 0;
 
     // Replaces the current slot by its backup, which is used up. Throws, changing nothing, when either is missing, and
-    // when the backup is no folder of its own (a file or a link), lacks a key that the stored keys require, or holds a
-    // damaged file: a restore must never leave the career worse than it found it.
+    // when the backup is no folder of its own (a file or a link), holds nothing, or would not open as a career: a
+    // restore must never leave the career worse than it found it. What would not open is the judge's to say; without
+    // one, a backup that lacks a key that the stored keys require or holds a damaged file.
     virtual void RestoreSaveFolder() = 0;
+
+    // The keys of the current slot's backup that keep it from opening as a career; none when it would. It is handed the
+    // store whose backup it judges, and may throw, which refuses the restore as well.
+    using BackupJudge = std::function<std::vector<std::string>(IDataSaver& store)>;
+    // Whoever knows what a career needs installs it, and it is then the only judge of every restore.
+    void SetBackupJudge(BackupJudge judge);
 
     // Whether the current slot's backup is a folder of its own that holds anything.
     bool HasBackup();
+
+    // Another store on the same places, with a current slot of its own and nothing learnt from loads: to read a slot
+    // or a backup beside the career, which goes on saving where it was.
+    std::shared_ptr<IDataSaver> Twin();
 
     // The backup of a slot, named as a slot, so that it can be read as the current one.
     static std::string BackupIdOf(const std::string& gameId);
@@ -108,7 +120,8 @@ public:
     // readable file, whose bytes are no save or name a class unknown here, whose root is of another type than the
     // stored keys say, that do not read to the end as the type that they say (a value of another type than its field,
     // anywhere), or whose last load failed (as it does for a save of another type than the one asked for). A key that
-    // is not there at all is never damaged. Each file that the stored keys list is read whole, moving no dice.
+    // is not there at all is never damaged. Each file that the stored keys list is read whole, moving no dice, unless
+    // its bytes are those that a whole read found sound before.
     std::vector<std::string> FindDamagedKeys(bool useGameId);
 
     // Of those, the keys whose last load failed: all that a load can add to what the search found before it.
@@ -155,6 +168,12 @@ protected:
     // One after the other, unless the store can do better.
     virtual void WriteAll(std::vector<std::pair<Place, Bytes>> writes);
     virtual Bytes Read(const Place& place) = 0;
+    // Each place's bytes, or whether reading it failed. One after the other, unless the store can do better.
+    struct Reading {
+        Bytes bytes;
+        bool hasFailed = false;
+    };
+    virtual std::vector<Reading> ReadEach(const std::vector<Place>& places);
 
     // Only the search for damage needs these.
     virtual std::vector<std::string> ListFolders() { return {}; }
@@ -163,6 +182,9 @@ protected:
     // False for a folder that is a link, to another folder or to none, or a file: moved into a slot's place, a link
     // would leave the career's files wherever it points.
     virtual bool IsFolderOfItsOwn(const std::string&) { return true; }
+
+    // A store on the same places, which Twin tells what the keys hold. Not every store can make one.
+    virtual std::shared_ptr<IDataSaver> MakeTwin();
 
     // A load has failed, so the caller is likely to save a fresh object in this place.
     virtual void OnUnreadable(const Place&) {}
@@ -197,8 +219,12 @@ private:
     void PutAll(std::vector<std::pair<Place, Bytes>> writes);
     Task<> PutAsync(Place place, Bytes bytes);
     bool IsDamaged(const Place& place, bool useGameId);
+    bool HasFailedLoad(const Place& place);
+    // Whether a file of these bytes in this place is damage. Safe on any thread.
+    bool AreDamaged(const Place& place, bool useGameId, std::string bytes);
     static bool ReadsToTheEnd(const StoredKeys& keys, const Place& place, bool useGameId, const std::string& type,
                               const std::string& bytes);
+    std::shared_ptr<const BackupJudge> GetBackupJudge() const;
     void CheckStoredType(const Place& place, const Bytes& bytes) const;
     void SetFailedLoad(const Place& place, bool hasFailed);
 
@@ -207,7 +233,8 @@ private:
     std::mutex failedLoadsMutex;
     std::set<std::pair<std::string, std::string>> failedLoads;  // by folder and key
     mutable std::mutex storedKeysMutex;
-    std::shared_ptr<const StoredKeys> storedKeys;  // null until set
+    std::shared_ptr<const StoredKeys> storedKeys;    // null until set
+    std::shared_ptr<const BackupJudge> backupJudge;  // null until set; under the same mutex
 };
 
 }  // namespace torvek

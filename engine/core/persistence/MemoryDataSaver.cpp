@@ -68,3 +68,11 @@ std::vector<std::string> MemoryDataSaver::ListKeys(const std::string& folder) {
 }
 
 }  // namespace torvek
+
+namespace torvek {
+
+std::shared_ptr<IDataSaver> MemoryDataSaver::MakeTwin() {
+    return std::shared_ptr<MemoryDataSaver>(new MemoryDataSaver(shelf));
+}
+
+}  // namespace torvek

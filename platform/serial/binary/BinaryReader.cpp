@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <limits>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/Printable.h"
 #include "platform/serial/ForEachField.h"
@@ -69,11 +70,25 @@ std::vector<int> MatchMembers(const Layout& layout, Value object) {
     return memberOfField;
 }
 
+// Set by OnlyKnownClasses.
+thread_local bool readsOnlyKnownClasses = false;
+
+// A dictionary's comparer is the one class that a save holds and the reader never makes.
+bool IsKnown(const Layout& layout, const StoredClass& stored) {
+    return stored.family != Family::Unknown || layout.name.starts_with(COMPARER) ||
+           layout.name.starts_with(ENUM_COMPARER);
+}
+
 class BinaryReader {
 public:
     explicit BinaryReader(std::string_view bytes)
         : graph(Graph::Parse(bytes)), allowance(BASE_ALLOWANCE + ALLOWANCE_A_BYTE * bytes.size()) {
-        for (const Layout& layout : graph.layouts) classes.push_back(Classify(layout));
+        for (const Layout& layout : graph.layouts) {
+            classes.push_back(Classify(layout));
+            if (readsOnlyKnownClasses && !IsKnown(layout, classes.back())) {
+                throw FormatError("The save describes a class that is unknown here");
+            }
+        }
     }
 
     void ReadRoot(Value root) {
@@ -289,19 +304,22 @@ bool IsWellFormed(std::string_view bytes) {
     }
 }
 
+OnlyKnownClasses::OnlyKnownClasses() : wasOnly(std::exchange(readsOnlyKnownClasses, true)) {}
+
+OnlyKnownClasses::~OnlyKnownClasses() {
+    readsOnlyKnownClasses = wasOnly;
+}
+
 bool HoldsKnownClassesOnly(std::string_view bytes) {
     return FindKnownRootType(bytes).has_value();
 }
 
-// A dictionary's comparer is the one class that a save holds and the reader never makes. An array at the root has no
-// name of its own.
+// An array at the root has no name of its own.
 std::optional<std::string> FindKnownRootType(std::string_view bytes) {
     try {
         const Graph graph = Graph::Parse(bytes);
-        const bool isKnown = std::ranges::all_of(graph.layouts, [](const Layout& layout) {
-            return Classify(layout).family != Family::Unknown || layout.name.starts_with(COMPARER) ||
-                   layout.name.starts_with(ENUM_COMPARER);
-        });
+        const bool isKnown =
+            std::ranges::all_of(graph.layouts, [](const Layout& layout) { return IsKnown(layout, Classify(layout)); });
         if (!isKnown) return std::nullopt;
         if (graph.root.type == Type::Text) return StoredType::Of(ShapeOf<std::string>()).name;
         if (graph.root.type != Type::Object) return std::string();

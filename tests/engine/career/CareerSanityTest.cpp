@@ -153,6 +153,58 @@ TEST_F(ImpossibleValue, IsDamageWithItsKeyAndNothingIsWritten) {
     }
 }
 
+// Ones written over a player's members in the league file, where it holds them, make each -1. Age takes a defense
+// rating below zero in a long career, so a rating of -1 alone is possible; no game writes a negative best score of the
+// week or count of the season.
+TEST_F(ImpossibleValue, BytesOfOnesOverAPlayerAreDamageOnlyWhereNoGameWritesThem) {
+    using Member = int BasketballPlayer::*;
+    const struct {
+        const char* name;
+        Member first;
+        Member second;  // the member that follows in the file
+        int bytes;
+        bool isDamage;
+    } cases[] = {
+        {"his defense rating and last score", &BasketballPlayer::DefenseRating, &BasketballPlayer::LastGameScore, 8,
+         true},
+        {"his defense rating", &BasketballPlayer::DefenseRating, &BasketballPlayer::LastGameScore, 4, false},
+        {"his steals and turnovers of the season", &BasketballPlayer::SeasonSteals, &BasketballPlayer::SeasonTurnovers,
+         8, true},
+        {"his games of the season and seasons", &BasketballPlayer::seasonGames, &BasketballPlayer::seasonsCount, 8,
+         true},
+    };
+    constexpr int FIRST_MARK = 0x13572468;
+    constexpr int SECOND_MARK = 0x24681357;
+    for (const auto& damage : cases) {
+        SCOPED_TRACE(damage.name);
+        Reset();
+        Open();
+        Edit<BasketballSeason>(DataContainer::PREFS_SEASON, [&](BasketballSeason& season) {
+            const auto players = season.GetAllListPlayers();
+            auto& player = dynamic_cast<BasketballPlayer&>(*players.at(players.size() / 2));
+            player.*damage.first = FIRST_MARK;
+            player.*damage.second = SECOND_MARK;
+        });
+        std::string bytes = Files::Read(FileOf(DataContainer::PREFS_SEASON));
+        const int marks[] = {FIRST_MARK, SECOND_MARK};
+        const std::string marked(reinterpret_cast<const char*>(marks), sizeof(marks));  // as the file holds an Int32
+        const std::size_t at = bytes.find(marked);
+        ASSERT_NE(at, std::string::npos);
+        ASSERT_EQ(bytes.find(marked, at + 1), std::string::npos);
+        bytes.replace(at, damage.bytes, damage.bytes, '\xff');
+        Files::WriteAtomically(FileOf(DataContainer::PREFS_SEASON), bytes);
+
+        if (damage.isDamage) {
+            EXPECT_THROW(Open(), std::runtime_error);
+            EXPECT_THAT(CareerDamage::FindInSlot(), ElementsAre(DataContainer::PREFS_SEASON));
+        } else {
+            EXPECT_NO_THROW(Open());
+            EXPECT_THAT(CareerDamage::FindInSlot(), testing::IsEmpty());
+        }
+        test::TakeLoggedErrors();
+    }
+}
+
 // The same career opens as it is: what it holds is possible.
 TEST_F(ImpossibleValue, NoneIsInTheKeptCareer) {
     EXPECT_NO_THROW(Open());

@@ -1,11 +1,19 @@
+#include <filesystem>
+#include <functional>
+#include <map>
+
 #include "engine/basketball/season/BasketballDataContainer.h"
 #include "engine/basketball/season/BasketballSeason.h"
 #include "engine/career/IOnlineAccount.h"
+#include "engine/career/TorvekEngine.h"
 #include "engine/career/autopilot/Autopilot.h"
 #include "engine/core/DataContainer.h"
 #include "engine/franchise/challenges/ChallengesEngine.h"
 #include "platform/AppSettings.h"
+#include "platform/Entropy.h"
+#include "platform/Files.h"
 #include "platform/os/OsServices.h"
+#include "platform/serial/Serial.h"
 #include "tests/support/drive/ScreenTest.h"
 #include "ui/kit/AppVersion.h"
 #include "ui/kit/navigation/AbstractScreen.h"
@@ -119,6 +127,90 @@ TEST_F(Settings, ACareerWithoutABackupOffersNoRestore) {
     std::filesystem::remove_all(folder.path / "KTZ20" / (slot + "_bck"));
     game.Run("tap MoreTab \n tap Settings \n expect has no backup yet");
     EXPECT_FALSE(game.CanTap("RestoreBackup"));
+}
+
+namespace fs = std::filesystem;
+
+// Names and bytes.
+std::map<fs::path, std::string> ContentsOf(const fs::path& folder) {
+    std::map<fs::path, std::string> contents;
+    for (const auto& entry : fs::directory_iterator(folder))
+        contents[entry.path().filename()] = Files::Read(entry.path());
+    return contents;
+}
+
+// Read and written with dice of their own, as the game's must stay where they are.
+std::shared_ptr<BasketballSeason> LeagueIn(const fs::path& file) {
+    Entropy::Source dice(0);
+    const Entropy::Use use(dice);
+    return serial::FromBinary<std::shared_ptr<BasketballSeason>>(Files::Read(file));
+}
+
+void ChangeLeague(const fs::path& file, const std::function<void(BasketballSeason&)>& change) {
+    const auto league = LeagueIn(file);
+    change(*league);
+    Files::WriteAtomically(file, serial::ToBinary(league));
+}
+
+// A backup that would not open, however it came to be so while the game ran, is neither offered nor restored: in the
+// slot's place it would leave no sound copy of the career anywhere.
+TEST_F(Settings, ABackupThatWouldNotOpenIsNeitherOfferedNorRestoredAndTheCareerStays) {
+    game.Autoplay("day 10");  // which backs the career up as it continues
+    const fs::path slot = folder.path / "KTZ20" / ("Save_" + DataContainer::Instance().GetLastGameSaveId());
+    const fs::path backup = Files::WithEnding(slot, "_bck");
+    const fs::path sound = folder.path / "sound";
+    fs::copy(backup, sound);
+    const auto isDay = [](const fs::directory_entry& file) {
+        return file.path().filename().string().starts_with(DataContainer::PREFS_GAMEDAY);
+    };
+    const struct {
+        const char* name;
+        std::function<void()> damage;
+    } cases[] = {
+        {"without its days",
+         [&] {
+             for (const auto& file : fs::directory_iterator(sound)) {
+                 if (isDay(file)) fs::remove(backup / file.path().filename());
+             }
+         }},
+        {"without the next day",
+         [&] {
+             const auto league = LeagueIn(backup / "PREFS_SEASON.binary");
+             const std::string& next = league->listGamedaysIds.at(league->currentDay + 1);
+             fs::remove(backup / (DataContainer::PREFS_GAMEDAY + next + ".binary"));
+         }},
+        {"with a day that no game writes",
+         [&] {
+             ChangeLeague(backup / "PREFS_SEASON.binary", [](BasketballSeason& league) { league.currentDay = -4; });
+         }},
+        {"with half a league", [&] { fs::resize_file(backup / "PREFS_SEASON.binary", 2000); }},
+        {"without its coach", [&] { fs::remove(backup / "PREFS_PLAYER.binary"); }},
+    };
+    game.Run("tap MoreTab");
+    for (const auto& [name, damage] : cases) {
+        SCOPED_TRACE(name);
+        fs::remove_all(backup);
+        fs::copy(sound, backup);
+        game.Run("tap Settings");
+        ASSERT_TRUE(game.CanTap("RestoreBackup"));
+        const auto slotBefore = ContentsOf(slot);
+
+        // Between the offer and the confirmation.
+        damage();
+        const auto backupBefore = ContentsOf(backup);
+        game.Run("tap RestoreBackup \n tap RestoreConfirm \n wait 1200 \n expect backup cannot be read");
+        EXPECT_FALSE(game.CanTap("RestoreBackup"));
+        EXPECT_THROW(TorvekEngine::RestoreBackup(), std::runtime_error);  // whoever asks
+        EXPECT_EQ(ContentsOf(slot), slotBefore);
+        EXPECT_EQ(ContentsOf(backup), backupBefore);
+        EXPECT_EQ(CurrentSeason().currentDay, 10);
+
+        game.Run("back \n tap Settings \n expect backup cannot be read");
+        EXPECT_FALSE(game.CanTap("RestoreBackup"));
+        game.Run("back");
+        test::TakeLoggedErrors();
+    }
+    game.Run("restart \n tap Continue \n expect Day 11");
 }
 
 TEST_F(Settings, ABugReportSaysThatItWasSentOnlyAfterAnUpload) {

@@ -2,6 +2,7 @@
 
 #include "engine/basketball/season/BasketballDataContainer.h"
 #include "engine/basketball/season/BasketballSeason.h"
+#include "engine/career/CareerDamage.h"
 #include "engine/career/IOnlineAccount.h"
 #include "engine/career/TorvekEngine.h"
 #include "engine/career/basketball/GameSave.h"
@@ -77,13 +78,18 @@ void SettingsScreen::OnNavigateTo(INavigationArgs, bool) {
     IDataSaver& saver = DataContainer::Instance().GetDataSaver();
     const bool hasSlot = !saver.GetCurrentGameId().empty();
     ExportSaveButton.SetVisible(Logger::canLog && hasSlot);  // debug builds
-    ShowBackup(saver.HasBackup());
+    ShowBackup();
 }
 
-// A new career has none until it is next continued, and a restore uses it up.
-void SettingsScreen::ShowBackup(bool hasBackup) {
-    BackupHint.SetText(GetString(hasBackup ? "danger_zone_hint" : "danger_zone_no_backup"));
-    RestoreBackupButton.SetVisible(hasBackup);
+// A new career has none until it is next continued, and a restore uses it up. One that would not open is not offered:
+// it would only take the place of the sound career in the slot.
+void SettingsScreen::ShowBackup() {
+    const bool hasBackup = CareerDamage::HasBackup();
+    const bool canRestore = hasBackup && CareerDamage::FindInBackup().empty();
+    BackupHint.SetText(GetString(canRestore  ? "danger_zone_hint"
+                                 : hasBackup ? "danger_zone_backup_damaged"
+                                             : "danger_zone_no_backup"));
+    RestoreBackupButton.SetVisible(canRestore);
 }
 
 void SettingsScreen::OnRemoved() {
@@ -127,7 +133,7 @@ void SettingsScreen::OnHiddenExportExceptionsClick() {
 void SettingsScreen::OnDangerRestoreBackupClick() {
     const auto pass = restoring.TryEnter();
     if (!pass) co_return;
-    if (!DataContainer::Instance().GetDataSaver().HasBackup()) co_return ShowBackup(false);
+    if (!CareerDamage::CanRestoreBackup()) co_return ShowBackup();
     ToastWithTranslation("danger_zone_restore_save_loading");
     RestoringLayout.Show();
     co_await Delay(RESTORE_DELAY);

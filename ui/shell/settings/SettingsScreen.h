@@ -37,7 +37,7 @@ public:
 
 private:
     void StoreSettings();
-    void ShowBackup(bool hasBackup);
+    void ShowBackup();
 
     std::optional<torvek::GameSettings> GameSettings;  // none until loaded, so that blank toggles are never stored
     Gate restoring;

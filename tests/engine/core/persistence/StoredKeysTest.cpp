@@ -1,8 +1,12 @@
+#include <fstream>
+
 #include <gmock/gmock.h>
 
 #include "engine/core/model/SportsContract.h"
 #include "engine/core/persistence/DataSaver.h"
 #include "engine/core/persistence/StoredKeys.h"
+#include "platform/DataFolder.h"
+#include "platform/Files.h"
 #include "tests/support/Fixtures.h"
 
 namespace torvek {
@@ -66,6 +70,32 @@ TEST_F(StoredKeysOfAStore, LogASaveOfAnUnlistedSlotKeyOrOfAnotherTypeAndNothingE
                 ElementsAre(HasSubstr("forgotten is saved in the slot"),
                             HasSubstr("names is saved as a TorvekEngine20.Models.SportsContract"),
                             HasSubstr("last is saved as a System.Collections.Generic.List`1")));
+}
+
+// A whole read is not made again for the same bytes; any other bytes are read again, by this store or another, however
+// like the sound ones they look: written in place, at the same size.
+TEST_F(StoredKeysOfAStore, JudgeAFileAfreshOnceItsBytesChangeInPlace) {
+    store.Save("contract", contract, IN_SLOT);
+    ASSERT_THAT(store.FindDamagedKeys(IN_SLOT), IsEmpty());
+    const auto file = DataFolder::Get() / "KTZ20/Save_a/contract.binary";
+    const std::string sound = Files::Read(file);
+    std::string unknown = sound;
+    unknown.replace(unknown.find("SportsContract"), 14, "SportsContrac\x1b");
+    const auto writeInPlace = [&](const std::string& bytes) {
+        std::fstream(file, std::ios::in | std::ios::out | std::ios::binary).write(bytes.data(), std::ssize(bytes));
+    };
+
+    writeInPlace(unknown);
+    EXPECT_THAT(store.FindDamagedKeys(IN_SLOT), ElementsAre("contract"));
+    const auto twin = store.Twin();
+    twin->SetCurrentGameId("a");
+    EXPECT_THAT(twin->FindDamagedKeys(IN_SLOT), ElementsAre("contract"));
+
+    writeInPlace(sound);
+    EXPECT_THAT(store.FindDamagedKeys(IN_SLOT), IsEmpty());
+    writeInPlace(unknown);
+    EXPECT_THAT(twin->FindDamagedKeys(IN_SLOT), ElementsAre("contract"));
+    test::TakeLoggedErrors();
 }
 
 }  // namespace
