@@ -28,10 +28,11 @@ inline constexpr int MESSAGE_LENGTH = 500;
 inline constexpr int COLOR_LENGTH = 16;
 
 // Bounds of the numbers. The leagues are those that the game has names for; the rest leave room for any server that
-// plays by the game's rules, and none of them comes near the limit of its type.
+// plays by the game's rules (the energies and divisions as far as torvek-server's own settings may set them), and none
+// of them comes near the limit of its type.
 inline constexpr int LEAGUE_COUNT = 5;
-inline constexpr int DIVISION_COUNT = 10;
-inline constexpr int MOST_ENERGY = 1'000;
+inline constexpr int DIVISION_COUNT = 1'000;
+inline constexpr int MOST_ENERGY = 1'000'000;
 inline constexpr int MOST_ELO = 100'000;
 inline constexpr int MOST_RANK = 100'000'000;
 inline constexpr int MOST_LEVEL = 1'000;
