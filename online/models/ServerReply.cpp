@@ -54,7 +54,7 @@ void Take(DovrinUser& user) {
     Require(user.SagaEnergy, 0, MOST_ENERGY, "a saga energy");
     Require(user.Elo, 0, MOST_ELO, "an Elo rating");
     Require(user.LeagueIndex, 0, LEAGUE_COUNT - 1, "a league");
-    Require(user.DivisionIndex, 0, DIVISION_COUNT - 1, "a division");
+    Require(user.DivisionIndex, 0, DIVISION_COUNT, "a division");  // counted from 1, as players read them
     // Any franchise below 0 is none, and any world rank up to 0 is unranked; -1 is a list's entry without its place.
     Require(user.FranchiseId, NOTHING_BELOW, MOST_COUNT, "a franchise");
     Require(user.Rank, -1, MOST_RANK, "a rank");

@@ -60,7 +60,7 @@ TEST_F(HostileReply, AUserWhoseNumbersCannotBeIsRefusedAsMalformed) {
     ASSERT_TRUE(honest);
     EXPECT_EQ(honest->LeagueIndex, 4);
     // The most that torvek-server's own settings may give an energy, and its last division, are no hostile values.
-    http->Default({200, User(R"("Energy":1000000,"ContestEnergy":1000000,"SagaEnergy":1000000,"DivisionIndex":999)")});
+    http->Default({200, User(R"("Energy":1000000,"ContestEnergy":1000000,"SagaEnergy":1000000,"DivisionIndex":1000)")});
     EXPECT_TRUE(DovrinApi::GetUserAccount(TICKET).Wait());
 
     // The saga energy left after a game comes as the points of a plain reply.
