@@ -10,6 +10,8 @@ std::optional<Reply> CheckFraming(const Request& head) {
     const auto encodings = head.HeaderLines("Transfer-Encoding");
     if (lengths.size() > 1 || encodings.size() > 1 || (!lengths.empty() && !encodings.empty())) return malformed;
     if (!encodings.empty() && encodings.front() != "chunked") return malformed;  // one spelling, read alike by all
+    // HTTP/1.0 has no chunks: a reader of that version in front of the server would take them for what follows.
+    if (!encodings.empty() && head.version < 11) return malformed;
     for (const std::string& coding : head.HeaderLines("Content-Encoding")) {
         // No client of the game compresses what it sends, and an inflated body would outgrow what was sent.
         if (!IsSameName(coding, "identity")) return Refusal(415, "unsupported_body", "Bodies are taken uncompressed");

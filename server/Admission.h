@@ -35,7 +35,7 @@ struct Calls {
 };
 
 // The body is framed one way only: one Content-Length (which the parser reads as digits alone), or chunks, named as
-// "chunked" once and alone. A body that is compressed or in parts is taken by no call.
+// "chunked" once and alone, and never by HTTP/1.0. A body that is compressed or in parts is taken by no call.
 std::optional<Reply> CheckFraming(const Request& head);
 
 // The body that the head declares: its Content-Length, 0 with neither length nor chunks, or nothing for chunks.

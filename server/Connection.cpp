@@ -110,6 +110,7 @@ void Connection::ReadHead() {
     since = lastBytes = Steady::now();
     request = Request();
     request.peer = peer;
+    isHead = false;  // until this request's head says so: a refusal of a malformed one carries its body
     parser.emplace();
     parser->header_limit(static_cast<std::uint32_t>(MAX_HEAD));
     // The route judges the length once the head is in; chunks are counted as they come.
@@ -134,6 +135,7 @@ void Connection::OnHead(error_code error) {
 
     const auto& head = parser->get();
     request.method = std::string(head.method_string());
+    request.version = head.version();
     const std::string_view target(head.target().data(), head.target().size());
     const std::size_t question = target.find('?');
     request.path = Decoded(target.substr(0, question), false);
@@ -186,7 +188,8 @@ void Connection::OnVerdict(Verdict verdict) {
     bodyBytes = 0;
     QuietSince(lastBytes);
     Watch();
-    if (IsSameName(request.Header("Expect"), "100-continue")) {
+    // An HTTP/1.0 client takes no interim reply: it would read "100 Continue" as the answer.
+    if (request.version >= 11 && IsSameName(request.Header("Expect"), "100-continue")) {
         outgoing = "HTTP/1.1 100 Continue\r\n\r\n";
         asio::async_write(socket, asio::buffer(outgoing), [self = shared_from_this()](error_code error, std::size_t) {
             if (self->step != Step::Body) return;

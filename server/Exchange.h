@@ -16,6 +16,7 @@ struct Request {
     std::string query;                                         // as sent, without its '?'
     std::vector<std::pair<std::string, std::string>> headers;  // in the order that they came
     std::string peer;                                          // the address of the connection's other end
+    unsigned version = 11;                                     // of HTTP, as the parser counts it: 10 for 1.0
     std::string body;
 
     // The first value of that header, its name in any case; empty when none came.

@@ -96,6 +96,17 @@ TEST_F(AdmissionTest, OnlyAnAdmittedRequestIsToldToContinue) {
     EXPECT_EQ(admitted.NextReply(10s), 200);
 }
 
+// An HTTP/1.0 client knows no interim reply, and would take "100 Continue" for the answer to its request.
+TEST_F(AdmissionTest, AnHttp10RequestIsNeverToldToContinue) {
+    StartPatient();
+    const RawConnection connection(server->Port());
+    connection.Send(
+        "POST /" + std::string(hosted::LOGIN.path) +
+        " HTTP/1.0\r\nContent-Type: application/json\r\nContent-Length: 100\r\nExpect: 100-continue\r\n\r\n" +
+        LoginBody("old-client", 100));
+    EXPECT_EQ(Statuses(connection.Received(10s)), std::vector<int>{200});
+}
+
 // Ten bodies of 1 MiB, from ten addresses, where the bodies' memory holds eight: the two that do not fit are refused
 // on their heads, and the eight that were admitted are all taken.
 TEST_F(AdmissionTest, BodiesThatPassTheCapAreRefusedAtAdmissionAndNoOthers) {

@@ -153,6 +153,17 @@ TEST_F(ServerTest, NoHeadCanFaultTheServer) {
     EXPECT_FALSE(after.ticket.empty());
 }
 
+// A reply to a HEAD has no body; the refusal of a malformed request behind it on the connection has its own.
+TEST_F(ServerTest, ARefusalBehindAHeadRequestCarriesItsBody) {
+    Start();
+    const RawConnection connection(server->Port());
+    connection.Send("HEAD /" + std::string(multiplayer::ROOT) + multiplayer::NEWSLETTER +
+                    " HTTP/1.1\r\nHost: x\r\n\r\nNO REQUEST\r\n\r\n");
+    const std::string received = connection.Received(10s);
+    EXPECT_EQ(Statuses(received).size(), 2U);
+    EXPECT_TRUE(received.ends_with(R"({"error":"bad_request","message":"The request is malformed"})")) << received;
+}
+
 // Each of these requests is answered with one refusal before its body is read, and the connection closes: what
 // follows it, here a second request, is never served.
 TEST_F(ServerTest, ABodyThatIsFramedAmbiguouslyOrNotTakenIsRefusedBeforeItIsRead) {
@@ -162,7 +173,7 @@ TEST_F(ServerTest, ABodyThatIsFramedAmbiguouslyOrNotTakenIsRefusedBeforeItIsRead
     server = std::make_unique<StandInServer>(options);
     const std::string login = "POST /" + std::string(hosted::LOGIN.path) + " HTTP/1.1\r\nHost: x\r\n";
     const std::string json = "Content-Type: application/json\r\n";
-    const std::string body = R"({"customId":"framed"})";
+    const std::string body = R"({"customId":"framed"})";  // 0x15 bytes
     const std::string length = "Content-Length: " + std::to_string(body.size()) + "\r\n";
     const std::string next = "GET /" + std::string(multiplayer::ROOT) + multiplayer::NEWSLETTER + " HTTP/1.1\r\n\r\n";
     struct Case {
@@ -189,6 +200,10 @@ TEST_F(ServerTest, ABodyThatIsFramedAmbiguouslyOrNotTakenIsRefusedBeforeItIsRead
          "PUT /hosted/v1/files/upload?token=x HTTP/1.1\r\nX-Authorization: forged\r\nContent-Length: 16000000\r\n\r\n",
          401},
         {"a call that is not there", "POST /hosted/v1/nothing HTTP/1.1\r\nContent-Length: 16000000\r\n\r\n", 404},
+        {"chunks in HTTP/1.0",
+         "POST /" + std::string(hosted::LOGIN.path) + " HTTP/1.0\r\nConnection: keep-alive\r\n" + json +
+             "Transfer-Encoding: chunked\r\n\r\n15\r\n" + body + "\r\n0\r\n\r\n",
+         400},
     };
     for (const Case& each : cases) {
         const RawConnection connection(server->Port());
