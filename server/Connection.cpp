@@ -52,7 +52,16 @@ void Connection::Start() {
 void Connection::Evict() {
     asio::post(socket.get_executor(), [self = shared_from_this()] {
         switch (self->step) {
-            case Step::Awaiting:
+            case Step::Awaiting: {
+                // A request that has come but not yet been read is not dropped: it is about to be served.
+                error_code unknown;
+                if (self->socket.available(unknown) > 0) {
+                    self->host.Declined();
+                } else {
+                    self->TimeOut();
+                }
+                break;
+            }
             case Step::Head:
             case Step::Body: self->TimeOut(); break;
             case Step::Lingering: self->Close(); break;
@@ -285,6 +294,7 @@ void Connection::OnWritten(error_code error, bool keepAlive, bool linger) {
     if (linger) return Linger();
     if (!keepAlive) return Close();
     isFirst = false;
+    hasBeenServed = true;
     parser.reset();
     AwaitRequest();
 }

@@ -70,6 +70,8 @@ public:
     // Since when the connection has been quiet, waiting for a request or for more of one, in steady ticks; the
     // most while it is served or answered. The host reads it to find the longest quiet.
     std::atomic<Steady::rep> quietSince{QUIET_NEVER};
+    // Whether it has been answered before: a caller that keeps its connection alive, not one still to prove itself.
+    std::atomic<bool> hasBeenServed{false};
     static constexpr Steady::rep QUIET_NEVER = Steady::time_point::max().time_since_epoch().count();
 
 private:
