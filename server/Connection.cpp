@@ -46,6 +46,7 @@ Connection::Connection(asio::ip::tcp::socket socket, ConnectionHost& host, Stead
 }
 
 void Connection::Start() {
+    placed = Steady::now();
     asio::post(socket.get_executor(), [self = shared_from_this()] { self->AwaitRequest(); });
 }
 
@@ -105,7 +106,7 @@ void Connection::AwaitRequest() {
     since = Steady::now();
     if (buffer.size() > 0) return ReadHead();  // sent behind the last one
     buffer.shrink_to_fit();                    // a connection that waits holds next to nothing
-    QuietSince(isFirst ? opened : since);
+    QuietSince(isFirst ? FirstQuiet() : since);
     Watch();
     socket.async_wait(asio::ip::tcp::socket::wait_read, [self = shared_from_this()](error_code error) {
         if (self->step != Step::Awaiting) return;
@@ -123,7 +124,7 @@ void Connection::ReadHead() {
     parser->header_limit(static_cast<std::uint32_t>(MAX_HEAD));
     // The route judges the length once the head is in; chunks are counted as they come.
     parser->body_limit(boost::none);
-    QuietSince(isFirst ? opened : since);  // a head's progress is not told until it is whole
+    QuietSince(isFirst ? FirstQuiet() : since);  // a head's progress is not told until it is whole
     Watch();
     http::async_read_header(socket, buffer, *parser,
                             [self = shared_from_this()](error_code error, std::size_t) { self->OnHead(error); });

@@ -92,6 +92,9 @@ private:
 
     void QuietSince(Steady::time_point since) { quietSince = since.time_since_epoch().count(); }
     void Busy() { quietSince = QUIET_NEVER; }
+    // A first request is quiet since the opening, or since the connection was given its place if it waited for one:
+    // one that has only just been let in is not the first to make room again.
+    Steady::time_point FirstQuiet() const { return std::max(opened, placed); }
 
     void Watch();
     void OnWatch();
@@ -102,6 +105,7 @@ private:
     boost::asio::steady_timer timer;
     ConnectionHost& host;
     const Steady::time_point opened;
+    Steady::time_point placed;  // given its place among the open connections
     boost::beast::flat_buffer buffer;
     std::optional<boost::beast::http::request_parser<boost::beast::http::string_body>> parser;
 
