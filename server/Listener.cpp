@@ -39,6 +39,8 @@ constexpr std::size_t MOST_WAITING = 1024;
 constexpr std::size_t ACCEPTED_AT_ONCE = 64;
 // A connection that has just been heard from is not taken for a quiet one.
 constexpr auto MIN_QUIET = std::chrono::seconds(1);
+// Nor one still to send its first request, for a shorter while: a caller's request comes in one go.
+constexpr auto MIN_QUIET_FIRST = std::chrono::milliseconds(250);
 constexpr auto ACCEPT_RETRY = std::chrono::milliseconds(50);
 
 // The most files that the process may open, raised to the system's most for it where that is allowed.
@@ -201,10 +203,12 @@ struct Listener::Running final : ConnectionHost {
             // One look over the open connections finds the quietest for all that wait: first of those that have
             // yet to finish a request, and only then of the kept-alive ones, whose callers have shown themselves.
             const Steady::rep before = (now - MIN_QUIET).time_since_epoch().count();
+            const Steady::rep beforeFirst = (now - MIN_QUIET_FIRST).time_since_epoch().count();
             quiet.clear();
             for (const auto& [raw, each] : open) {
                 const Steady::rep since = raw->quietSince.load(std::memory_order_relaxed);
-                if (since < before) quiet.push_back({raw->hasBeenServed.load(std::memory_order_relaxed), since, raw});
+                const bool served = raw->hasBeenServed.load(std::memory_order_relaxed);
+                if (since < (served ? before : beforeFirst)) quiet.push_back({served, since, raw});
             }
             const std::size_t asked = std::min(waiting.size() - evicting, quiet.size());
             std::partial_sort(quiet.begin(), quiet.begin() + static_cast<std::ptrdiff_t>(asked), quiet.end());
