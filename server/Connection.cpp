@@ -46,13 +46,23 @@ Connection::Connection(asio::ip::tcp::socket socket, ConnectionHost& host, Stead
 }
 
 void Connection::Start() {
+    placed = Steady::now();
     asio::post(socket.get_executor(), [self = shared_from_this()] { self->AwaitRequest(); });
 }
 
 void Connection::Evict() {
     asio::post(socket.get_executor(), [self = shared_from_this()] {
         switch (self->step) {
-            case Step::Awaiting:
+            case Step::Awaiting: {
+                // A request that has come but not yet been read is not dropped: it is about to be served.
+                error_code unknown;
+                if (self->socket.available(unknown) > 0) {
+                    self->host.Declined();
+                } else {
+                    self->TimeOut();
+                }
+                break;
+            }
             case Step::Head:
             case Step::Body: self->TimeOut(); break;
             case Step::Lingering: self->Close(); break;
@@ -96,7 +106,7 @@ void Connection::AwaitRequest() {
     since = Steady::now();
     if (buffer.size() > 0) return ReadHead();  // sent behind the last one
     buffer.shrink_to_fit();                    // a connection that waits holds next to nothing
-    QuietSince(isFirst ? opened : since);
+    QuietSince(isFirst ? FirstQuiet() : since);
     Watch();
     socket.async_wait(asio::ip::tcp::socket::wait_read, [self = shared_from_this()](error_code error) {
         if (self->step != Step::Awaiting) return;
@@ -115,7 +125,7 @@ void Connection::ReadHead() {
     parser->header_limit(static_cast<std::uint32_t>(MAX_HEAD));
     // The route judges the length once the head is in; chunks are counted as they come.
     parser->body_limit(boost::none);
-    QuietSince(isFirst ? opened : since);  // a head's progress is not told until it is whole
+    QuietSince(isFirst ? FirstQuiet() : since);  // a head's progress is not told until it is whole
     Watch();
     http::async_read_header(socket, buffer, *parser,
                             [self = shared_from_this()](error_code error, std::size_t) { self->OnHead(error); });
@@ -288,6 +298,7 @@ void Connection::OnWritten(error_code error, bool keepAlive, bool linger) {
     if (linger) return Linger();
     if (!keepAlive) return Close();
     isFirst = false;
+    hasBeenServed = true;
     parser.reset();
     AwaitRequest();
 }

@@ -70,6 +70,8 @@ public:
     // Since when the connection has been quiet, waiting for a request or for more of one, in steady ticks; the
     // most while it is served or answered. The host reads it to find the longest quiet.
     std::atomic<Steady::rep> quietSince{QUIET_NEVER};
+    // Whether it has been answered before: a caller that keeps its connection alive, not one still to prove itself.
+    std::atomic<bool> hasBeenServed{false};
     static constexpr Steady::rep QUIET_NEVER = Steady::time_point::max().time_since_epoch().count();
 
 private:
@@ -90,6 +92,9 @@ private:
 
     void QuietSince(Steady::time_point since) { quietSince = since.time_since_epoch().count(); }
     void Busy() { quietSince = QUIET_NEVER; }
+    // A first request is quiet since the opening, or since the connection was given its place if it waited for one:
+    // one that has only just been let in is not the first to make room again.
+    Steady::time_point FirstQuiet() const { return std::max(opened, placed); }
 
     void Watch();
     void OnWatch();
@@ -100,6 +105,7 @@ private:
     boost::asio::steady_timer timer;
     ConnectionHost& host;
     const Steady::time_point opened;
+    Steady::time_point placed;  // given its place among the open connections
     boost::beast::flat_buffer buffer;
     std::optional<boost::beast::http::request_parser<boost::beast::http::string_body>> parser;
 

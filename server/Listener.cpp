@@ -8,6 +8,7 @@
 #include <mutex>
 #include <stdexcept>
 #include <thread>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 
@@ -32,9 +33,14 @@ using boost::system::error_code;
 
 constexpr std::size_t FILES_KEPT = 64;  // of the file limit, for the database and the logs
 constexpr auto POKE_GAP = std::chrono::milliseconds(250);
-constexpr std::size_t MOST_WAITING = 1;
+// Waiting for a place at most, each with a connection asked to make room; they hold files beyond the open ones, and
+// leave at least half of those kept.
+constexpr std::size_t MOST_WAITING = 1024;
+constexpr std::size_t ACCEPTED_AT_ONCE = 64;
 // A connection that has just been heard from is not taken for a quiet one.
 constexpr auto MIN_QUIET = std::chrono::seconds(1);
+// Nor one still to send its first request, for a shorter while: a caller's request comes in one go.
+constexpr auto MIN_QUIET_FIRST = std::chrono::milliseconds(250);
 constexpr auto ACCEPT_RETRY = std::chrono::milliseconds(50);
 
 // The most files that the process may open, raised to the system's most for it where that is allowed.
@@ -82,6 +88,8 @@ struct Listener::Running final : ConnectionHost {
         const std::size_t files = RaisedFileLimit();
         mostOpen = std::max<std::size_t>(
             1, std::min(limits.maxConnections, files > 2 * FILES_KEPT ? files - FILES_KEPT : files / 2));
+        const std::size_t spare = files == SIZE_MAX ? SIZE_MAX : files - std::min(files, mostOpen + FILES_KEPT / 2);
+        mostWaiting = std::clamp<std::size_t>(spare, 1, MOST_WAITING);
     }
 
     void Listen(const std::string& host, int port) {
@@ -95,6 +103,7 @@ struct Listener::Running final : ConnectionHost {
         acceptor.bind(endpoint);
         acceptor.listen(asio::socket_base::max_listen_connections);
         this->port = acceptor.local_endpoint().port();
+        acceptor.non_blocking(true);  // for those taken at once, behind one that was waited for
         Accept();
         const std::size_t count = std::max(2U, std::thread::hardware_concurrency());
         for (std::size_t i = 0; i < count; ++i) {
@@ -122,7 +131,21 @@ struct Listener::Running final : ConnectionHost {
                 });
                 return;
             }
-            Place(std::move(socket));
+            bool mayAccept = Place(std::move(socket));
+            // Those that arrived meanwhile are taken now, rather than each after a wait of its own: under a storm
+            // of connections the wait, not the work, is what a new caller would queue behind.
+            for (std::size_t taken = 0; mayAccept && taken < ACCEPTED_AT_ONCE; ++taken) {
+                error_code none;
+                tcp::socket next = acceptor.accept(asio::make_strand(io), none);
+                if (none) break;  // none waits, or the wait below tells what failed
+                mayAccept = Place(std::move(next));
+            }
+            {
+                // Room for all that wait is asked for at once: one look over the open connections.
+                const std::lock_guard hold(lock);
+                if (!waiting.empty() && !isStopping) MakeRoomLocked();
+            }
+            if (mayAccept) Accept();
         });
     }
 
@@ -142,11 +165,13 @@ struct Listener::Running final : ConnectionHost {
         return AddressBucket(peer);
     }
 
-    void Place(tcp::socket socket) {
+    // Whether the next may be accepted at once; if not, it is once a place is free. One that waits for a place is
+    // given one by the accepting, which asks for room once for all that came together.
+    bool Place(tcp::socket socket) {
         const auto opened = Steady::now();
         const std::optional<std::string> address = AddressOf(socket);
         std::unique_lock hold(lock);
-        if (isStopping) return;
+        if (isStopping) return false;
         if (address && fromAddress[*address] >= limits.connectionsFromAnAddress) {
             hold.unlock();
             const std::string text =
@@ -154,46 +179,45 @@ struct Listener::Running final : ConnectionHost {
             ::send(socket.native_handle(), text.data(), text.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
             error_code ignored;
             socket.shutdown(tcp::socket::shutdown_both, ignored);
-            Accept();
-            return;
+            return true;
         }
         if (address) ++fromAddress[*address];
         if (open.size() < mostOpen) {
             StartLocked(std::move(socket), address, opened);
-            hold.unlock();
-            Accept();
-            return;
+            return true;
         }
         // Out of room: this one waits for a place, and the connection that has been quiet the longest makes one.
-        // Without one, requests that come slowly get a shorter start. Past a few waiting, no more are taken.
+        // Without one, requests that come slowly get a shorter start. Past as many waiting as the files allow, no more
+        // are taken.
         waiting.push_back(Waiting{std::move(socket), address, opened});
         isPressed = true;
-        MakeRoomLocked();
-        if (waiting.size() < MOST_WAITING) {
-            hold.unlock();
-            Accept();
-        } else {
-            isAcceptPaused = true;
-        }
+        if (waiting.size() < mostWaiting) return true;
+        isAcceptPaused = true;
+        return false;
     }
 
     // Under the lock: asks a connection to make room for each that waits, beyond those already asked.
     void MakeRoomLocked() {
         const auto now = Steady::now();
-        while (evicting < waiting.size()) {
-            Connection* quietest = nullptr;
-            Steady::rep since = (now - MIN_QUIET).time_since_epoch().count();
+        if (evicting < waiting.size()) {
+            // One look over the open connections finds the quietest for all that wait: first of those that have
+            // yet to finish a request, and only then of the kept-alive ones, whose callers have shown themselves.
+            const Steady::rep before = (now - MIN_QUIET).time_since_epoch().count();
+            const Steady::rep beforeFirst = (now - MIN_QUIET_FIRST).time_since_epoch().count();
+            quiet.clear();
             for (const auto& [raw, each] : open) {
-                const Steady::rep quiet = raw->quietSince.load(std::memory_order_relaxed);
-                if (quiet < since) {
-                    since = quiet;
-                    quietest = raw;
-                }
+                const Steady::rep since = raw->quietSince.load(std::memory_order_relaxed);
+                const bool served = raw->hasBeenServed.load(std::memory_order_relaxed);
+                if (since < (served ? before : beforeFirst)) quiet.push_back({served, since, raw});
             }
-            if (!quietest) break;
-            quietest->quietSince = Connection::QUIET_NEVER;  // asked once
-            quietest->Evict();
-            ++evicting;
+            const std::size_t asked = std::min(waiting.size() - evicting, quiet.size());
+            std::partial_sort(quiet.begin(), quiet.begin() + static_cast<std::ptrdiff_t>(asked), quiet.end());
+            for (std::size_t i = 0; i < asked; ++i) {
+                Connection* const quietest = std::get<Connection*>(quiet[i]);
+                quietest->quietSince = Connection::QUIET_NEVER;  // asked once
+                quietest->Evict();
+                ++evicting;
+            }
         }
         if (evicting >= waiting.size()) return;
         // None yet: looked for again shortly, and meanwhile requests that come slowly get a shorter start.
@@ -281,14 +305,16 @@ struct Listener::Running final : ConnectionHost {
     asio::executor_work_guard<asio::io_context::executor_type> guard;
     std::vector<std::thread> threads;
     std::size_t mostOpen = 1;
+    std::size_t mostWaiting = 1;
     int port = 0;
 
     mutable std::mutex lock;  // of all below
     std::unordered_map<Connection*, Open> open;
     std::map<std::string, std::size_t> fromAddress;
-    std::deque<Waiting> waiting;  // for a place, first come first placed
-    std::size_t evicting = 0;     // connections asked to make room, not yet gone
-    bool isAcceptPaused = false;  // as enough wait
+    std::deque<Waiting> waiting;                                    // for a place, first come first placed
+    std::size_t evicting = 0;                                       // connections asked to make room, not yet gone
+    std::vector<std::tuple<bool, Steady::rep, Connection*>> quiet;  // of those that may make room: served, since
+    bool isAcceptPaused = false;                                    // as enough wait
     std::atomic<bool> isPressed = false;
     Steady::time_point lastPoke;
     std::condition_variable allEnded;

@@ -1,5 +1,6 @@
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/server/RawConnection.h"
@@ -55,6 +56,25 @@ TEST_F(AdmissionTest, KeptAliveConnectionsKeepTheirIdleTimeBesideABurstOfNewOnes
         idle[i]->Send(NEWSLETTER + "\r\n");
         EXPECT_EQ(idle[i]->NextReply(), 200) << "kept alive " << i;
     }
+}
+
+// Out of room, a connection that has yet to send a whole request makes room before a kept-alive one, even one that
+// has been idle longer; the one that waited is served.
+TEST_F(AdmissionTest, OutOfRoomAConnectionStillToSendItsRequestGoesBeforeAKeptAliveOne) {
+    StartPatient([](ServerSettings& settings) { settings.maxConnections = 2; });
+    RawConnection keptAlive(server->Port());
+    keptAlive.Send(NEWSLETTER + "\r\n");
+    ASSERT_EQ(keptAlive.NextReply(), 200);
+    const RawConnection silent(server->Port());  // quiet since after the other's reply
+    std::this_thread::sleep_for(1500ms);         // both past the quiet that a connection is let have before it can go
+
+    RawConnection newcomer(server->Port());
+    newcomer.Send(NEWSLETTER + "\r\n");
+    EXPECT_EQ(newcomer.NextReply(), 200);
+    EXPECT_TRUE(silent.IsClosedWithin(30s));
+    EXPECT_TRUE(keptAlive.IsOpenAndQuiet());
+    keptAlive.Send(NEWSLETTER + "\r\n");
+    EXPECT_EQ(keptAlive.NextReply(), 200) << "still kept alive";
 }
 
 // A POST with neither a length nor chunks has an empty body, and is answered at once; the request behind it on the
