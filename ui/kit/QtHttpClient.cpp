@@ -96,9 +96,13 @@ Task<HttpResponse> QtHttpClient::Send(HttpRequest request) {
             reply->abort();
         });
         overdue->start(deadline);
+        // The reply's own signals are taken through this child, which goes before the reply does. Torn down with the
+        // reply, what they hold could be freed on Qt's network thread, which drops a body's forwarder at about the same
+        // time and with it whatever the reply has just disconnected; this way it is all freed here.
+        auto* const watch = new QObject(reply);
         // While the body goes out steadily, the deadline counts from its last progress; what a slower peer takes of
         // it moves the deadline by no more than its bytes buy.
-        QObject::connect(reply, &QNetworkReply::uploadProgress, reply,
+        QObject::connect(reply, &QNetworkReply::uploadProgress, watch,
                          [overdue, deadline, started = std::chrono::steady_clock::now()](qint64 sent, qint64) {
                              using namespace std::chrono;
                              const auto bought = duration_cast<milliseconds>(duration<double>(sent / SLOWEST_UPLOAD));
@@ -106,13 +110,14 @@ Task<HttpResponse> QtHttpClient::Send(HttpRequest request) {
                              const auto left = std::min(deadline, deadline + bought - elapsed);
                              if (left > milliseconds(overdue->remainingTime())) overdue->start(left);
                          });
-        QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
+        QObject::connect(reply, &QNetworkReply::downloadProgress, watch, [reply](qint64 received, qint64) {
             if (received <= LARGEST_REPLY) return;
             reply->setProperty("torvekTooLarge", true);
             reply->abort();
         });
-        QObject::connect(reply, &QNetworkReply::finished, reply, [reply, counter, source] {
+        QObject::connect(reply, &QNetworkReply::finished, watch, [watch, reply, counter, source] {
             --*counter;
+            watch->deleteLater();  // ahead of the reply: deferred deletions go in the order they were asked for
             reply->deleteLater();
             Finish(*reply, source);
         });
