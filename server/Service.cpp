@@ -82,13 +82,15 @@ Service::Service(Options options)
       dice(this->options.seed) {
     // WAL keeps every committed transaction through a killed process; NORMAL skips the wait for the disk, which only
     // a lost machine would need.
-    db.exec("PRAGMA journal_mode=WAL");
+    const bool isLogged = db.execAndGet("PRAGMA journal_mode=WAL").getString() == "wal";
     db.exec("PRAGMA synchronous=NORMAL");
     db.exec("PRAGMA foreign_keys=ON");
     db.exec("PRAGMA temp_store=MEMORY");
     db.setBusyTimeout(5000);
     CreateTables();
     AddComputerClubs();
+    // The log is copied back into the database off the calls' lock: each copy waits for the disk.
+    if (isLogged) checkpointer = std::make_unique<Checkpointer>(db, this->options.databasePath);
 }
 
 void Service::CreateTables() {

@@ -18,6 +18,7 @@
 #include "online/models/MpFranchises.h"
 #include "online/wire/HostedProtocol.h"
 #include "platform/Entropy.h"
+#include "server/Checkpointer.h"
 #include "server/Content.h"
 #include "server/Rules.h"
 #include "server/ServerSettings.h"
@@ -204,6 +205,7 @@ private:
     const MpFranchises franchises = MpFranchises::Read();
     const std::vector<hosted::CatalogItem> catalog = Content::ReadCatalog();
     SQLite::Database db;
+    std::unique_ptr<Checkpointer> checkpointer;  // of a database in a file
     std::map<std::string, std::unique_ptr<SQLite::Statement>> statements;
     std::mutex lock;  // of the database and of the draws
     pcg32 draws;

@@ -115,6 +115,44 @@ TEST_F(ServerTest, AKilledServerKeepsEverythingItAcknowledged) {
     EXPECT_EQ(bytes.find("survivor"), std::string::npos);
 }
 
+// Enough accounts that the database's log is copied back into it, beside the commits, while they are made; then the
+// kill. Every account that was acknowledged opens again.
+TEST_F(ServerTest, AKilledServerKeepsTheAccountsItMadeWhileItsLogWasCopiedBack) {
+    const TemporaryFolder folder;
+    constexpr int ACCOUNTS = 1500;
+    const auto login = [](httplib::Client& http, int index) {
+        hosted::LoginRequest request;
+        request.customId = "copied-" + std::to_string(index);
+        const auto reply =
+            http.Post("/" + std::string(hosted::LOGIN.path), serial::ToJson(request), "application/json");
+        EXPECT_TRUE(reply && reply->status == 200) << index;
+        return reply && reply->status == 200 ? serial::FromJson<hosted::LoginResult>(reply->body)
+                                             : hosted::LoginResult();
+    };
+    std::ofstream(folder.path / "server.json") << R"({"accountsFromAnAddress":{"maximum":2000,"refillMinutes":6}})";
+    {
+        ServerProcess process(folder.path);
+        httplib::Client http("127.0.0.1", process.port);
+        http.set_keep_alive(true);
+        http.set_tcp_nodelay(true);
+        for (int i = 0; i < ACCOUNTS; ++i) EXPECT_TRUE(login(http, i).newlyCreated) << i;
+        // The log is copied back by a thread of the server's: the database itself has grown by then, or soon.
+        const auto database = folder.path / "standin.sqlite";
+        for (int tries = 0; tries < 600 && std::filesystem::file_size(database) < 64 * 4096; ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        EXPECT_GE(std::filesystem::file_size(database), 64 * 4096);
+        process.Kill();
+    }
+    ServerProcess process(folder.path);
+    httplib::Client http("127.0.0.1", process.port);
+    http.set_keep_alive(true);
+    http.set_tcp_nodelay(true);
+    int found = 0;
+    for (int i = 0; i < ACCOUNTS; ++i) found += login(http, i).newlyCreated ? 0 : 1;
+    EXPECT_EQ(found, ACCOUNTS);
+}
+
 TEST_F(ServerTest, AStoppedServerStartsAgainFromItsFolder) {
     const TemporaryFolder folder;
     Start(folder.path);
