@@ -27,8 +27,12 @@ using Verdict = std::variant<Admitted, Reply>;
 enum class Cut { None, Busy, TooSlow, TooLarge, Broken, Stopping };
 
 // The server's calls, run off the threads that read the connections, for they may wait on the database; but the
-// answer to a body cut short only writes a refusal, and is given on those threads.
+// answer to a body cut short only writes a refusal, and is given on those threads, as is a verdict that the head
+// alone decides.
 struct Calls {
+    // The verdict on a head that needs no database, given at once; nothing when it names a ticket to look up, and
+    // then `admit` judges it on the workers. Without it, every head goes to `admit`.
+    std::function<std::optional<Verdict>(const Request& head)> admitAtOnce;
     std::function<Verdict(const Request& head)> admit;
     std::function<Reply(Request& request, const Admitted& admitted, Cut cut)> serve;
     std::function<void(const Request& request, const Reply& reply)> log;  // once a reply has left

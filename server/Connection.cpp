@@ -161,6 +161,11 @@ void Connection::OnHead(error_code error) {
     step = Step::Admitting;
     Busy();
     Watch();
+    // Most heads are judged on their own: only a ticket is looked up in the database, which may wait, behind calls
+    // that write, for longer than a login should.
+    if (host.calls.admitAtOnce) {
+        if (auto verdict = host.calls.admitAtOnce(request)) return OnVerdict(std::move(*verdict));
+    }
     asio::post(host.workers, [self = shared_from_this()] {
         Verdict verdict = self->host.calls.admit(self->request);
         asio::post(self->socket.get_executor(),
@@ -335,10 +340,11 @@ void Connection::Close() {
 
 void Connection::Watch() {
     const Steady::time_point deadline = Deadline();
-    if (deadline == Steady::time_point::max()) {
-        timer.cancel();
-        return;
-    }
+    // The timer is set again only for an earlier deadline. A later one, or none, is found when the timer goes off:
+    // every step of a request moves the deadline, and setting the timer each time would cancel a wait each time.
+    if (isWatching ? deadline >= watched : deadline == Steady::time_point::max()) return;
+    isWatching = true;
+    watched = deadline;
     timer.expires_at(deadline);
     timer.async_wait([self = shared_from_this()](error_code error) {
         if (!error) self->OnWatch();
@@ -346,6 +352,7 @@ void Connection::Watch() {
 }
 
 void Connection::OnWatch() {
+    isWatching = false;
     if (step == Step::Closed) return;
     if (Steady::now() >= Deadline()) return TimeOut();
     Watch();

@@ -54,7 +54,7 @@ protected:
 
 class Connection : public std::enable_shared_from_this<Connection> {
 public:
-    // The socket's executor is the connection's strand: all that follows runs on it.
+    // The socket's executor is the connection's strand (a queue that one thread runs): all that follows runs on it.
     Connection(boost::asio::ip::tcp::socket socket, ConnectionHost& host, Steady::time_point opened);
 
     void Start();
@@ -103,6 +103,8 @@ private:
 
     boost::asio::ip::tcp::socket socket;
     boost::asio::steady_timer timer;
+    bool isWatching = false;  // the timer is set, to go off at `watched`
+    Steady::time_point watched;
     ConnectionHost& host;
     const Steady::time_point opened;
     Steady::time_point placed;  // given its place among the open connections

@@ -4,7 +4,6 @@
 #include <atomic>
 #include <condition_variable>
 #include <deque>
-#include <map>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
@@ -16,7 +15,6 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ip/v6_only.hpp>
-#include <boost/asio/strand.hpp>
 #include <sys/resource.h>
 #include <sys/socket.h>
 
@@ -32,7 +30,10 @@ using tcp = asio::ip::tcp;
 using boost::system::error_code;
 
 constexpr std::size_t FILES_KEPT = 64;  // of the file limit, for the database and the logs
+// The longest wait before the open connections are looked over again for one quiet enough to make room, and the
+// shortest between two times that they are told of the server's pressure.
 constexpr auto POKE_GAP = std::chrono::milliseconds(250);
+constexpr auto LOOK_GAP = std::chrono::milliseconds(5);
 // Waiting for a place at most, each with a connection asked to make room; they hold files beyond the open ones, and
 // leave at least half of those kept.
 constexpr std::size_t MOST_WAITING = 1024;
@@ -64,15 +65,43 @@ std::string RefusalText(const Reply& refusal) {
 }  // namespace
 
 struct Listener::Running final : ConnectionHost {
+    // The connections of one address, as the cap counts them: those open, and those that wait for a place.
+    struct Share {
+        std::string address;
+        std::size_t open = 0, waiting = 0;
+    };
+    using Shares = std::unordered_map<std::string, Share>;  // whose members stay in place as it grows
+
     struct Open {
         std::shared_ptr<Connection> connection;
-        std::optional<std::string> address;  // as the cap counts it; none for a trusted proxy
+        Share* share;  // none for a trusted proxy
     };
 
     struct Waiting {
         tcp::socket socket;
-        std::optional<std::string> address;
+        Share* share;
         Steady::time_point opened;
+    };
+
+    // Those that wait for a place, first come first placed; but one from an address that held no place when it came
+    // goes before every one from an address that held some, so that no address that keeps places filled makes
+    // everyone else wait behind its own.
+    struct Queue {
+        std::deque<Waiting> first, rest;
+
+        std::size_t size() const { return first.size() + rest.size(); }
+        bool empty() const { return first.empty() && rest.empty(); }
+        void clear() {
+            first.clear();
+            rest.clear();
+        }
+        void Add(Waiting one) { (one.share && one.share->open > 0 ? rest : first).push_back(std::move(one)); }
+        Waiting Next() {
+            std::deque<Waiting>& from = first.empty() ? rest : first;
+            Waiting next = std::move(from.front());
+            from.pop_front();
+            return next;
+        }
     };
 
     Running(const ConnectionLimits& given, Calls givenCalls)
@@ -81,10 +110,14 @@ struct Listener::Running final : ConnectionHost {
           keptCalls(std::move(givenCalls)),
           bodies(given.bodyBytesHeld),
           pool(std::max<std::size_t>(given.workers, 1)),
-          acceptor(asio::make_strand(io)),  // its strand takes the accepting, one at a time
-          retry(acceptor.get_executor()),
-          room(acceptor.get_executor()),
-          guard(asio::make_work_guard(io)) {
+          acceptor(io),
+          retry(io),
+          room(io) {
+        guards.push_back(asio::make_work_guard(io));
+        for (std::size_t i = 0; i < std::max(2U, std::thread::hardware_concurrency()); ++i) {
+            lanes.push_back(std::make_unique<asio::io_context>(1));
+            guards.push_back(asio::make_work_guard(*lanes.back()));
+        }
         const std::size_t files = RaisedFileLimit();
         mostOpen = std::max<std::size_t>(
             1, std::min(limits.maxConnections, files > 2 * FILES_KEPT ? files - FILES_KEPT : files / 2));
@@ -105,23 +138,26 @@ struct Listener::Running final : ConnectionHost {
         this->port = acceptor.local_endpoint().port();
         acceptor.non_blocking(true);  // for those taken at once, behind one that was waited for
         Accept();
-        const std::size_t count = std::max(2U, std::thread::hardware_concurrency());
-        for (std::size_t i = 0; i < count; ++i) {
-            threads.emplace_back([this] {
-                for (;;) {
-                    try {
-                        io.run();
-                        return;
-                    } catch (const std::exception& error) {
-                        Log::Write(Log::Kind::Error, std::string("The server's connections failed: ") + error.what());
-                    }
-                }
-            });
+        threads.emplace_back([this] { Run(io); });
+        for (const auto& lane : lanes) threads.emplace_back([this, &lane = *lane] { Run(lane); });
+    }
+
+    static void Run(asio::io_context& context) {
+        for (;;) {
+            try {
+                context.run();
+                return;
+            } catch (const std::exception& error) {
+                Log::Write(Log::Kind::Error, std::string("The server's connections failed: ") + error.what());
+            }
         }
     }
 
+    // On the accepting's thread: the connections are dealt to the lanes in turn.
+    asio::io_context::executor_type NextLane() { return lanes[nextLane++ % lanes.size()]->get_executor(); }
+
     void Accept() {
-        acceptor.async_accept(asio::make_strand(io), [this](error_code error, tcp::socket socket) {
+        acceptor.async_accept(NextLane(), [this](error_code error, tcp::socket socket) {
             if (error) {
                 if (error == asio::error::operation_aborted) return;
                 // Out of files, most likely: the connections already open may give some back.
@@ -136,7 +172,7 @@ struct Listener::Running final : ConnectionHost {
             // of connections the wait, not the work, is what a new caller would queue behind.
             for (std::size_t taken = 0; mayAccept && taken < ACCEPTED_AT_ONCE; ++taken) {
                 error_code none;
-                tcp::socket next = acceptor.accept(asio::make_strand(io), none);
+                tcp::socket next = acceptor.accept(NextLane(), none);
                 if (none) break;  // none waits, or the wait below tells what failed
                 mayAccept = Place(std::move(next));
             }
@@ -172,7 +208,8 @@ struct Listener::Running final : ConnectionHost {
         const std::optional<std::string> address = AddressOf(socket);
         std::unique_lock hold(lock);
         if (isStopping) return false;
-        if (address && fromAddress[*address] >= limits.connectionsFromAnAddress) {
+        Share* const share = address ? &shares.try_emplace(*address, Share{*address}).first->second : nullptr;
+        if (share && share->open + share->waiting >= limits.connectionsFromAnAddress) {
             hold.unlock();
             const std::string text =
                 RefusalText(Refusal(429, "too_many_connections", "This address has too many connections open"));
@@ -181,16 +218,16 @@ struct Listener::Running final : ConnectionHost {
             socket.shutdown(tcp::socket::shutdown_both, ignored);
             return true;
         }
-        if (address) ++fromAddress[*address];
         if (open.size() < mostOpen) {
-            StartLocked(std::move(socket), address, opened);
+            StartLocked(std::move(socket), share, opened);
             return true;
         }
         // Out of room: this one waits for a place, and the connection that has been quiet the longest makes one.
-        // Without one, requests that come slowly get a shorter start. Past as many waiting as the files allow, no more
-        // are taken.
-        waiting.push_back(Waiting{std::move(socket), address, opened});
-        isPressed = true;
+        // Requests that come slowly then get a shorter start. Past as many waiting as the files allow, no more are
+        // taken.
+        if (share) ++share->waiting;
+        waiting.Add(Waiting{std::move(socket), share, opened});
+        if (!isPressed.exchange(true)) isPressNew = true;
         if (waiting.size() < mostWaiting) return true;
         isAcceptPaused = true;
         return false;
@@ -204,12 +241,21 @@ struct Listener::Running final : ConnectionHost {
             // yet to finish a request, and only then of the kept-alive ones, whose callers have shown themselves.
             const Steady::rep before = (now - MIN_QUIET).time_since_epoch().count();
             const Steady::rep beforeFirst = (now - MIN_QUIET_FIRST).time_since_epoch().count();
+            const Steady::rep gap = std::chrono::duration_cast<Steady::duration>(MIN_QUIET).count();
+            const Steady::rep gapFirst = std::chrono::duration_cast<Steady::duration>(MIN_QUIET_FIRST).count();
+            Steady::rep soonest = Connection::QUIET_NEVER;  // that another will be quiet enough
             quiet.clear();
             for (const auto& [raw, each] : open) {
                 const Steady::rep since = raw->quietSince.load(std::memory_order_relaxed);
                 const bool served = raw->hasBeenServed.load(std::memory_order_relaxed);
-                if (since < (served ? before : beforeFirst)) quiet.push_back({served, since, raw});
+                if (since < (served ? before : beforeFirst)) {
+                    quiet.push_back({served, since, raw});
+                } else if (since != Connection::QUIET_NEVER) {
+                    soonest = std::min(soonest, since + (served ? gap : gapFirst));
+                }
             }
+            nextLook =
+                soonest == Connection::QUIET_NEVER ? now + POKE_GAP : Steady::time_point(Steady::duration(soonest));
             const std::size_t asked = std::min(waiting.size() - evicting, quiet.size());
             std::partial_sort(quiet.begin(), quiet.begin() + static_cast<std::ptrdiff_t>(asked), quiet.end());
             for (std::size_t i = 0; i < asked; ++i) {
@@ -219,23 +265,28 @@ struct Listener::Running final : ConnectionHost {
                 ++evicting;
             }
         }
-        if (evicting >= waiting.size()) return;
-        // None yet: looked for again shortly, and meanwhile requests that come slowly get a shorter start.
-        room.expires_after(POKE_GAP);
+        // Once the server is pressed, every connection is told, so that requests that come slowly get a shorter
+        // start; a connection that changes its step meanwhile judges its deadline again on its own.
+        if (isPressNew && now - lastPoke >= POKE_GAP) {
+            isPressNew = false;
+            lastPoke = now;
+            for (const auto& [raw, each] : open) each.connection->Poke();
+        }
+        if (evicting >= waiting.size() && !isPressNew) return;
+        // Too few quiet enough yet: looked for again as soon as another will be, or shortly.
+        room.expires_at(std::clamp(nextLook, now + LOOK_GAP, now + POKE_GAP));
         room.async_wait([this](error_code error) {
             if (error) return;
             const std::lock_guard hold(lock);
             if (!waiting.empty() && !isStopping) MakeRoomLocked();
         });
-        if (now - lastPoke < POKE_GAP) return;
-        lastPoke = now;
-        for (const auto& [raw, each] : open) each.connection->Poke();
     }
 
     // Under the lock.
-    void StartLocked(tcp::socket socket, const std::optional<std::string>& address, Steady::time_point opened) {
+    void StartLocked(tcp::socket socket, Share* share, Steady::time_point opened) {
         auto connection = std::make_shared<Connection>(std::move(socket), *this, opened);
-        open.emplace(connection.get(), Open{connection, address});
+        if (share) ++share->open;
+        open.emplace(connection.get(), Open{connection, share});
         connection->Start();
     }
 
@@ -253,14 +304,14 @@ struct Listener::Running final : ConnectionHost {
             const auto found = open.find(&connection);
             if (found == open.end()) return;
             ended = std::move(found->second.connection);
-            if (const auto& address = found->second.address) {
-                const auto count = fromAddress.find(*address);
-                if (count != fromAddress.end() && --count->second == 0) fromAddress.erase(count);
+            if (Share* const share = found->second.share; share && --share->open == 0 && share->waiting == 0) {
+                shares.erase(shares.find(share->address));
             }
             open.erase(found);
             if (!waiting.empty() && !isStopping) {
-                StartLocked(std::move(waiting.front().socket), waiting.front().address, waiting.front().opened);
-                waiting.pop_front();
+                Waiting next = waiting.Next();
+                if (next.share) --next.share->waiting;
+                StartLocked(std::move(next.socket), next.share, next.opened);
                 evicting = std::min(evicting > 0 ? evicting - 1 : 0, waiting.size());
                 isPressed = !waiting.empty();
                 mayAccept = std::exchange(isAcceptPaused, false);
@@ -288,8 +339,9 @@ struct Listener::Running final : ConnectionHost {
             allEnded.wait(hold, [this] { return open.empty(); });
         }
         pool.join();
-        guard.reset();
+        guards.clear();
         io.stop();
+        for (const auto& lane : lanes) lane->stop();
         for (std::thread& thread : threads) thread.join();
     }
 
@@ -298,11 +350,15 @@ struct Listener::Running final : ConnectionHost {
     const Calls keptCalls;
     BodyMemory bodies;
     asio::thread_pool pool;
-    asio::io_context io;
+    // The accepting and its timers have a thread of their own. Each connection lives on one lane, a thread of its
+    // own with its own queue, which is its strand: no lane waits on another's queue, nor wakes another's thread.
+    asio::io_context io{1};
+    std::vector<std::unique_ptr<asio::io_context>> lanes;
+    std::size_t nextLane = 0;
     tcp::acceptor acceptor;
     asio::steady_timer retry;
     asio::steady_timer room;  // under the lock
-    asio::executor_work_guard<asio::io_context::executor_type> guard;
+    std::vector<asio::executor_work_guard<asio::io_context::executor_type>> guards;
     std::vector<std::thread> threads;
     std::size_t mostOpen = 1;
     std::size_t mostWaiting = 1;
@@ -310,13 +366,15 @@ struct Listener::Running final : ConnectionHost {
 
     mutable std::mutex lock;  // of all below
     std::unordered_map<Connection*, Open> open;
-    std::map<std::string, std::size_t> fromAddress;
-    std::deque<Waiting> waiting;                                    // for a place, first come first placed
+    Shares shares;
+    Queue waiting;
     std::size_t evicting = 0;                                       // connections asked to make room, not yet gone
     std::vector<std::tuple<bool, Steady::rep, Connection*>> quiet;  // of those that may make room: served, since
     bool isAcceptPaused = false;                                    // as enough wait
     std::atomic<bool> isPressed = false;
     Steady::time_point lastPoke;
+    Steady::time_point nextLook;  // when another open connection will be quiet enough to make room
+    bool isPressNew = false;      // the connections are still to be told
     std::condition_variable allEnded;
     bool isStopping = false;
 };

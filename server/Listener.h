@@ -10,7 +10,7 @@
 #include "server/Admission.h"
 
 // The server's HTTP side: a few threads, about one a core, read and write every open connection as its bytes
-// come, and a small pool of workers runs the calls, which may wait on the database.
+// come, each connection on one of them, and a small pool of workers runs the calls, which may wait on the database.
 namespace torvek::standin {
 
 struct ConnectionLimits {

@@ -114,7 +114,12 @@ struct StandInServer::Running {
         }
         Route();
         standin::Calls calls;
-        calls.admit = [this](const standin::Request& head) { return Guarded(head, [&] { return Admit(head); }); };
+        calls.admitAtOnce = [this](const standin::Request& head) {
+            return Guarded(head, [&] { return Admit(head, false); });
+        };
+        calls.admit = [this](const standin::Request& head) {
+            return Guarded(head, [&] { return *Admit(head, true); });
+        };
         calls.serve = [this](standin::Request& request, const standin::Admitted& admitted, standin::Cut cut) {
             return std::get<standin::Reply>(
                 Guarded(request, [&] { return standin::Verdict(Serve(request, admitted, cut)); }));
@@ -131,7 +136,7 @@ struct StandInServer::Running {
 
     // A fault of the server is answered 500, and logged.
     template <class Work>
-    static standin::Verdict Guarded(const standin::Request& request, Work&& work) {
+    static auto Guarded(const standin::Request& request, Work&& work) -> decltype(work()) {
         try {
             return work();
         } catch (const std::exception& exception) {
@@ -158,8 +163,9 @@ struct StandInServer::Running {
 
     // Before a body is read: a call that no route takes, a body that its route does not take or that is longer than
     // it takes, and on the hosted side a ticket that opens no account, are refused. The body may then be as long
-    // as the route takes.
-    standin::Verdict Admit(const standin::Request& request) {
+    // as the route takes. The ticket is looked up only if the database `mayBeAsked`: else a head that names one is
+    // left unjudged.
+    std::optional<standin::Verdict> Admit(const standin::Request& request, bool mayBeAsked) {
         const CallRoute* route = RouteOf(request, nullptr);
         const Side side = route                                                            ? route->side
                           : request.path.starts_with("/" + std::string(multiplayer::ROOT)) ? Side::Multiplayer
@@ -176,6 +182,7 @@ struct StandInServer::Running {
             admitted.mostBody = route->maxBody;
             admitted.caller = CallerOf(request, options.settings.trustedProxies);
             if (route->ticketed && side == Side::Hosted) {
+                if (!mayBeAsked) return std::nullopt;
                 admitted.account = std::to_string(service->CheckTicket(request.Header(hosted::TICKET_HEADER)));
             }
             return admitted;
