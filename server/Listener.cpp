@@ -350,10 +350,11 @@ struct Listener::Running final : ConnectionHost {
     const Calls keptCalls;
     BodyMemory bodies;
     asio::thread_pool pool;
-    // The accepting and its timers have a thread of their own. Each connection lives on one lane, a thread of its
-    // own with its own queue, which is its strand: no lane waits on another's queue, nor wakes another's thread.
-    asio::io_context io{1};
+    // Each connection lives on one lane, a thread of its own with its own queue, which is its strand: no lane waits
+    // on another's queue, nor wakes another's thread. The accepting and its timers have a thread of their own, and go
+    // before the lanes: a socket still to be accepted belongs to a lane.
     std::vector<std::unique_ptr<asio::io_context>> lanes;
+    asio::io_context io{1};
     std::size_t nextLane = 0;
     tcp::acceptor acceptor;
     asio::steady_timer retry;
