@@ -254,6 +254,29 @@ void Flush(const Path& path) {
     OpenFile(path, O_RDONLY).Flush();
 }
 
+void FlushAll(const std::vector<Path>& paths) {
+    constexpr std::size_t MOST_FLUSHES_AT_ONCE = 8;
+    std::vector<std::exception_ptr> failures(paths.size());
+    std::atomic<std::size_t> next = 0;
+    const auto flushInTurn = [&] {
+        for (std::size_t i = next++; i < paths.size(); i = next++) {
+            try {
+                Flush(paths[i]);
+            } catch (...) {
+                failures[i] = std::current_exception();
+            }
+        }
+    };
+    {
+        std::vector<std::jthread> flushers;
+        while (flushers.size() + 1 < std::min(paths.size(), MOST_FLUSHES_AT_ONCE)) flushers.emplace_back(flushInTurn);
+        flushInTurn();
+    }
+    for (const std::exception_ptr& failure : failures) {
+        if (failure) std::rethrow_exception(failure);
+    }
+}
+
 void ReplaceFolder(const Path& folder, const Path& replacement) {
     const Path replaced = WithEnding(folder, REPLACED_ENDING);
     RecoverFolder(folder);

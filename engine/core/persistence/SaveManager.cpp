@@ -1,7 +1,10 @@
 #include "engine/core/persistence/SaveManager.h"
 
 #include <algorithm>
+#include <atomic>
+#include <exception>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include <fmt/core.h>
@@ -60,26 +63,73 @@ bool HoldSameBytes(const fs::path& file, const fs::path& other) {
     return Files::Read(file) == Files::Read(other);
 }
 
+// Whether each file holds the same bytes as the one of its name in `folder`, read by a few threads side by side.
+std::vector<char> HoldSameBytesAsIn(const std::vector<fs::path>& files, const fs::path& folder) {
+    constexpr std::size_t MOST_READERS = 4;
+    constexpr std::size_t FILES_A_READER = 16;
+    std::vector<char> isSame(files.size(), false);
+    std::vector<std::exception_ptr> failures(files.size());
+    std::atomic<std::size_t> next = 0;
+    const auto compareInTurn = [&] {
+        for (std::size_t i = next++; i < files.size(); i = next++) {
+            try {
+                const fs::path other = folder / files[i].filename();
+                isSame[i] = fs::is_regular_file(fs::symlink_status(other)) && HoldSameBytes(files[i], other);
+            } catch (...) {
+                failures[i] = std::current_exception();
+            }
+        }
+    };
+    {
+        const std::size_t readers = std::min(MOST_READERS, files.size() / FILES_A_READER + 1);
+        std::vector<std::jthread> helpers;
+        while (helpers.size() + 1 < readers) helpers.emplace_back(compareInTurn);
+        compareInTurn();
+    }
+    for (const std::exception_ptr& failure : failures) {
+        if (failure) std::rethrow_exception(failure);
+    }
+    return isSame;
+}
+
 // A file that the previous backup holds already, byte for byte, is linked from there rather than copied: that copy is
 // on the disk already, and no folder but the backups ever holds it, so that damage to the slot's file cannot reach it.
-// Every other file is copied, and flushed. A writer's temporary file is no save, and is left out. The one flush of the
-// folder, after the last link and copy and before the rename that makes it the backup, keeps the links too.
+// Every other file is copied, and flushed. A writer's temporary file is no save, and is left out. The names are made
+// one after the other, as the folder takes one at a time; the copies are flushed side by side while the links are
+// made. The one flush of the folder, after the last link and copy and before the rename that makes it the backup,
+// keeps the links too.
 void CopyFiles(const fs::path& from, const fs::path& to, const fs::path& previousCopies) {
     Files::MakeFolder(to);
+    std::vector<fs::path> files = FilesIn(from);
+    std::erase_if(files, [](const fs::path& file) { return Files::IsTemporary(file); });
+    const std::vector<char> isInPreviousCopies = HoldSameBytesAsIn(files, previousCopies);
+
     std::vector<fs::path> copies;
-    for (const fs::path& file : FilesIn(from)) {
-        if (Files::IsTemporary(file)) continue;
-        const fs::path copy = to / file.filename();
-        const fs::path previousCopy = previousCopies / file.filename();
-        std::error_code linkFailure;
-        if (fs::is_regular_file(fs::symlink_status(previousCopy)) && HoldSameBytes(file, previousCopy)) {
-            fs::create_hard_link(previousCopy, copy, linkFailure);
-            if (!linkFailure) continue;
-        }
-        fs::copy_file(file, copy);
-        copies.push_back(copy);
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (isInPreviousCopies[i]) continue;
+        copies.push_back(to / files[i].filename());
+        fs::copy_file(files[i], copies.back());
     }
-    for (const fs::path& copy : copies) Files::Flush(copy);
+    std::exception_ptr flushFailure;
+    {
+        const std::jthread flusher([&] {
+            try {
+                Files::FlushAll(copies);
+            } catch (...) {
+                flushFailure = std::current_exception();
+            }
+        });
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            if (!isInPreviousCopies[i]) continue;
+            const fs::path copy = to / files[i].filename();
+            std::error_code linkFailure;
+            fs::create_hard_link(previousCopies / files[i].filename(), copy, linkFailure);
+            if (!linkFailure) continue;
+            fs::copy_file(files[i], copy);
+            Files::Flush(copy);
+        }
+    }
+    if (flushFailure) std::rethrow_exception(flushFailure);
     Files::Flush(to);
 }
 
