@@ -1,10 +1,7 @@
 #include "engine/core/persistence/SaveManager.h"
 
 #include <algorithm>
-#include <atomic>
-#include <exception>
 #include <stdexcept>
-#include <thread>
 #include <vector>
 
 #include <fmt/core.h>
@@ -13,6 +10,7 @@
 #include "platform/DataFolderLock.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
+#include "platform/SideBySide.h"
 
 namespace torvek {
 namespace {
@@ -28,6 +26,9 @@ constexpr std::string_view UNFINISHED_COPY_ENDING = "_new";
 
 // Far beyond the largest file of a long career: what is larger is damage, and would only fill the memory.
 constexpr std::uintmax_t MAX_SAVE_BYTES = 256 * 1024 * 1024;
+// Reading files that the system holds in memory already costs little more than the calls, which a few threads make
+// side by side.
+constexpr std::size_t MOST_READERS = 4;
 
 std::vector<fs::path> FilesIn(const fs::path& folder) {
     std::vector<fs::path> files;
@@ -65,30 +66,11 @@ bool HoldSameBytes(const fs::path& file, const fs::path& other) {
 
 // Whether each file holds the same bytes as the one of its name in `folder`, read by a few threads side by side.
 std::vector<char> HoldSameBytesAsIn(const std::vector<fs::path>& files, const fs::path& folder) {
-    constexpr std::size_t MOST_READERS = 4;
-    constexpr std::size_t FILES_A_READER = 16;
     std::vector<char> isSame(files.size(), false);
-    std::vector<std::exception_ptr> failures(files.size());
-    std::atomic<std::size_t> next = 0;
-    const auto compareInTurn = [&] {
-        for (std::size_t i = next++; i < files.size(); i = next++) {
-            try {
-                const fs::path other = folder / files[i].filename();
-                isSame[i] = fs::is_regular_file(fs::symlink_status(other)) && HoldSameBytes(files[i], other);
-            } catch (...) {
-                failures[i] = std::current_exception();
-            }
-        }
-    };
-    {
-        const std::size_t readers = std::min(MOST_READERS, files.size() / FILES_A_READER + 1);
-        std::vector<std::jthread> helpers;
-        while (helpers.size() + 1 < readers) helpers.emplace_back(compareInTurn);
-        compareInTurn();
-    }
-    for (const std::exception_ptr& failure : failures) {
-        if (failure) std::rethrow_exception(failure);
-    }
+    SideBySide(files.size(), MOST_READERS, [&](std::size_t i) {
+        const fs::path other = folder / files[i].filename();
+        isSame[i] = fs::is_regular_file(fs::symlink_status(other)) && HoldSameBytes(files[i], other);
+    });
     return isSame;
 }
 
@@ -241,6 +223,28 @@ std::optional<std::string> SaveManager::Load(std::string_view fileName, std::str
     const fs::path file = Locate(fileName, foldername);
     unreadableFiles.erase(file);  // this attempt decides anew
     return Files::ReadIfPresent(file, MAX_SAVE_BYTES);
+}
+
+std::vector<SaveManager::Loading> SaveManager::LoadEach(const std::vector<Place>& places) {
+    std::vector<Loading> loadings(places.size());
+    std::vector<fs::path> files(places.size());
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        try {
+            files[i] = Locate(places[i].fileName, places[i].foldername);
+            unreadableFiles.erase(files[i]);
+        } catch (...) {
+            loadings[i].failure = std::current_exception();
+        }
+    }
+    SideBySide(places.size(), MOST_READERS, [&](std::size_t i) {
+        if (loadings[i].failure) return;
+        try {
+            loadings[i].bytes = Files::ReadIfPresent(files[i], MAX_SAVE_BYTES);
+        } catch (...) {
+            loadings[i].failure = std::current_exception();
+        }
+    });
+    return loadings;
 }
 
 void SaveManager::Delete(std::string_view fileName, std::string_view foldername) {

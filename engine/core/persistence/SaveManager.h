@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -41,6 +42,17 @@ public:
     };
     void SaveAll(const std::vector<Saved>& saves);
     std::optional<std::string> Load(std::string_view fileName, std::string_view foldername);
+
+    // Many loads at once, each giving what Load gives or the failure that it throws. The files are read side by side.
+    struct Place {
+        std::string_view fileName;
+        std::string_view foldername;
+    };
+    struct Loading {
+        std::optional<std::string> bytes;
+        std::exception_ptr failure;
+    };
+    std::vector<Loading> LoadEach(const std::vector<Place>& places);
     void Delete(std::string_view fileName, std::string_view foldername);
     void DeleteAll(std::string_view foldername);
 
