@@ -6,6 +6,7 @@
 
 #include <fmt/core.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/DataFolderLock.h"
 #include "platform/Files.h"
@@ -199,6 +200,7 @@ void SaveManager::SaveAll(const std::vector<Saved>& saves) {
     for (const fs::path& folder : folders) RequireInPlace(folder);
 
     std::vector<std::pair<fs::path, std::string_view>> writes;
+    std::vector<std::pair<fs::path, std::string_view>> found;
     for (const Saved& save : saves) {
         const fs::path file = Locate(save.fileName, save.foldername);
         KeepAsideIfUnreadable(file);
@@ -207,8 +209,20 @@ void SaveManager::SaveAll(const std::vector<Saved>& saves) {
         }
         if (HoldsAlready(file, save.bytes)) continue;
         writtenFiles.erase(file);
-        writes.emplace_back(file, save.bytes);
+        if (IsOnDiskAlready(file, save.bytes)) {
+            found.emplace_back(file, save.bytes);
+        } else {
+            writes.emplace_back(file, save.bytes);
+        }
     }
+    // What an earlier run wrote is flushed rather than written again: the save stands on the disk all the same.
+    std::set<fs::path> foundIn;
+    for (const auto& [file, bytes] : found) {
+        Files::Flush(file);
+        foundIn.insert(file.parent_path());
+    }
+    for (const fs::path& folder : foundIn) Files::Flush(folder);
+    for (const auto& [file, bytes] : found) RememberWritten(file, bytes);
 
     if (writes.size() == 1) {
         Files::WriteAtomically(writes.front().first, writes.front().second);
@@ -343,6 +357,24 @@ bool SaveManager::HoldsAlready(const fs::path& file, std::string_view bytes) con
     const auto written = writtenFiles.find(file);
     return written != writtenFiles.end() && written->second.bytes == bytes &&
            IdentityOf(file) == written->second.identity;
+}
+
+// A file that another run of the game wrote, or another store, which holds the bytes and nothing else, as a write of
+// them would leave it: a regular file that none but its owner may read, unchanged while it was read. Where a write
+// would be refused, it is tried all the same, so that the game tells of a folder that it cannot save in at once.
+bool SaveManager::IsOnDiskAlready(const fs::path& file, std::string_view bytes) {
+    struct stat status {};
+    if (lstat(file.c_str(), &status) != 0 || !S_ISREG(status.st_mode) || (status.st_mode & (S_IRWXG | S_IRWXO)) != 0 ||
+        static_cast<std::uintmax_t>(status.st_size) != bytes.size()) {
+        return false;
+    }
+    if (access(file.c_str(), W_OK) != 0 || access(file.parent_path().c_str(), W_OK) != 0) return false;
+    const std::optional<Identity> before = IdentityOf(file);
+    try {
+        return Files::Read(file, MAX_SAVE_BYTES) == bytes && before && IdentityOf(file) == before;
+    } catch (const std::exception&) {
+        return false;  // written, as any other
+    }
 }
 
 void SaveManager::RememberWritten(const fs::path& file, std::string_view bytes) {

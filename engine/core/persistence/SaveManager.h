@@ -89,7 +89,8 @@ private:
     // Notes the folders that are there now and were not before, as they are when this object has made them.
     void NoteFolders(const std::filesystem::path& folder);
 
-    // A save of the bytes that this object last wrote to a file, which is still the one that it wrote, changes nothing.
+    // A save of the bytes that this object last wrote to a file, which is still the one that it wrote, changes nothing;
+    // one of the bytes that a file from before holds, as a write would leave it, only flushes it.
     // Whatever changes a file changes one of these: a rename in its place brings another inode, and a write in place
     // its times.
     struct Identity {
@@ -106,6 +107,7 @@ private:
     };
     static std::optional<Identity> IdentityOf(const std::filesystem::path& file);
     bool HoldsAlready(const std::filesystem::path& file, std::string_view bytes) const;
+    static bool IsOnDiskAlready(const std::filesystem::path& file, std::string_view bytes);
     void RememberWritten(const std::filesystem::path& file, std::string_view bytes);
     void ForgetWritten(const std::filesystem::path& folder);
 
