@@ -15,6 +15,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/SideBySide.h"
+
 namespace torvek::Files {
 namespace {
 
@@ -172,31 +174,15 @@ void WriteAllAtomically(const std::vector<std::pair<Path, std::string_view>>& fi
     const auto discardFrom = [&](std::size_t first) {
         for (std::size_t i = first; i < temporaries.size(); ++i) Discard(temporaries[i]);
     };
-    std::vector<std::exception_ptr> failures(files.size());
-    std::atomic<std::size_t> next = 0;
-    const auto writeInTurn = [&] {
-        for (std::size_t i = next++; i < files.size(); i = next++) {
-            try {
-                const OpenFile output(temporaries[i], O_WRONLY | O_CREAT | O_TRUNC);
-                output.WriteAll(files[i].second);
-                output.Flush();
-            } catch (...) {
-                failures[i] = std::current_exception();
-            }
-        }
-    };
     try {
-        std::vector<std::jthread> writers;
-        while (writers.size() + 1 < std::min(files.size(), MOST_FLUSHES_AT_ONCE)) writers.emplace_back(writeInTurn);
-        writeInTurn();
+        SideBySide(files.size(), MOST_FLUSHES_AT_ONCE, [&](std::size_t i) {
+            const OpenFile output(temporaries[i], O_WRONLY | O_CREAT | O_TRUNC);
+            output.WriteAll(files[i].second);
+            output.Flush();
+        });
     } catch (...) {
         discardFrom(0);
         throw;
-    }
-    for (const std::exception_ptr& failure : failures) {
-        if (!failure) continue;
-        discardFrom(0);
-        std::rethrow_exception(failure);
     }
 
     for (std::size_t i = 0; i < files.size(); ++i) {
@@ -252,6 +238,11 @@ void KeepAs(const Path& file, const Path& secondName) {
 
 void Flush(const Path& path) {
     OpenFile(path, O_RDONLY).Flush();
+}
+
+void FlushAll(const std::vector<Path>& paths) {
+    constexpr std::size_t MOST_FLUSHES_AT_ONCE = 8;
+    SideBySide(paths.size(), MOST_FLUSHES_AT_ONCE, [&](std::size_t i) { Flush(paths[i]); });
 }
 
 void ReplaceFolder(const Path& folder, const Path& replacement) {

@@ -54,6 +54,10 @@ void KeepPrivate(const Path& path);
 // Returns once the content of a file, or the names in a folder, have reached the disk.
 void Flush(const Path& path);
 
+// Does what Flush does for each path, a few side by side, so that the disk takes their writes together. Each is tried
+// even when another fails; the first failure is thrown once all are done.
+void FlushAll(const std::vector<Path>& paths);
+
 // Puts the folder `replacement` in the place of `folder`, which is only moved aside until that has succeeded.
 void ReplaceFolder(const Path& folder, const Path& replacement);
 

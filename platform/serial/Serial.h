@@ -47,6 +47,9 @@ private:
 std::string StoredTypeName(const Shape& shape);
 std::string WriteJson(Value root);
 void ReadJson(std::string_view text, Value root);
+// As ReadJson, for a text that is read again and again, as an asset is each time the engine starts: the tree parsed
+// last under each name is kept, and read again while the text is the same.
+void ReadKeptJson(std::string_view name, std::string_view text, Value root);
 void Copy(Value from, Value to);
 
 template <class T>

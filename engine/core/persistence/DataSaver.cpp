@@ -138,16 +138,14 @@ IDataSaver::Bytes DataSaver::Read(const Place& place) {
 
 // In one turn of the queue.
 std::vector<IDataSaver::Reading> DataSaver::ReadEach(const std::vector<Place>& places) {
+    std::vector<SaveManager::Place> files;
+    for (const Place& place : places) files.push_back({.fileName = place.key, .foldername = place.folder});
+    std::vector<SaveManager::Loading> loadings;
+    RunInTurn([&](SaveManager& saves) { loadings = saves.LoadEach(files); });
     std::vector<Reading> readings(places.size());
-    RunInTurn([&](SaveManager& files) {
-        for (std::size_t index = 0; index < places.size(); ++index) {
-            try {
-                readings[index].bytes = files.Load(places[index].key, places[index].folder);
-            } catch (const std::exception&) {
-                readings[index].hasFailed = true;
-            }
-        }
-    });
+    for (std::size_t index = 0; index < places.size(); ++index) {
+        readings[index] = {.bytes = std::move(loadings[index].bytes), .hasFailed = loadings[index].failure != nullptr};
+    }
     return readings;
 }
 

@@ -20,9 +20,12 @@ T FromJson(std::string_view json) {
     return serial::FromJson<T>(WithoutLineBreaks(json));
 }
 
+// An asset's text is parsed once while it stays the same, however often it is read.
 template <class T>
 T FromResFile(std::string_view path) {
-    return FromJson<T>(LoadResourceTextfile(path));
+    T root{};
+    serial::ReadKeptJson(path, WithoutLineBreaks(LoadResourceTextfile(path)), serial::Value::Of(root));
+    return root;
 }
 
 template <class T>

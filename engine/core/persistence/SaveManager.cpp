@@ -6,10 +6,12 @@
 
 #include <fmt/core.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/DataFolderLock.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
+#include "platform/SideBySide.h"
 
 namespace torvek {
 namespace {
@@ -25,6 +27,9 @@ constexpr std::string_view UNFINISHED_COPY_ENDING = "_new";
 
 // Far beyond the largest file of a long career: what is larger is damage, and would only fill the memory.
 constexpr std::uintmax_t MAX_SAVE_BYTES = 256 * 1024 * 1024;
+// Reading files that the system holds in memory already costs little more than the calls, which a few threads make
+// side by side.
+constexpr std::size_t MOST_READERS = 4;
 
 std::vector<fs::path> FilesIn(const fs::path& folder) {
     std::vector<fs::path> files;
@@ -60,26 +65,54 @@ bool HoldSameBytes(const fs::path& file, const fs::path& other) {
     return Files::Read(file) == Files::Read(other);
 }
 
+// Whether each file holds the same bytes as the one of its name in `folder`, read by a few threads side by side.
+std::vector<char> HoldSameBytesAsIn(const std::vector<fs::path>& files, const fs::path& folder) {
+    std::vector<char> isSame(files.size(), false);
+    SideBySide(files.size(), MOST_READERS, [&](std::size_t i) {
+        const fs::path other = folder / files[i].filename();
+        isSame[i] = fs::is_regular_file(fs::symlink_status(other)) && HoldSameBytes(files[i], other);
+    });
+    return isSame;
+}
+
 // A file that the previous backup holds already, byte for byte, is linked from there rather than copied: that copy is
 // on the disk already, and no folder but the backups ever holds it, so that damage to the slot's file cannot reach it.
-// Every other file is copied, and flushed. A writer's temporary file is no save, and is left out. The one flush of the
-// folder, after the last link and copy and before the rename that makes it the backup, keeps the links too.
+// Every other file is copied, and flushed. A writer's temporary file is no save, and is left out. The names are made
+// one after the other, as the folder takes one at a time; the copies are flushed side by side while the links are
+// made. The one flush of the folder, after the last link and copy and before the rename that makes it the backup,
+// keeps the links too.
 void CopyFiles(const fs::path& from, const fs::path& to, const fs::path& previousCopies) {
     Files::MakeFolder(to);
+    std::vector<fs::path> files = FilesIn(from);
+    std::erase_if(files, [](const fs::path& file) { return Files::IsTemporary(file); });
+    const std::vector<char> isInPreviousCopies = HoldSameBytesAsIn(files, previousCopies);
+
     std::vector<fs::path> copies;
-    for (const fs::path& file : FilesIn(from)) {
-        if (Files::IsTemporary(file)) continue;
-        const fs::path copy = to / file.filename();
-        const fs::path previousCopy = previousCopies / file.filename();
-        std::error_code linkFailure;
-        if (fs::is_regular_file(fs::symlink_status(previousCopy)) && HoldSameBytes(file, previousCopy)) {
-            fs::create_hard_link(previousCopy, copy, linkFailure);
-            if (!linkFailure) continue;
-        }
-        fs::copy_file(file, copy);
-        copies.push_back(copy);
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (isInPreviousCopies[i]) continue;
+        copies.push_back(to / files[i].filename());
+        fs::copy_file(files[i], copies.back());
     }
-    for (const fs::path& copy : copies) Files::Flush(copy);
+    std::exception_ptr flushFailure;
+    {
+        const std::jthread flusher([&] {
+            try {
+                Files::FlushAll(copies);
+            } catch (...) {
+                flushFailure = std::current_exception();
+            }
+        });
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            if (!isInPreviousCopies[i]) continue;
+            const fs::path copy = to / files[i].filename();
+            std::error_code linkFailure;
+            fs::create_hard_link(previousCopies / files[i].filename(), copy, linkFailure);
+            if (!linkFailure) continue;
+            fs::copy_file(files[i], copy);
+            Files::Flush(copy);
+        }
+    }
+    if (flushFailure) std::rethrow_exception(flushFailure);
     Files::Flush(to);
 }
 
@@ -167,6 +200,7 @@ void SaveManager::SaveAll(const std::vector<Saved>& saves) {
     for (const fs::path& folder : folders) RequireInPlace(folder);
 
     std::vector<std::pair<fs::path, std::string_view>> writes;
+    std::vector<std::pair<fs::path, std::string_view>> found;
     for (const Saved& save : saves) {
         const fs::path file = Locate(save.fileName, save.foldername);
         KeepAsideIfUnreadable(file);
@@ -175,8 +209,20 @@ void SaveManager::SaveAll(const std::vector<Saved>& saves) {
         }
         if (HoldsAlready(file, save.bytes)) continue;
         writtenFiles.erase(file);
-        writes.emplace_back(file, save.bytes);
+        if (IsOnDiskAlready(file, save.bytes)) {
+            found.emplace_back(file, save.bytes);
+        } else {
+            writes.emplace_back(file, save.bytes);
+        }
     }
+    // What an earlier run wrote is flushed rather than written again: the save stands on the disk all the same.
+    std::set<fs::path> foundIn;
+    for (const auto& [file, bytes] : found) {
+        Files::Flush(file);
+        foundIn.insert(file.parent_path());
+    }
+    for (const fs::path& folder : foundIn) Files::Flush(folder);
+    for (const auto& [file, bytes] : found) RememberWritten(file, bytes);
 
     if (writes.size() == 1) {
         Files::WriteAtomically(writes.front().first, writes.front().second);
@@ -191,6 +237,28 @@ std::optional<std::string> SaveManager::Load(std::string_view fileName, std::str
     const fs::path file = Locate(fileName, foldername);
     unreadableFiles.erase(file);  // this attempt decides anew
     return Files::ReadIfPresent(file, MAX_SAVE_BYTES);
+}
+
+std::vector<SaveManager::Loading> SaveManager::LoadEach(const std::vector<Place>& places) {
+    std::vector<Loading> loadings(places.size());
+    std::vector<fs::path> files(places.size());
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        try {
+            files[i] = Locate(places[i].fileName, places[i].foldername);
+            unreadableFiles.erase(files[i]);
+        } catch (...) {
+            loadings[i].failure = std::current_exception();
+        }
+    }
+    SideBySide(places.size(), MOST_READERS, [&](std::size_t i) {
+        if (loadings[i].failure) return;
+        try {
+            loadings[i].bytes = Files::ReadIfPresent(files[i], MAX_SAVE_BYTES);
+        } catch (...) {
+            loadings[i].failure = std::current_exception();
+        }
+    });
+    return loadings;
 }
 
 void SaveManager::Delete(std::string_view fileName, std::string_view foldername) {
@@ -289,6 +357,24 @@ bool SaveManager::HoldsAlready(const fs::path& file, std::string_view bytes) con
     const auto written = writtenFiles.find(file);
     return written != writtenFiles.end() && written->second.bytes == bytes &&
            IdentityOf(file) == written->second.identity;
+}
+
+// A file that another run of the game wrote, or another store, which holds the bytes and nothing else, as a write of
+// them would leave it: a regular file that none but its owner may read, unchanged while it was read. Where a write
+// would be refused, it is tried all the same, so that the game tells of a folder that it cannot save in at once.
+bool SaveManager::IsOnDiskAlready(const fs::path& file, std::string_view bytes) {
+    struct stat status {};
+    if (lstat(file.c_str(), &status) != 0 || !S_ISREG(status.st_mode) || (status.st_mode & (S_IRWXG | S_IRWXO)) != 0 ||
+        static_cast<std::uintmax_t>(status.st_size) != bytes.size()) {
+        return false;
+    }
+    if (access(file.c_str(), W_OK) != 0 || access(file.parent_path().c_str(), W_OK) != 0) return false;
+    const std::optional<Identity> before = IdentityOf(file);
+    try {
+        return Files::Read(file, MAX_SAVE_BYTES) == bytes && before && IdentityOf(file) == before;
+    } catch (const std::exception&) {
+        return false;  // written, as any other
+    }
 }
 
 void SaveManager::RememberWritten(const fs::path& file, std::string_view bytes) {

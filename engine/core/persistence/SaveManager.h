@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -41,6 +42,17 @@ public:
     };
     void SaveAll(const std::vector<Saved>& saves);
     std::optional<std::string> Load(std::string_view fileName, std::string_view foldername);
+
+    // Many loads at once, each giving what Load gives or the failure that it throws. The files are read side by side.
+    struct Place {
+        std::string_view fileName;
+        std::string_view foldername;
+    };
+    struct Loading {
+        std::optional<std::string> bytes;
+        std::exception_ptr failure;
+    };
+    std::vector<Loading> LoadEach(const std::vector<Place>& places);
     void Delete(std::string_view fileName, std::string_view foldername);
     void DeleteAll(std::string_view foldername);
 
@@ -77,7 +89,8 @@ private:
     // Notes the folders that are there now and were not before, as they are when this object has made them.
     void NoteFolders(const std::filesystem::path& folder);
 
-    // A save of the bytes that this object last wrote to a file, which is still the one that it wrote, changes nothing.
+    // A save of the bytes that this object last wrote to a file, which is still the one that it wrote, changes nothing;
+    // one of the bytes that a file from before holds, as a write would leave it, only flushes it.
     // Whatever changes a file changes one of these: a rename in its place brings another inode, and a write in place
     // its times.
     struct Identity {
@@ -94,6 +107,7 @@ private:
     };
     static std::optional<Identity> IdentityOf(const std::filesystem::path& file);
     bool HoldsAlready(const std::filesystem::path& file, std::string_view bytes) const;
+    static bool IsOnDiskAlready(const std::filesystem::path& file, std::string_view bytes);
     void RememberWritten(const std::filesystem::path& file, std::string_view bytes);
     void ForgetWritten(const std::filesystem::path& folder);
 

@@ -2,7 +2,12 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
 
+#include "platform/ProcessWide.h"
 #include "platform/serial/ForEachField.h"
 #include "platform/serial/JsonDefault.h"
 #include "platform/serial/Serial.h"
@@ -210,6 +215,44 @@ private:
 
 void ReadJson(std::string_view text, Value root) {
     JsonReader().Read(JsonNode::Parse(text), root);
+}
+
+namespace {
+
+// The last tree parsed under each name, with the text that it was parsed from.
+class KeptTrees {
+public:
+    std::shared_ptr<const JsonNode> Find(std::string_view name, std::string_view text) {
+        const std::lock_guard lock(mutex);
+        const auto kept = trees.find(name);
+        return kept != trees.end() && kept->second.text == text ? kept->second.tree : nullptr;
+    }
+
+    void Keep(std::string_view name, std::string_view text, std::shared_ptr<const JsonNode> tree) {
+        const std::lock_guard lock(mutex);
+        trees.insert_or_assign(std::string(name), Kept{std::string(text), std::move(tree)});
+    }
+
+private:
+    struct Kept {
+        std::string text;
+        std::shared_ptr<const JsonNode> tree;
+    };
+
+    std::mutex mutex;
+    std::map<std::string, Kept, std::less<>> trees;
+};
+
+}  // namespace
+
+void ReadKeptJson(std::string_view name, std::string_view text, Value root) {
+    KeptTrees& kept = ProcessWide<KeptTrees>();
+    std::shared_ptr<const JsonNode> tree = kept.Find(name, text);
+    if (!tree) {
+        tree = std::make_shared<const JsonNode>(JsonNode::Parse(text));
+        kept.Keep(name, text, tree);
+    }
+    JsonReader().Read(*tree, root);
 }
 
 }  // namespace torvek::serial

@@ -105,6 +105,26 @@ TEST(Json, MutatedTextIsReadOrRefused) {
     EXPECT_LT(refused, ROUNDS);
 }
 
+// The same asset of another sport, or a changed one, has another text under the same name. Each read makes objects of
+// its own, which share nothing with the last read's.
+TEST(Json, AKeptTextIsReadAsItStandsEachTimeAndAnotherTextUnderItsNameIsParsedAnew) {
+    const auto read = [](std::string_view text) {
+        Reply reply;
+        ReadKeptJson("Data/replies", text, Value::Of(reply));
+        return reply;
+    };
+    const std::string first = R"({"id":"a","next":{"count":1}})";
+    Reply reply = read(first);
+    reply.next->count = 9;
+    EXPECT_EQ(read(first).next->count, 1);
+    EXPECT_NE(read(first).next, read(first).next);
+    EXPECT_EQ(read(R"({"id":"b"})").id, "b");
+    EXPECT_EQ(read(first).id, "a");
+    EXPECT_THROW(read(R"({"id":)"), FormatError);
+    EXPECT_THROW(read(R"({"count":"x"})"), FormatError);
+    EXPECT_EQ(read(first).id, "a");
+}
+
 TEST(DeepCopy, KeepsClassesAndSharingButSharesNothingWithTheOriginal) {
     const auto park = SamplePark();
     park->shown = 3;

@@ -99,6 +99,26 @@ TEST_F(DataSaverTest, ASaveOfTheBytesThatTheFileHoldsIsSkippedUnlessTheFileHasCh
     EXPECT_THAT(test::TakeLoggedErrors(), SizeIs(0));
 }
 
+// As when the game starts again: the file is there from before, and only a write can make it what a write makes.
+TEST_F(DataSaverTest, ASaveOfTheBytesThatAnEarlierRunLeftIsNotWrittenAgainUnlessOthersMayReadTheFile) {
+    const fs::path file = base / "Save_a/key.binary";
+    const std::vector<std::pair<std::string, std::function<void()>>> cases{
+        {"the same bytes", [] {}},
+        {"other bytes", [&] { Plant("Save_a/key.binary", 3); }},
+        {"the same bytes, readable by others",
+         [&] { fs::permissions(file, fs::perms::others_read, fs::perm_options::add); }},
+    };
+    for (const auto& [what, change] : cases) {
+        Plant("Save_a/key.binary", 2);
+        change();
+        const ino_t before = InodeOf(file);
+        store.Save("key", 2, true);
+        EXPECT_EQ(InodeOf(file) == before, what == "the same bytes") << what;
+        EXPECT_EQ(NumberIn("Save_a/key.binary"), 2) << what;
+        EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write) << what;
+    }
+}
+
 // Every write of the process fails while it stands, as on a full disk; it needs no unprivileged user.
 class WritesRefused {
 public:
