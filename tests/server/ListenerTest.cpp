@@ -70,6 +70,7 @@ TEST(ListenerTest, AnAddressThatHoldsNoPlaceIsPlacedBeforeOneThatHoldsMany) {
     HeldCalls calls;
     ConnectionLimits limits;
     limits.maxConnections = 3;
+    limits.connectionsFromAnAddress = 5;  // the open and the waiting
     limits.workers = 8;
     Listener listener(limits, calls.Make(), "127.0.0.1", 0);
 
@@ -81,6 +82,9 @@ TEST(ListenerTest, AnAddressThatHoldsNoPlaceIsPlacedBeforeOneThatHoldsMany) {
     }
     RawConnection other(listener.Port(), "127.0.0.3");
     other.Send("GET /quick HTTP/1.1\r\n\r\n");
+    // Taken in the order that they came: once one more of the address is refused, all before it wait.
+    RawConnection beyondTheCap(listener.Port(), "127.0.0.2");
+    EXPECT_EQ(beyondTheCap.NextReply(), 429);
 
     calls.LetGo(1);
     EXPECT_EQ(other.NextReply(), 200) << "placed ahead of the two that came first";
