@@ -13,12 +13,15 @@
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/thread_pool.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/http/empty_body.hpp>
 #include <boost/beast/http/parser.hpp>
+#include <boost/beast/http/serializer.hpp>
 #include <boost/beast/http/string_body.hpp>
 
 #include "server/Admission.h"
-#include "server/BodyMemory.h"
+#include "server/HeldMemory.h"
 #include "server/Listener.h"
+#include "server/ReplyMessage.h"
 
 // One open connection: its requests read by the HTTP library's parser, one at a time, each judged on its head before
 // its body is read, and answered by the server's calls on the workers. It waits for bytes holding only its memory
@@ -29,8 +32,8 @@ using Steady = std::chrono::steady_clock;
 
 class Connection;
 
-// What every connection shares: the limits, the calls, the bodies' memory, the workers, and the place that holds
-// the open connections.
+// What every connection shares: the limits, the calls, the memory of the bodies and of the replies, the workers, and
+// the place that holds the open connections.
 class ConnectionHost {
 public:
     virtual ~ConnectionHost() = default;
@@ -45,11 +48,13 @@ public:
     const Calls& calls;
     BodyMemory& memory;
     boost::asio::thread_pool& workers;
+    // The replies' bytes that wait to be written, beyond what the kernel has taken.
+    HeldMemory replies;
 
 protected:
     ConnectionHost(const ConnectionLimits& limits, const Calls& calls, BodyMemory& memory,
-                   boost::asio::thread_pool& workers)
-        : limits(limits), calls(calls), memory(memory), workers(workers) {}
+                   boost::asio::thread_pool& workers, std::uint64_t replyBytesHeld = ConnectionLimits().replyBytesHeld)
+        : limits(limits), calls(calls), memory(memory), workers(workers), replies(replyBytesHeld) {}
 };
 
 class Connection : public std::enable_shared_from_this<Connection> {
@@ -81,11 +86,15 @@ private:
     void ReadHead();
     void OnHead(boost::beast::error_code error);
     void OnVerdict(Verdict verdict);
+    void AwaitBody();
+    void StartBody();
     void ReadBody();
     void OnBody(boost::beast::error_code error, std::size_t bytes);
     void Serve(Cut cut);
-    void Respond(Reply reply);
-    void OnWritten(boost::beast::error_code error, bool keepAlive, bool linger);
+    void Respond(Reply reply, HeldMemory::Reserve held = {});
+    void WriteSome();
+    void OnWrite(boost::beast::error_code error, std::size_t bytes);
+    void OnWritten(boost::beast::error_code error);
     void Linger();
     void PassOver();
     void Close();
@@ -121,7 +130,16 @@ private:
     Request request;
     Admitted admitted;
     BodyMemory::Reserve reserve;
-    std::string outgoing;
+    std::optional<boost::beast::http::response<boost::beast::http::empty_body>> interim;  // "100 Continue"
+    // The reply being written, its body the one copy of it, and what is left of it to write, held against the
+    // replies' memory. What has left is told to the log without its body.
+    std::optional<ReplyMessage> message;
+    std::optional<boost::beast::http::response_serializer<boost::beast::http::string_body>> serializer;
+    HeldMemory::Reserve replyHeld;
+    Reply sent;
+    bool keepAliveAfter = false, lingerAfter = false;
+    std::uint64_t toWrite = 0, written = 0;  // of the reply's body
+    Steady::time_point lastWritten;
     std::string peer;
     std::uint64_t chunkedBytes = 0;
     std::function<void(std::uint64_t, boost::beast::string_view, boost::beast::error_code&)> chunkHeader;

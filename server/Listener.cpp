@@ -57,9 +57,7 @@ std::size_t RaisedFileLimit() {
 }
 
 std::string RefusalText(const Reply& refusal) {
-    return "HTTP/1.1 " + std::to_string(refusal.status) +
-           " Too Many Requests\r\nContent-Type: application/json\r\nContent-Length: " +
-           std::to_string(refusal.body.size()) + "\r\nConnection: close\r\n\r\n" + refusal.body;
+    return WireText(refusal);
 }
 
 }  // namespace
@@ -105,7 +103,7 @@ struct Listener::Running final : ConnectionHost {
     };
 
     Running(const ConnectionLimits& given, Calls givenCalls)
-        : ConnectionHost(keptLimits, keptCalls, bodies, pool),
+        : ConnectionHost(keptLimits, keptCalls, bodies, pool, given.replyBytesHeld),
           keptLimits(given),
           keptCalls(std::move(givenCalls)),
           bodies(given.bodyBytesHeld),
