@@ -280,17 +280,18 @@ void Connection::Serve(Cut cut) {
         return Respond(std::move(reply));
     }
     asio::post(host.workers, [self = shared_from_this()] {
-        // A caller whose replies wait, unread, for as much as it may hold is answered before its call runs: the
-        // call changes nothing, and its answer is short.
+        // A caller whose replies wait, unread, for as much as it may hold, or one whose call may make a long reply
+        // while the replies' memory is full, is answered before its call runs: the call changes nothing, and its
+        // answer is short.
         const Admitted& admitted = self->admitted;
-        const bool hasRoom = self->host.replies.HasRoom(admitted.caller, admitted.account);
-        Reply reply = self->host.calls.serve(self->request, admitted, hasRoom ? Cut::None : Cut::BusyWriting);
-        if (!hasRoom) {
-            reply.mustClose = true;
-            reply.retryAfter = BUSY_RETRY_SECONDS;
-        }
+        ConnectionHost& host = self->host;
+        const bool mayBeLarge = host.LongestReply(admitted.route) > static_cast<std::uint64_t>(SEND_BUFFER);
+        const bool hasRoom = host.replies.HasRoom(admitted.caller, admitted.account, mayBeLarge);
+        Reply reply = host.calls.serve(self->request, admitted, hasRoom ? Cut::None : Cut::BusyWriting);
+        if (hasRoom) host.NoteReply(admitted.route, reply.body.size());
+        if (!hasRoom) reply.retryAfter = BUSY_RETRY_SECONDS;
         // Counted as soon as it is made, so that the calls that run meanwhile see it.
-        auto held = self->host.replies.TakeAnyway(reply.body.size(), admitted.caller, admitted.account);
+        auto held = host.replies.TakeAnyway(reply.body.size(), admitted.caller, admitted.account);
         asio::post(self->socket.get_executor(), [self, reply = std::move(reply), held = std::move(held)]() mutable {
             self->Respond(std::move(reply), std::move(held));
         });

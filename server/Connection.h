@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
@@ -51,10 +52,24 @@ public:
     // The replies' bytes that wait to be written, beyond what the kernel has taken.
     HeldMemory replies;
 
+    // The longest reply that a route has made. A route whose replies have all fit a connection's kernel buffer
+    // adds nothing to the replies' memory, and is served while it is full.
+    std::uint64_t LongestReply(std::size_t route) const { return longestReplies[Slot(route)]; }
+    void NoteReply(std::size_t route, std::uint64_t bytes) {
+        auto& longest = longestReplies[Slot(route)];
+        for (std::uint64_t seen = longest; seen < bytes && !longest.compare_exchange_weak(seen, bytes);) {
+        }
+    }
+
 protected:
     ConnectionHost(const ConnectionLimits& limits, const Calls& calls, BodyMemory& memory,
                    boost::asio::thread_pool& workers, std::uint64_t replyBytesHeld = ConnectionLimits().replyBytesHeld)
         : limits(limits), calls(calls), memory(memory), workers(workers), replies(replyBytesHeld) {}
+
+private:
+    static constexpr std::size_t ROUTE_SLOTS = 64;  // more than the routes: any beyond share the last slot
+    static std::size_t Slot(std::size_t route) { return std::min(route, ROUTE_SLOTS - 1); }
+    std::array<std::atomic<std::uint64_t>, ROUTE_SLOTS> longestReplies{};
 };
 
 class Connection : public std::enable_shared_from_this<Connection> {

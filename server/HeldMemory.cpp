@@ -62,12 +62,12 @@ HeldMemory::Reserve HeldMemory::TakeAnyway(std::uint64_t bytes, const std::strin
     return reserve;
 }
 
-bool HeldMemory::HasRoom(const std::string& address, const std::optional<std::string>& account) const {
+bool HeldMemory::HasRoom(const std::string& address, const std::optional<std::string>& account, bool mayBeLarge) const {
     const std::lock_guard guard(lock);
-    const std::uint64_t ofThisAddress = HeldLocked(ofAddress, address);
-    const std::uint64_t ofThisAccount = account ? HeldLocked(ofAccount, *account) : 0;
-    if (ofThisAddress >= Share() || ofThisAccount >= Share()) return false;
-    return held < cap || (ofThisAddress == 0 && ofThisAccount == 0);
+    if (HeldLocked(ofAddress, address) >= Share() || (account && HeldLocked(ofAccount, *account) >= Share())) {
+        return false;
+    }
+    return held < cap || !mayBeLarge;
 }
 
 std::uint64_t HeldMemory::Held() const {

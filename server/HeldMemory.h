@@ -42,10 +42,9 @@ public:
     // That many bytes, whatever is held: for what has been made already and must be given out.
     Reserve TakeAnyway(std::uint64_t bytes, const std::string& address, const std::optional<std::string>& account);
 
-    // Whether the caller may be given more: it holds less than its shares, and the total is not full, unless the
-    // caller holds nothing at all. One that holds nothing always may, so that the callers who let their memory go
-    // are never kept out by those who hold it.
-    bool HasRoom(const std::string& address, const std::optional<std::string>& account) const;
+    // Whether the caller may be given more, of what may be large: it holds less than its shares, and the total is
+    // not full. What is surely small is refused for the caller's shares alone.
+    bool HasRoom(const std::string& address, const std::optional<std::string>& account, bool mayBeLarge) const;
 
     std::uint64_t Held() const;
     std::uint64_t Share() const { return cap / 8; }

@@ -25,7 +25,7 @@ struct ConnectionLimits {
     std::vector<std::string> trustedProxies;  // whose connections relay many callers, and are not capped
     std::size_t workers = 4;                  // that run the calls
     // Of all the replies' bytes that wait to be written, beyond what the kernel has taken.
-    std::uint64_t replyBytesHeld = 256 << 20;
+    std::uint64_t replyBytesHeld = 128 << 20;
 };
 
 class Listener {

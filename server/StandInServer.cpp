@@ -227,7 +227,7 @@ struct StandInServer::Running {
         const CallRoute& route = routes.at(admitted.route);
         if (cut != standin::Cut::None) {
             standin::Reply reply = Refuse(route.side, CutShort(cut));
-            reply.mustClose = true;  // the rest of the body was never read
+            reply.mustClose = cut != standin::Cut::BusyWriting;  // else the rest of the body was never read
             return reply;
         }
         Call call;

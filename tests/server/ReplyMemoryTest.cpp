@@ -29,6 +29,7 @@ struct BigReplies {
         Calls calls;
         calls.admitAtOnce = [](const Request& head) -> std::optional<Verdict> {
             Admitted admitted;
+            admitted.route = head.path == "/big" ? 1 : 0;
             admitted.caller = head.peer;
             return Verdict(admitted);
         };
@@ -92,7 +93,7 @@ TEST(ReplyMemoryTest, AReaderThatNeverReadsHoldsNoMoreThanItsShareAndIsCut) {
     }
     EXPECT_EQ(calls.ran, 3);
     RawConnection beyond(listener.Port(), "127.0.0.2");
-    beyond.Send("GET /big HTTP/1.1\r\n\r\n");
+    beyond.Send("GET /big HTTP/1.1\r\nConnection: close\r\n\r\n");
     const std::string refused = beyond.Received(30s);
     EXPECT_TRUE(refused.starts_with("HTTP/1.1 503 Service Unavailable\r\n")) << refused.substr(0, 200);
     EXPECT_NE(refused.find("Retry-After: 1\r\n"), std::string::npos) << refused.substr(0, 200);
