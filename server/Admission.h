@@ -6,6 +6,9 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
+
+#include <boost/beast/core/flat_buffer.hpp>
 
 #include "server/Exchange.h"
 
@@ -16,6 +19,7 @@ namespace torvek::standin {
 // A request that its route takes, with a body of at most `mostBody` bytes.
 struct Admitted {
     std::size_t route = 0;
+    std::vector<std::string> captures;  // the parts of the path that its route's pattern captures, decoded
     std::uint64_t mostBody = 0;
     std::string caller;                  // as the limits of an address count it
     std::optional<std::string> account;  // when the head names one: its body counts against that account's share
@@ -38,9 +42,36 @@ struct Calls {
     std::function<void(const Request& request, const Reply& reply)> log;  // once a reply has left
 };
 
-// The body is framed one way only: one Content-Length (which the parser reads as digits alone), or chunks, named as
-// "chunked" once and alone, and never by HTTP/1.0. A body that is compressed or in parts is taken by no call.
+// The body is framed one way only: one Content-Length of digits alone, or chunks, named as "chunked" once and alone,
+// and never by HTTP/1.0; and no line of the head is folded onto the one above. A body that is compressed or in parts
+// is taken by no call.
 std::optional<Reply> CheckFraming(const Request& head);
+
+// The connection's buffer as the parser reads a head from it. The parser joins a folded line to the one above and
+// leaves no trace of it in the fields, so the bytes that it takes for the head are looked at here first.
+class HeadBuffer {
+public:
+    using const_buffers_type = boost::beast::flat_buffer::const_buffers_type;
+    using mutable_buffers_type = boost::beast::flat_buffer::mutable_buffers_type;
+
+    explicit HeadBuffer(boost::beast::flat_buffer& bytes) : bytes(&bytes) {}
+
+    // Before a head is read.
+    void Restart() { isFolded = endsALine = false; }
+    bool IsFolded() const { return isFolded; }
+
+    std::size_t size() const { return bytes->size(); }
+    std::size_t max_size() const { return bytes->max_size(); }
+    std::size_t capacity() const { return bytes->capacity(); }
+    const_buffers_type data() const { return bytes->data(); }
+    mutable_buffers_type prepare(std::size_t n) { return bytes->prepare(n); }
+    void commit(std::size_t n) { bytes->commit(n); }
+    void consume(std::size_t n);
+
+private:
+    boost::beast::flat_buffer* bytes;
+    bool isFolded = false, endsALine = false;
+};
 
 // The body that the head declares: its Content-Length, 0 with neither length nor chunks, or nothing for chunks.
 std::optional<std::uint64_t> DeclaredLength(const Request& head);

@@ -127,7 +127,8 @@ void Connection::ReadHead() {
     parser->body_limit(boost::none);
     QuietSince(isFirst ? FirstQuiet() : since);  // a head's progress is not told until it is whole
     Watch();
-    http::async_read_header(socket, buffer, *parser,
+    headBuffer.Restart();
+    http::async_read_header(socket, headBuffer, *parser,
                             [self = shared_from_this()](error_code error, std::size_t) { self->OnHead(error); });
 }
 
@@ -148,7 +149,9 @@ void Connection::OnHead(error_code error) {
     request.version = head.version();
     const std::string_view target(head.target().data(), head.target().size());
     const std::size_t question = target.find('?');
-    request.path = Decoded(target.substr(0, question), false);
+    // Routed as sent: a "%2F" is no separator of the path's parts.
+    request.path = std::string(target.substr(0, question));
+    request.isFolded = headBuffer.IsFolded();
     if (question != std::string_view::npos) request.query = std::string(target.substr(question + 1));
     for (const auto& field : head) {
         request.headers.emplace_back(std::string(field.name_string()), std::string(field.value()));

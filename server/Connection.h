@@ -109,6 +109,7 @@ private:
     const Steady::time_point opened;
     Steady::time_point placed;  // given its place among the open connections
     boost::beast::flat_buffer buffer;
+    HeadBuffer headBuffer{buffer};  // the same bytes, as a head is read from them
     std::optional<boost::beast::http::request_parser<boost::beast::http::string_body>> parser;
 
     Step step = Step::Awaiting;

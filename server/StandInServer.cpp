@@ -44,22 +44,6 @@ void KeepPrivate(const std::filesystem::path& folder) {
     for (const char* ending : {"", "-wal", "-shm"}) Files::KeepPrivate(Files::WithEnding(database, ending));
 }
 
-// A path as a log line may hold it: the library has decoded it, and a control byte in it could forge lines. Written as
-// the path was sent (%XX), not as platform/Printable writes a damaged file's bytes: the line reads as an address.
-std::string PathForTheLog(const std::string& path) {
-    std::string text;
-    for (const char c : path) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x20 && byte != 0x7f && byte != '%') {
-            text += c;
-        } else {
-            constexpr char HEX[] = "0123456789ABCDEF";
-            text += {'%', HEX[byte >> 4], HEX[byte & 15]};
-        }
-    }
-    return text;
-}
-
 standin::ConnectionLimits LimitsOf(const ServerSettings& settings) {
     standin::ConnectionLimits limits;
     limits.maxConnections = static_cast<std::size_t>(settings.maxConnections);
@@ -124,9 +108,10 @@ struct StandInServer::Running {
             return std::get<standin::Reply>(
                 Guarded(request, [&] { return standin::Verdict(Serve(request, admitted, cut)); }));
         };
-        // The path alone: a query may carry a session ticket.
+        // The path alone, as it was sent: a query may carry a session ticket. The parser takes no control byte in
+        // it, and the log writes any other that a line holds as an escape.
         calls.log = [](const standin::Request& request, const standin::Reply& reply) {
-            Logger::Log(request.method + " " + PathForTheLog(request.path) + " " + std::to_string(reply.status));
+            Logger::Log(request.method + " " + request.path + " " + std::to_string(reply.status));
         };
         http = std::make_unique<standin::Listener>(LimitsOf(options.settings), std::move(calls), options.host,
                                                    options.port);
@@ -140,8 +125,7 @@ struct StandInServer::Running {
         try {
             return work();
         } catch (const std::exception& exception) {
-            Log::Write(Log::Kind::Error,
-                       "The stand-in server failed on " + PathForTheLog(request.path) + ": " + exception.what());
+            Log::Write(Log::Kind::Error, "The stand-in server failed on " + request.path + ": " + exception.what());
         }
         standin::Reply reply;
         reply.status = 500;
@@ -149,14 +133,11 @@ struct StandInServer::Running {
         return reply;
     }
 
-    const CallRoute* RouteOf(const standin::Request& request, std::smatch* matches) const {
+    // The path is matched once a request, here, and what its pattern captures goes with the verdict.
+    const CallRoute* RouteOf(const standin::Request& request, std::smatch& matches) const {
         const std::string method = request.method == "HEAD" ? "GET" : request.method;
         for (const CallRoute& route : routes) {
-            if (route.method != method) continue;
-            if (matches ? std::regex_match(request.path, *matches, route.path)
-                        : std::regex_match(request.path, route.path)) {
-                return &route;
-            }
+            if (route.method == method && std::regex_match(request.path, matches, route.path)) return &route;
         }
         return nullptr;
     }
@@ -166,7 +147,8 @@ struct StandInServer::Running {
     // as the route takes. The ticket is looked up only if the database `mayBeAsked`: else a head that names one is
     // left unjudged.
     std::optional<standin::Verdict> Admit(const standin::Request& request, bool mayBeAsked) {
-        const CallRoute* route = RouteOf(request, nullptr);
+        std::smatch matches;
+        const CallRoute* route = RouteOf(request, matches);
         const Side side = route                                                            ? route->side
                           : request.path.starts_with("/" + std::string(multiplayer::ROOT)) ? Side::Multiplayer
                                                                                            : Side::Hosted;
@@ -179,6 +161,9 @@ struct StandInServer::Running {
             if (declared && *declared > route->maxBody) throw TooLarge();
             standin::Admitted admitted;
             admitted.route = static_cast<std::size_t>(route - routes.data());
+            // A part of the path is sent encoded, as a gamer tag is: it is decoded once it is known to be one.
+            for (std::size_t i = 1; i < matches.size(); ++i)
+                admitted.captures.push_back(standin::Decoded(matches.str(i), false));
             admitted.mostBody = route->maxBody;
             admitted.caller = CallerOf(request, options.settings.trustedProxies);
             if (route->ticketed && side == Side::Hosted) {
@@ -225,10 +210,7 @@ struct StandInServer::Running {
         }
         Call call;
         call.body = std::move(request.body);
-        std::smatch matches;
-        if (RouteOf(request, &matches) == &route) {
-            for (std::size_t i = 1; i < matches.size(); ++i) call.matches.push_back(matches[i]);
-        }
+        call.matches = admitted.captures;
         call.caller = admitted.caller;
         const bool isPost = route.method != "GET";
         if (isPost && route.side == Side::Multiplayer) {
