@@ -23,6 +23,7 @@ struct Admitted {
     std::uint64_t mostBody = 0;
     std::string caller;                  // as the limits of an address count it
     std::optional<std::string> account;  // when the head names one: its body counts against that account's share
+    bool isTicketToCheck = false;        // judged but for its ticket, which `checkTicket` looks up on the workers
 };
 
 using Verdict = std::variant<Admitted, Reply>;
@@ -34,10 +35,13 @@ enum class Cut { None, Busy, TooSlow, TooLarge, Broken, Stopping };
 // answer to a body cut short only writes a refusal, and is given on those threads, as is a verdict that the head
 // alone decides.
 struct Calls {
-    // The verdict on a head that needs no database, given at once; nothing when it names a ticket to look up, and
-    // then `admit` judges it on the workers. Without it, every head goes to `admit`.
+    // The verdict on a head that needs no database, given at once. When the head names a ticket to look up, it is
+    // either nothing, and then `admit` judges the head on the workers, or an admission that is still to check its
+    // ticket, which `checkTicket` finishes there without judging the head again. Without it, every head goes to
+    // `admit`.
     std::function<std::optional<Verdict>(const Request& head)> admitAtOnce;
     std::function<Verdict(const Request& head)> admit;
+    std::function<Verdict(const Request& head, Admitted judged)> checkTicket;
     std::function<Reply(Request& request, const Admitted& admitted, Cut cut)> serve;
     std::function<void(const Request& request, const Reply& reply)> log;  // once a reply has left
 };

@@ -166,11 +166,14 @@ void Connection::OnHead(error_code error) {
     Watch();
     // Most heads are judged on their own: only a ticket is looked up in the database, which may wait, behind calls
     // that write, for longer than a login should.
-    if (host.calls.admitAtOnce) {
-        if (auto verdict = host.calls.admitAtOnce(request)) return OnVerdict(std::move(*verdict));
-    }
-    asio::post(host.workers, [self = shared_from_this()] {
-        Verdict verdict = self->host.calls.admit(self->request);
+    std::optional<Verdict> atOnce = host.calls.admitAtOnce ? host.calls.admitAtOnce(request) : std::nullopt;
+    auto* const judged = atOnce ? std::get_if<Admitted>(&*atOnce) : nullptr;
+    if (atOnce && !(judged && judged->isTicketToCheck)) return OnVerdict(std::move(*atOnce));
+    // A head that its route has judged keeps that judgement: only its ticket is left to look up.
+    asio::post(host.workers, [self = shared_from_this(),
+                              judged = judged ? std::optional(std::move(*judged)) : std::nullopt]() mutable {
+        Verdict verdict = judged ? self->host.calls.checkTicket(self->request, std::move(*judged))
+                                 : self->host.calls.admit(self->request);
         asio::post(self->socket.get_executor(),
                    [self, verdict = std::move(verdict)]() mutable { self->OnVerdict(std::move(verdict)); });
     });

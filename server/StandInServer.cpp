@@ -104,6 +104,9 @@ struct StandInServer::Running {
         calls.admit = [this](const standin::Request& head) {
             return Guarded(head, [&] { return *Admit(head, true); });
         };
+        calls.checkTicket = [this](const standin::Request& head, standin::Admitted judged) {
+            return Guarded(head, [&] { return CheckTicket(head, std::move(judged)); });
+        };
         calls.serve = [this](standin::Request& request, const standin::Admitted& admitted, standin::Cut cut) {
             return std::get<standin::Reply>(
                 Guarded(request, [&] { return standin::Verdict(Serve(request, admitted, cut)); }));
@@ -145,7 +148,7 @@ struct StandInServer::Running {
     // Before a body is read: a call that no route takes, a body that its route does not take or that is longer than
     // it takes, and on the hosted side a ticket that opens no account, are refused. The body may then be as long
     // as the route takes. The ticket is looked up only if the database `mayBeAsked`: else a head that names one is
-    // left unjudged.
+    // admitted with its ticket still to check.
     std::optional<standin::Verdict> Admit(const standin::Request& request, bool mayBeAsked) {
         std::smatch matches;
         const CallRoute* route = RouteOf(request, matches);
@@ -167,12 +170,24 @@ struct StandInServer::Running {
             admitted.mostBody = route->maxBody;
             admitted.caller = CallerOf(request, options.settings.trustedProxies);
             if (route->ticketed && side == Side::Hosted) {
-                if (!mayBeAsked) return std::nullopt;
-                admitted.account = std::to_string(service->CheckTicket(request.Header(hosted::TICKET_HEADER)));
+                admitted.isTicketToCheck = true;
+                if (!mayBeAsked) return admitted;
+                return CheckTicket(request, std::move(admitted));
             }
             return admitted;
         } catch (const standin::Refused& refusal) {
             return Refuse(side, refusal);
+        }
+    }
+
+    // The database's part of admitting a hosted call: the account that its ticket opens.
+    standin::Verdict CheckTicket(const standin::Request& request, standin::Admitted admitted) {
+        try {
+            admitted.account = std::to_string(service->CheckTicket(request.Header(hosted::TICKET_HEADER)));
+            admitted.isTicketToCheck = false;
+            return admitted;
+        } catch (const standin::Refused& refusal) {
+            return Refuse(routes.at(admitted.route).side, refusal);
         }
     }
 
