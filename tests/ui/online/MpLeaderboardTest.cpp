@@ -128,5 +128,14 @@ TEST_F(MpProfile, TheNextRankFollowsTheOperatorsThresholds) {
     }
 }
 
+TEST_F(MpProfile, NoTitleIsSaidInWords) {
+    server.account.ContestTitles = 0;
+    Reload();
+    OpenHub();
+    ShowOwnCard(1, 4);
+    EXPECT_TRUE(game.Shows("None yet"));
+    EXPECT_FALSE(game.Shows("×0"));
+}
+
 }  // namespace
 }  // namespace torvek::test
