@@ -44,6 +44,21 @@ TEST_F(MpDashboard, ShowsTheAccountAsTheServerHasItNow) {
     EXPECT_TRUE(HasLoggedAFailure());
 }
 
+TEST_F(MpDashboard, TheLongestCoachAndGamerTagReadWholeOnAPhoneAndATablet) {
+    const std::string tag = "LONGESTGAMERTAGTHESERVERWILLTAKE";
+    ASSERT_EQ(tag.size(), 32u);
+    CoachTeam()->coachName = "Maximiliana Okonkwo-Ray";
+    server.account.gamerTag = tag;
+    OpenHub();
+    for (const auto& [width, height] : {std::pair{390, 844}, {820, 1180}}) {
+        SCOPED_TRACE(width);
+        game.Resize(width, height);
+        EXPECT_THAT(game.CutTexts(), testing::IsEmpty());
+        EXPECT_EQ(game.TextOf("GamerTag"), tag);
+        EXPECT_EQ(game.TextOf("CoachName"), "Maximiliana Okonkwo-Ray");
+    }
+}
+
 TEST_F(MpDashboard, ARankedGamePlaysACopyOfTheCoachTeamReportsTheScoresAndShowsTheResult) {
     const std::string before = JsonConverter::ToJson(*CoachTeam());
     DrawOpponent();

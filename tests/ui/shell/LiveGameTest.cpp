@@ -58,6 +58,7 @@ TEST_F(LiveGame, IsCoachedResumedAndRecorded) {
     ASSERT_GT(home + visitor, 0);
 
     game.Run("restart \n tap Continue \n expect Game in progress");
+    EXPECT_EQ(game.TextOf("PlayButton"), "Resume the game");
     EXPECT_EQ(Match()->HomeTeamScore, home);
     EXPECT_EQ(Match()->VisitorTeamScore, visitor);
     EXPECT_EQ(OnFloor(2), substitute);
