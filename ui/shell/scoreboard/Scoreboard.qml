@@ -16,7 +16,6 @@ Item {
         property alias logo: emblem.field
         property alias name: label.field
 
-        width: root.sideWidth
         spacing: 6
 
         Art { id: emblem; size: 64; Layout.alignment: Qt.AlignHCenter }
@@ -42,8 +41,8 @@ Item {
     Layout.rightMargin: 6
     Layout.alignment: Qt.AlignHCenter
 
-    Side { id: home; logo: root.screen.HomeTeamLogo; name: root.screen.HomeTeamLabel }
-    Side { id: visitor; x: root.width - width; logo: root.screen.VisitorTeamLogo; name: root.screen.VisitorTeamLabel }
+    Side { id: home; width: root.sideWidth; logo: root.screen.HomeTeamLogo; name: root.screen.HomeTeamLabel }
+    Side { id: visitor; width: root.sideWidth; x: root.width - width; logo: root.screen.VisitorTeamLogo; name: root.screen.VisitorTeamLabel }
     Points { objectName: "HomeScore"; x: dash.x - width - 8; field: root.screen.HomeTeamScore; isTrailing: root.lead < 0 }
     Rectangle { id: dash; x: (root.width - width) / 2; y: 32; width: 10; height: 3; radius: 1; color: Theme.muted }
     Points { objectName: "VisitorScore"; x: dash.x + dash.width + 8; field: root.screen.VisitorTeamScore; isTrailing: root.lead > 0 }
