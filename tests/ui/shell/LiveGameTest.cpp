@@ -100,7 +100,9 @@ TEST_F(LiveGame, TheCountdownEndsItsOwnTimeoutAndNothingElse) {
     game.Run("tap PlayButton \n tap Timeout \n tap EndTimeout \n tap Pause");
     EXPECT_FALSE(MovesWithin(30'000));
 
-    game.Run("tap Pause \n tap Timeout \n tap TimeoutStrategies \n tap MainOffense");
+    game.Run("tap Pause \n tap Timeout");
+    EXPECT_THAT(game.TextOf("TimeLeft"), testing::MatchesRegex("2[34] sec left"));  // the figure says what it counts
+    game.Run("tap TimeoutStrategies \n tap MainOffense");
     EXPECT_FALSE(MovesWithin(23'999));
     EXPECT_EQ(game.TextOf("Countdown"), "0");
     EXPECT_TRUE(MovesWithin(1));

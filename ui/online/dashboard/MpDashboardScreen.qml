@@ -65,8 +65,21 @@ ScreenPage {
             }
             RowLayout {
                 spacing: 8
-                Body { field: page.screen.LeagueLabel; tone: Theme.muted }
+                Body { objectName: "League"; field: page.screen.LeagueLabel; tone: Theme.muted }
                 Figure { field: page.screen.LeaguePoints; Layout.fillWidth: false }
+            }
+            RowLayout {
+                objectName: "LeagueChange"
+                visible: page.screen.LeagueChange.visible
+                spacing: 4
+                Layout.topMargin: -6
+
+                Icon {
+                    name: page.screen.LeagueWentDown.isOn ? "south" : "north"
+                    size: 14
+                    color: Theme.muted
+                }
+                Caption { field: page.screen.LeagueChange; wrapMode: Text.Wrap; elide: Text.ElideNone }
             }
         }
 
