@@ -44,6 +44,46 @@ TEST_F(MpDashboard, ShowsTheAccountAsTheServerHasItNow) {
     EXPECT_TRUE(HasLoggedAFailure());
 }
 
+// Whichever way the server counts its divisions, a change says whether it went up or down, by the Elo.
+TEST_F(MpDashboard, AChangeOfDivisionSaysWhetherItIsUpOrDown) {
+    server.account.Elo = 1200;
+    server.account.LeagueIndex = 0;
+    server.account.DivisionIndex = 3;
+    OpenHub();
+    EXPECT_EQ(game.TextOf("League"), "Rookie · Division 3");
+    EXPECT_FALSE(game.Shows("Down from"));
+
+    const std::vector<std::tuple<int, int, int, std::string>> cases{
+        {1185, 0, 2, "Down from Rookie · Division 3"},
+        {1185, 0, 2, "Down from Rookie · Division 3"},  // still said on the way back, nothing having moved since
+        {1262, 1, 1, "Up from Rookie · Division 2"},
+    };
+    for (const auto& [elo, league, division, said] : cases) {
+        SCOPED_TRACE(said);
+        server.account.Elo = elo;
+        server.account.LeagueIndex = league;
+        server.account.DivisionIndex = division;
+        game.Tap("Leaderboards");
+        game.Back();
+        EXPECT_EQ(game.TextOf("LeagueChange"), said);
+    }
+}
+
+TEST_F(MpDashboard, TheLongestCoachAndGamerTagReadWholeOnAPhoneAndATablet) {
+    const std::string tag = "LONGESTGAMERTAGTHESERVERWILLTAKE";
+    ASSERT_EQ(tag.size(), 32u);
+    CoachTeam()->coachName = "Maximiliana Okonkwo-Ray";
+    server.account.gamerTag = tag;
+    OpenHub();
+    for (const auto& [width, height] : {std::pair{390, 844}, {820, 1180}}) {
+        SCOPED_TRACE(width);
+        game.Resize(width, height);
+        EXPECT_THAT(game.CutTexts(), testing::IsEmpty());
+        EXPECT_EQ(game.TextOf("GamerTag"), tag);
+        EXPECT_EQ(game.TextOf("CoachName"), "Maximiliana Okonkwo-Ray");
+    }
+}
+
 TEST_F(MpDashboard, ARankedGamePlaysACopyOfTheCoachTeamReportsTheScoresAndShowsTheResult) {
     const std::string before = JsonConverter::ToJson(*CoachTeam());
     DrawOpponent();

@@ -58,6 +58,7 @@ TEST_F(LiveGame, IsCoachedResumedAndRecorded) {
     ASSERT_GT(home + visitor, 0);
 
     game.Run("restart \n tap Continue \n expect Game in progress");
+    EXPECT_EQ(game.TextOf("PlayButton"), "Resume the game");
     EXPECT_EQ(Match()->HomeTeamScore, home);
     EXPECT_EQ(Match()->VisitorTeamScore, visitor);
     EXPECT_EQ(OnFloor(2), substitute);
@@ -99,7 +100,9 @@ TEST_F(LiveGame, TheCountdownEndsItsOwnTimeoutAndNothingElse) {
     game.Run("tap PlayButton \n tap Timeout \n tap EndTimeout \n tap Pause");
     EXPECT_FALSE(MovesWithin(30'000));
 
-    game.Run("tap Pause \n tap Timeout \n tap TimeoutStrategies \n tap MainOffense");
+    game.Run("tap Pause \n tap Timeout");
+    EXPECT_THAT(game.TextOf("TimeLeft"), testing::MatchesRegex("2[34] sec left"));  // the figure says what it counts
+    game.Run("tap TimeoutStrategies \n tap MainOffense");
     EXPECT_FALSE(MovesWithin(23'999));
     EXPECT_EQ(game.TextOf("Countdown"), "0");
     EXPECT_TRUE(MovesWithin(1));

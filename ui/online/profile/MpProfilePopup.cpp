@@ -65,7 +65,8 @@ void MpProfilePopup::Show(const DovrinUser& user, bool isVisitorMode) {
     RankLogo.SetSprite(RankLogoOf(user.PlayerLevel));
     RankLabel.SetText(user.PlayerLevel);
     WinsLabel.SetText(fmt::format("{}-{} ({})", user.Wins, user.Loses, PercentageText(user.GetWinningPercentage())));
-    ContestTitlesLabel.SetText(CountMark(user.ContestTitles));
+    ContestTitlesLabel.SetText(user.ContestTitles > 0 ? CountMark(user.ContestTitles)
+                                                      : GetString("mp_profile_no_titles"));
 
     WorldRankContainer.SetVisible(user.WorldwideRank > 0);
     if (user.WorldwideRank > 0) WorldRankLabel.SetText(user.WorldwideRank);
