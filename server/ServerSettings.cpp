@@ -62,9 +62,11 @@ struct Overloaded : Ts... {
     using Ts::operator()...;
 };
 
+// The whole text: the system reads it only up to a NUL, which JSON may spell.
 bool IsAddress(const std::string& text) {
     in6_addr bytes{};
-    return inet_pton(AF_INET, text.c_str(), &bytes) == 1 || inet_pton(AF_INET6, text.c_str(), &bytes) == 1;
+    return text.find('\0') == std::string::npos &&
+           (inet_pton(AF_INET, text.c_str(), &bytes) == 1 || inet_pton(AF_INET6, text.c_str(), &bytes) == 1);
 }
 
 // The whole number that a JSON number spells, "3.0" and "3e2" included; nothing for another value or a fraction.

@@ -230,6 +230,18 @@ TEST_F(ServerTest, ABodyThatIsFramedAmbiguouslyOrNotTakenIsRefusedBeforeItIsRead
     }
 }
 
+// Only the head is looked at for folded lines: a body sent with it in one go may hold a line break and a space.
+TEST_F(ServerTest, ABodySentWithItsHeadMayHoldWhatWouldBeAFoldInAHead) {
+    Start();
+    const std::string body = "{\"customId\":\r\n \"folded-body\"}";
+    const RawConnection connection(server->Port());
+    connection.Send("POST /" + std::string(hosted::LOGIN.path) +
+                    " HTTP/1.1\r\nHost: x\r\nContent-Type: application/json\r\nContent-Length: " +
+                    std::to_string(body.size()) + "\r\n\r\n" + body + "GET /" + std::string(multiplayer::ROOT) +
+                    multiplayer::NEWSLETTER + " HTTP/1.1\r\nConnection: close\r\n\r\n");
+    EXPECT_EQ(Statuses(connection.Received()), (std::vector<int>{200, 200}));
+}
+
 // A body in chunks is taken only as they are framed: a reader in front of the server that reads the others in its
 // own way could hide a request in them, and a line of any length would be held in memory. What follows a refused
 // body, here a second request, is never served.

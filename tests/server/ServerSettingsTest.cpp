@@ -94,6 +94,7 @@ TEST_F(ServerSettingsTest, AnEntryThatTheServerCannotTakeStopsItNamingTheEntryAn
         {R"({"gamesForRanks": [10, 0]})", R"("gamesForRanks[1]" must be)"},
         {R"({"trustedProxies": "127.0.0.1"})", R"("trustedProxies" must be a list of IPv4 or IPv6 addresses)"},
         {R"({"trustedProxies": ["127.0.0.1", "proxy.home"]})", R"("trustedProxies[1]" must be)"},
+        {R"({"trustedProxies": ["127.0.0.1\u0000.example"]})", R"("trustedProxies[0]" must be)"},
         {R"({"privateFranchiseCode": ""})", R"("privateFranchiseCode" must be a text of 1 to 64 characters)"},
         {R"({"privateFranchiseCode": 1234})", R"("privateFranchiseCode" must be)"},
         {"", "it is not JSON"},
