@@ -44,6 +44,20 @@ TEST_F(PlayerScreens, TheCardGroupsTitlesAndShowsTheHighest) {
     game.Expect("All-Star ×3");
 }
 
+// Before a player's first game of the season, the card says so rather than showing a block of zeros; the percentages
+// are named by the shots that they count.
+TEST_F(PlayerScreens, ASeasonWithoutAGameIsSaidInWordsAndEachShareNamesItsShots) {
+    ASSERT_GT(Starter().seasonGames, 0);
+    OpenStarter();
+    EXPECT_FALSE(game.Shows("No game played yet this season"));
+    game.Expect("2PT made");
+    game.Expect("Effective FG");
+    game.Back();
+    Starter().seasonGames = 0;
+    game.Tap("Starter0");
+    game.Expect("No game played yet this season");
+}
+
 TEST_F(PlayerScreens, ADoubleTapBuysOneStarAndTheFifthIsTheLast) {
     Starter().playerLevel = SportsPlayer::PLAYER_LEVEL_ALL_STAR;
     Starter().TrainingReboundsLevel = 4;

@@ -76,9 +76,9 @@ ScreenPage {
                     spacing: Theme.margin
                     Layout.fillWidth: true
 
-                    StatTile { objectName: "Place"; field: page.screen.RankingTitle; title: page.screen.RankingOf.text }
+                    StatTile { objectName: "Place"; field: page.screen.RankingTitle; title: page.screen.RankingOf.text; Layout.alignment: Qt.AlignTop }
                     Rectangle { implicitWidth: 1; Layout.fillHeight: true; color: Theme.line }
-                    StatTile { objectName: "SeasonScore"; field: page.screen.SeasonScore; key: "end_season_score" }
+                    StatTile { objectName: "SeasonScore"; field: page.screen.SeasonScore; key: "end_season_score"; Layout.alignment: Qt.AlignTop }
                 }
             }
         }
