@@ -83,8 +83,15 @@ TEST_F(StadiumScreens, AFullArenaBuysASpotThenExpandsAndLosesItsShops) {
     )");
     EXPECT_EQ(game.TextOf("StadiumRefusal"), "The name needs 2 to 48 characters, without quotes or slashes.")
         << "said in the sheet, under its field";
+    // A name with a quote or a slash is refused, never saved short of a sign.
     game.Run(R"(
-        type NewName The "Den"
+        type NewName <b>Bold</b>
+        tap SaveName
+    )");
+    EXPECT_TRUE(game.CanTap("SaveName"));
+    EXPECT_FALSE(game.Shows("<b>Bold<b>"));
+    game.Run(R"(
+        type NewName The Den
         tap SaveName
         expect The Den
         tap Upgrade

@@ -58,6 +58,8 @@ TEST_F(CreateTeam, ACustomClubIsRefusedUntilItIsComplete) {
         game.Type("TeamName", name);
         ExpectRefusal("Your team needs a proper name");
     }
+    game.Type("TeamName", "W ");
+    ExpectRefusal("A team name needs at least two characters");
     game.Type("TeamName", "<b>Waves");
     ExpectRefusal("Tell us your name");
     game.Type("CoachName", "Robin");
@@ -65,6 +67,8 @@ TEST_F(CreateTeam, ACustomClubIsRefusedUntilItIsComplete) {
         game.Type("CityName", city);
         ExpectRefusal("Your city needs a name");
     }
+    game.Type("CityName", "É");
+    ExpectRefusal("A city needs at least two letters");
     game.Type("CityName", "Port Ellis");
     ExpectRefusal("pick one for your team");
 

@@ -159,6 +159,10 @@ TEST_F(LiveGame, AStreetGameAgainstTheBenchListsBothFivesAndLeavesNoTrace) {
     game.Wait(120'000);
     ASSERT_EQ(game.Screen(), "GameScoreScreen");
     EXPECT_FALSE(game.CanTap("Summary"));
+    // The bench plays under the coach's city, so the winner is named by its team name.
+    const auto& result = dynamic_cast<GameScoreScreen&>(*game.Screens().CurrentScreen());
+    EXPECT_THAT(result.WinningTeamLabel.Text(),
+                testing::AnyOf("Victory for " + Coached().name, std::string("Victory for Bench")));
     for (const char* tab : {"TeamTab0", "TeamTab1"}) {
         game.Tap(tab);
         EXPECT_TRUE(game.CanTap("Player4"));

@@ -24,8 +24,10 @@ std::string_view FindRefusal(const CareerChoices& choices) {
     // An empty name is asked for; only a taken one is refused as such.
     if (StringExtensions::Trim(choices.teamName).empty()) return "create_team_error_name_empty";
     if (!TeamNames::IsAllowed(choices.teamName)) return "create_team_error_name";
+    if (TeamNames::IsTooShort(choices.teamName)) return "team_identity_error_name_short";
     if (choices.coachName.empty()) return "create_team_error_coach";
     if (!TeamNames::IsAllowed(choices.city)) return "create_team_error_city";
+    if (TeamNames::IsTooShort(choices.city)) return "team_identity_error_city_short";
     if (choices.logo.empty()) return "create_team_error_logo";
     return {};
 }
