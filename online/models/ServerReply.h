@@ -16,7 +16,8 @@ struct InventoryResult;
 }  // namespace hosted
 
 // A server is anyone's whom a setting names, so what a reply says is taken in here, once, before anything shows, keeps
-// or logs it. Texts lose their control and direction characters and are cut to a length that their kind can use.
+// or logs it. Texts lose what cannot be seen (StringExtensions::Displayable) and are cut to a length that their kind
+// can use.
 // Numbers must mean what their field means: a reply that holds one that cannot is refused as a malformed one is, by
 // serial::FormatError, and nothing of it is kept.
 namespace ServerReply {
