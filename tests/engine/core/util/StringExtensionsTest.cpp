@@ -133,6 +133,7 @@ TEST(StringExtensions, DisplayableGoesByUnicodesCategoriesAndCutsWholeCharacters
         {"a\uFDD0b\uFFFEc\uFFFF\U0001FFFEd\U0010FFFF", 32, "abcd"},
         {"a\u200Db\u200D", 32, "ab"},
         {"\U0001F44D\u200Da", 32, "\U0001F44Da"},
+        {"\U0001F44D\u200D\xFF", 32, "\U0001F44D"},
         {family, 32, family},
         {"\U0001F9D1\U0001F3FD\u200D\U0001F680", 32, "\U0001F9D1\U0001F3FD\u200D\U0001F680"},
         {"\u2764\uFE0F\u200D\U0001F525", 32, "\u2764\uFE0F\u200D\U0001F525"},
