@@ -62,6 +62,26 @@ TEST_F(StadiumScreens, TheReportShowsTheTruePriceOnEntryAndBuildsOnlyInTheOffsea
     EXPECT_EQ(game.TextOf("Budget"), "$100.00K");
 }
 
+// A stadium with nothing built is not first in food or shopping beside the others with none: no figure is no place.
+TEST_F(StadiumScreens, TheReportGivesNoPlaceForNothing) {
+    const auto rankIn = [this](std::string_view what) {
+        for (const std::string& text : game.Texts()) {
+            if (text.find(what) != std::string::npos) return text;
+        }
+        return std::string("not shown");
+    };
+    Open("day 0", 40);
+    game.Run("tap Report");
+    for (const char* what : {"in food", "in shopping", "in attendance"}) {
+        EXPECT_THAT(rankIn(what), testing::HasSubstr("–")) << what;
+        EXPECT_THAT(rankIn(what), testing::Not(testing::ContainsRegex("[0-9](st|nd|rd|th)"))) << what;
+    }
+
+    game.Back();
+    game.Run("tap AddShop \n tap Triple-Double Burgers \n tap Report");
+    EXPECT_THAT(rankIn("in food"), testing::ContainsRegex("[0-9](st|nd|rd|th)"));
+}
+
 TEST_F(StadiumScreens, AFullArenaBuysASpotThenExpandsAndLosesItsShops) {
     Open("day 0", 2'000);
     for (int shop = 0; shop < 10; ++shop) {

@@ -5,6 +5,7 @@
 #include "engine/basketball/season/BasketballSeason.h"
 #include "engine/core/persistence/JsonConverter.h"
 #include "online/DovrinService.h"
+#include "online/models/ServerReply.h"
 #include "tests/ui/online/support/OnlineTest.h"
 
 namespace torvek::test {
@@ -35,13 +36,22 @@ TEST_F(MpDashboard, ShowsTheAccountAsTheServerHasItNow) {
     EXPECT_FALSE(game.CanTap("TournamentCard"));
     EXPECT_FALSE(game.CanTap("LiveEventCard"));
 
-    // A league that the game does not have refuses the reply: the hub still draws, with the account it had.
-    server.account.LeagueIndex = 9;
+    // A league past any that a server's settings can name refuses the reply: the hub still draws, with the account it
+    // had.
+    server.account.LeagueIndex = ServerReply::MOST_LEAGUE + 1;
     game.Tap("Leaderboards");
     game.Back();
     EXPECT_TRUE(game.Shows("Elite · Division 3"));
     EXPECT_EQ(DovrinService::GetUserAccount()->LeagueIndex, 2);
     EXPECT_TRUE(HasLoggedAFailure());
+
+    // One that the game has no name for, as a server of more leagues sends, is taken, and shows no name.
+    server.account.LeagueIndex = 9;
+    game.Tap("Leaderboards");
+    game.Back();
+    EXPECT_EQ(DovrinService::GetUserAccount()->LeagueIndex, 9);
+    EXPECT_FALSE(game.Shows("Elite"));
+    EXPECT_TRUE(game.Shows("1337 pts"));
 }
 
 // Whichever way the server counts its divisions, a change says whether it went up or down, by the Elo.

@@ -1,6 +1,7 @@
 #include "ui/online/profile/MpProfilePopup.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include <fmt/format.h>
 
@@ -91,9 +92,11 @@ void MpProfilePopup::ShowNextRank(const DovrinUser& shown) {
         NextRankProgress.SetValue(1);
         return NextRankProgress.Play();
     }
-    NextRankLabel.SetText(QuorvelComponent::GetString("mp_profile_next_rank", next - shown.MpTotalGamesPlayed));
+    // In 64 bits: a count of games may go as far as its type, and the thresholds are the operators' text.
+    const std::int64_t games = shown.MpTotalGamesPlayed;
+    NextRankLabel.SetText(QuorvelComponent::GetString("mp_profile_next_rank", next - games));
     NextRankProgress.SetValue(
-        std::clamp(static_cast<double>(shown.MpTotalGamesPlayed - previous) / (next - previous), 0.0, 1.0));
+        std::clamp(static_cast<double>(games - previous) / (std::int64_t{next} - previous), 0.0, 1.0));
     NextRankProgress.Play();
 }
 
