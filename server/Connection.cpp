@@ -10,6 +10,7 @@
 #include <boost/beast/http/status.hpp>
 
 #include "platform/Log.h"
+#include "server/CallerAddress.h"
 
 namespace torvek::standin {
 namespace {
@@ -52,6 +53,7 @@ Connection::Connection(asio::ip::tcp::socket socket, ConnectionHost& host)
     error_code error;
     const auto remote = this->socket.remote_endpoint(error);
     if (!error) peer = remote.address().to_string();
+    peerAddress = AddressBucket(NormalAddress(peer));
     this->socket.set_option(asio::ip::tcp::no_delay(true), error);
 }
 
@@ -177,8 +179,7 @@ void Connection::OnHead(error_code error) {
     if (host.calls.admitAtOnce) {
         if (auto verdict = host.calls.admitAtOnce(request)) return OnVerdict(std::move(*verdict));
     }
-    isAtWorker = true;
-    asio::post(host.workers, [self = shared_from_this()] {
+    host.workers.Post(peerAddress, [self = shared_from_this()] {
         // A call that throws on a worker would end the worker's thread, and the whole server with it.
         Verdict verdict;
         try {
@@ -191,6 +192,7 @@ void Connection::OnHead(error_code error) {
             self->OnVerdict(std::move(verdict));
         }));
     });
+    isAtWorker = true;  // once it is sure to come back: its answer is posted to this strand, after this
 }
 
 void Connection::OnVerdict(Verdict verdict) {
@@ -278,8 +280,8 @@ void Connection::Serve(Cut cut) {
         reply.mustClose = true;  // the rest of the body was never read
         return Respond(std::move(reply));
     }
-    isAtWorker = true;
-    asio::post(host.workers, [self = shared_from_this()] {
+    // In the turn of the caller as the limits count it, which behind a trusted proxy is not the proxy.
+    host.workers.Post(admitted.caller.empty() ? peerAddress : admitted.caller, [self = shared_from_this()] {
         Reply reply;
         try {
             reply = self->host.calls.serve(self->request, self->admitted, Cut::None);
@@ -291,6 +293,7 @@ void Connection::Serve(Cut cut) {
             if (self->step == Step::Serving) self->Respond(std::move(reply));
         }));
     });
+    isAtWorker = true;
 }
 
 void Connection::Respond(Reply reply) {

@@ -20,6 +20,7 @@
 #include "server/Admission.h"
 #include "server/BodyMemory.h"
 #include "server/Listener.h"
+#include "server/WorkerTurns.h"
 
 // One open connection: its requests read by the HTTP library's parser, one at a time, each judged on its head before
 // its body is read, and answered by the server's calls on the workers. It waits for bytes holding only its memory
@@ -30,8 +31,8 @@ using Steady = std::chrono::steady_clock;
 
 class Connection;
 
-// What every connection shares: the limits, the calls, the bodies' memory, the workers, and the place that holds
-// the open connections.
+// What every connection shares: the limits, the calls, the bodies' memory, the workers' turns, and the place that
+// holds the open connections.
 class ConnectionHost {
 public:
     virtual ~ConnectionHost() = default;
@@ -46,11 +47,10 @@ public:
     const ConnectionLimits& limits;
     const Calls& calls;
     BodyMemory& memory;
-    boost::asio::thread_pool& workers;
+    WorkerTurns& workers;
 
 protected:
-    ConnectionHost(const ConnectionLimits& limits, const Calls& calls, BodyMemory& memory,
-                   boost::asio::thread_pool& workers)
+    ConnectionHost(const ConnectionLimits& limits, const Calls& calls, BodyMemory& memory, WorkerTurns& workers)
         : limits(limits), calls(calls), memory(memory), workers(workers) {}
 };
 
@@ -144,6 +144,7 @@ private:
     BodyMemory::Reserve reserve;
     std::string outgoing;
     std::string peer;
+    std::string peerAddress;  // as the limits of an address count the peer: whose turn a head's verdict waits for
     std::uint64_t chunkedBytes = 0;
     std::function<void(std::uint64_t, boost::beast::string_view, boost::beast::error_code&)> chunkHeader;
     std::array<char, 4096> scrap;  // what a refused peer still sends, passed over

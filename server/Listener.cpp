@@ -133,11 +133,12 @@ struct Listener::Running final : ConnectionHost {
     };
 
     Running(const ConnectionLimits& given, Calls givenCalls)
-        : ConnectionHost(keptLimits, keptCalls, bodies, pool),
+        : ConnectionHost(keptLimits, keptCalls, bodies, turns),
           keptLimits(given),
           keptCalls(std::move(givenCalls)),
           bodies(given.bodyBytesHeld),
           pool(std::max<std::size_t>(given.workers, 1)),
+          turns(pool),
           acceptor(io),
           retry(io),
           room(io),
@@ -429,6 +430,7 @@ struct Listener::Running final : ConnectionHost {
     const Calls keptCalls;
     BodyMemory bodies;
     asio::thread_pool pool;
+    WorkerTurns turns;
     std::atomic<std::size_t> refusing = 0;  // refusals lingering
     // Each connection lives on one lane, a thread of its own with its own queue, which is its strand: no lane waits
     // on another's queue, nor wakes another's thread. The accepting and its timers have a thread of their own, and go
