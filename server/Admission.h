@@ -28,8 +28,10 @@ struct Admitted {
 
 using Verdict = std::variant<Admitted, Reply>;
 
-// Why a body was not read whole, to be answered in its place.
-enum class Cut { None, Busy, TooSlow, TooLarge, Broken, Stopping };
+// Why a request is answered without being served, in its place: its body was not read whole (for want of memory, for
+// its slowness, its size, its framing or the server's stop), or its caller's replies wait unread for all the memory
+// that it may hold (`BusyWriting`).
+enum class Cut { None, Busy, TooSlow, TooLarge, Broken, Stopping, BusyWriting };
 
 // The server's calls, run off the threads that read the connections, for they may wait on the database; but the
 // answer to a body cut short only writes a refusal, and is given on those threads, as is a verdict that the head

@@ -31,6 +31,7 @@ struct Reply {
     std::string body;
     std::string contentType = "application/json";
     bool mustClose = false;  // the connection closes once the reply has left: what follows cannot be read
+    int retryAfter = 0;      // seconds, told in "Retry-After" when more than none: the server is busy, not the caller
 };
 
 // A refusal of the server itself, outside any route: {"error":…,"message":…}.

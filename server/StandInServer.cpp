@@ -23,7 +23,12 @@ namespace {
 using standin::Call;
 using standin::Service;
 
-constexpr std::size_t MAX_BODY = 1 << 20;     // a team with fifteen players fits many times over
+// The most that each call's body may be, and so the most memory that its head may ask for: a login's custom id, or a
+// form of a few fields, fits in a few KiB many times over.
+constexpr std::size_t LOGIN_BODY = 4 << 10;
+constexpr std::size_t FORM_BODY = 16 << 10;   // a name, statistics, a game's result, a sign-up
+constexpr std::size_t VALUE_BODY = 64 << 10;  // one value of 4 KiB, escaped
+constexpr std::size_t MAX_BODY = 1 << 20;     // a team with fifteen players, or 32 values of 4 KiB, escaped
 constexpr std::size_t MAX_UPLOAD = 16 << 20;  // a whole career as JSON
 constexpr char DATABASE_FILE[] = "standin.sqlite";
 constexpr char FORWARDED_FOR[] = "X-Forwarded-For";
@@ -210,6 +215,8 @@ struct StandInServer::Running {
             case standin::Cut::TooSlow: return standin::Refused(408, "body_too_slow", "The body came too slowly");
             case standin::Cut::TooLarge: return TooLarge();
             case standin::Cut::Stopping: return standin::Refused(503, "shutting_down", "The server is stopping");
+            case standin::Cut::BusyWriting:
+                return standin::Refused(503, "busy", "The server is writing too many replies; try again");
             case standin::Cut::None:
             case standin::Cut::Broken: break;
         }
@@ -220,7 +227,7 @@ struct StandInServer::Running {
         const CallRoute& route = routes.at(admitted.route);
         if (cut != standin::Cut::None) {
             standin::Reply reply = Refuse(route.side, CutShort(cut));
-            reply.mustClose = true;  // the rest of the body was never read
+            reply.mustClose = cut != standin::Cut::BusyWriting;  // else the rest of the body was never read
             return reply;
         }
         Call call;
@@ -251,20 +258,20 @@ struct StandInServer::Running {
 
     // One handler for each call, with the ticket where that side carries it.
     void Add(Side side, const char* method, std::string_view path, Service::Handler handler, bool ticketed = true,
-             std::size_t maxBody = MAX_BODY) {
+             std::size_t maxBody = FORM_BODY) {
         routes.push_back({method, std::regex(Path(side, path)), side, ticketed, maxBody, handler});
     }
 
     void Route() {
         using S = Service;
-        Add(Side::Hosted, "POST", hosted::LOGIN.path, &S::Login, false);
+        Add(Side::Hosted, "POST", hosted::LOGIN.path, &S::Login, false, LOGIN_BODY);
         Add(Side::Hosted, "POST", hosted::GET_USER_DATA.path, &S::GetUserData);
-        Add(Side::Hosted, "POST", hosted::UPDATE_USER_DATA.path, &S::UpdateUserData);
+        Add(Side::Hosted, "POST", hosted::UPDATE_USER_DATA.path, &S::UpdateUserData, true, MAX_BODY);
         Add(Side::Hosted, "POST", hosted::GET_READ_ONLY_DATA.path, &S::GetReadOnlyData);
         Add(Side::Hosted, "POST", hosted::SET_DISPLAY_NAME.path, &S::SetDisplayName);
         Add(Side::Hosted, "POST", hosted::SET_AVATAR.path, &S::SetAvatar);
         Add(Side::Hosted, "POST", hosted::GET_TITLE_DATA.path, &S::GetTitleData);
-        Add(Side::Hosted, "POST", hosted::WRITE_EVENT.path, &S::WriteEvent);
+        Add(Side::Hosted, "POST", hosted::WRITE_EVENT.path, &S::WriteEvent, true, MAX_BODY);
         Add(Side::Hosted, "POST", hosted::UPDATE_STATISTICS.path, &S::UpdateStatistics);
         Add(Side::Hosted, "POST", hosted::GET_LEADERBOARD_AROUND_USER.path, &S::GetLeaderboardAroundUser);
         Add(Side::Hosted, "POST", hosted::GET_CATALOG.path, &S::GetCatalog);
@@ -273,15 +280,15 @@ struct StandInServer::Running {
         Add(Side::Hosted, "POST", hosted::INITIATE_UPLOAD.path, &S::InitiateUpload);
         Add(Side::Hosted, "PUT", "hosted/v1/files/upload", &S::PutUpload, true, MAX_UPLOAD);
         Add(Side::Hosted, "POST", hosted::FINALIZE_UPLOAD.path, &S::FinalizeUpload);
-        Add(Side::Hosted, "POST", hosted::EXECUTE_CLOUD_FUNCTION.path, &S::ExecuteCloudFunction);
-        Add(Side::Hosted, "POST", hosted::REGISTER_FOR_PUSH.path, &S::RegisterForPush);
+        Add(Side::Hosted, "POST", hosted::EXECUTE_CLOUD_FUNCTION.path, &S::ExecuteCloudFunction, true, MAX_BODY);
+        Add(Side::Hosted, "POST", hosted::REGISTER_FOR_PUSH.path, &S::RegisterForPush, true, VALUE_BODY);
 
         namespace mp = multiplayer;
-        Add(Side::Multiplayer, "POST", mp::LOGIN, &S::MpLogin);
+        Add(Side::Multiplayer, "POST", mp::LOGIN, &S::MpLogin, true, LOGIN_BODY);
         Add(Side::Multiplayer, "GET", mp::ME, &S::MpMe);
         Add(Side::Multiplayer, "GET", mp::LEADERBOARDS, &S::MpLeaderboards);
         Add(Side::Multiplayer, "GET", mp::NEWSLETTER, &S::MpNewsletter, false);
-        Add(Side::Multiplayer, "POST", mp::LINEUP, &S::MpLineup);
+        Add(Side::Multiplayer, "POST", mp::LINEUP, &S::MpLineup, true, MAX_BODY);
         Add(Side::Multiplayer, "POST", mp::PLAY_RANKED, &S::MpPlayRanked);
         // Before the friend's tag, which would take "played" for one.
         Add(Side::Multiplayer, "POST", mp::FRIENDLY_PLAYED, &S::MpFriendlyPlayed);

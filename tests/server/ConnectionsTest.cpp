@@ -287,21 +287,23 @@ TEST_F(ServerTest, ABodyCutShortIsAnsweredWithWhatEndedIt) {
     auto options = Options();
     options.settings.requestHeadSeconds = 1;
     server = std::make_unique<StandInServer>(options);
-    const std::string login = "POST /" + std::string(hosted::LOGIN.path) +
-                              " HTTP/1.1\r\nContent-Type: application/json\r\nContent-Length: 1000000\r\n";
+    // A lineup, whose call takes a body of 1 MiB.
+    const std::string lineup = "POST /" + std::string(multiplayer::ROOT) + multiplayer::LINEUP +
+                               " HTTP/1.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+                               "Content-Length: 1000000\r\n";
 
     const RawConnection ended(server->Port());
-    ended.Send(login + "\r\n{\"customId\":");
+    ended.Send(lineup + "\r\nteam=");
     shutdown(ended.socket, SHUT_WR);
     EXPECT_EQ(Statuses(ended.Received()), std::vector<int>{400});
 
     // A byte every tenth of a second, well within the longest silence, but far below the slowest link allowed:
     // cut off after the head's time, long before the time that its length would give.
-    const Tricklers slow(server->Port(), 1, login + "\r\n{", " ");
+    const Tricklers slow(server->Port(), 1, lineup + "\r\n{", " ");
     EXPECT_EQ(Statuses(slow.connections[0]->Received(15s)), std::vector<int>{408});
 
     const RawConnection stopped(server->Port());
-    stopped.Send(login + "Expect: 100-continue\r\n\r\n{");
+    stopped.Send(lineup + "Expect: 100-continue\r\n\r\n{");
     char continued[64] = "";
     ASSERT_GT(recv(stopped.socket, continued, sizeof continued - 1, 0), 0);
     ASSERT_EQ(Statuses(continued), std::vector<int>{100}) << "the head is read";
