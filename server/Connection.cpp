@@ -9,6 +9,9 @@
 #include <boost/beast/http/read.hpp>
 #include <boost/beast/http/write.hpp>
 
+#include "platform/Log.h"
+#include "server/CallerAddress.h"
+
 namespace torvek::standin {
 namespace {
 
@@ -34,24 +37,33 @@ std::chrono::microseconds Earned(std::uint64_t bytes) {
     return std::chrono::microseconds(std::min<std::uint64_t>(bytes, 1ULL << 40) * 1'000'000 / MIN_BODY_RATE);
 }
 
+// A fault of the server, logged where it happened.
+Reply Failed(const char* what) {
+    Log::Write(Log::Kind::Error, std::string("A connection of the server failed: ") + what);
+    Reply reply = Refusal(500, "server_error", "The server failed");
+    reply.mustClose = true;
+    return reply;
+}
+
 }  // namespace
 
-Connection::Connection(asio::ip::tcp::socket socket, ConnectionHost& host, Steady::time_point opened)
-    : socket(std::move(socket)), timer(this->socket.get_executor()), host(host), opened(opened), buffer(BUFFER_BYTES) {
+Connection::Connection(asio::ip::tcp::socket socket, ConnectionHost& host)
+    : socket(std::move(socket)), timer(this->socket.get_executor()), host(host), buffer(BUFFER_BYTES) {
     error_code error;
     const auto remote = this->socket.remote_endpoint(error);
     if (!error) peer = remote.address().to_string();
+    peerAddress = AddressBucket(NormalAddress(peer));
     this->socket.set_option(asio::ip::tcp::no_delay(true), error);
     this->socket.set_option(asio::socket_base::send_buffer_size(SEND_BUFFER), error);
 }
 
 void Connection::Start() {
     placed = Steady::now();
-    asio::post(socket.get_executor(), [self = shared_from_this()] { self->AwaitRequest(); });
+    Post([self = shared_from_this()] { self->AwaitRequest(); });
 }
 
 void Connection::Evict() {
-    asio::post(socket.get_executor(), [self = shared_from_this()] {
+    Post([self = shared_from_this()] {
         switch (self->step) {
             case Step::Awaiting: {
                 // A request that has come but not yet been read is not dropped: it is about to be served.
@@ -75,7 +87,7 @@ void Connection::Evict() {
 }
 
 void Connection::Stop() {
-    asio::post(socket.get_executor(), [self = shared_from_this()] {
+    Post([self = shared_from_this()] {
         self->isStopping = true;
         switch (self->step) {
             case Step::Awaiting:
@@ -95,7 +107,7 @@ void Connection::Stop() {
 }
 
 void Connection::Poke() {
-    asio::post(socket.get_executor(), [self = shared_from_this()] {
+    Post([self = shared_from_this()] {
         if (self->step != Step::Closed) self->Watch();
     });
 }
@@ -106,13 +118,13 @@ void Connection::AwaitRequest() {
     since = Steady::now();
     if (buffer.size() > 0) return ReadHead();  // sent behind the last one
     buffer.shrink_to_fit();                    // a connection that waits holds next to nothing
-    QuietSince(isFirst ? FirstQuiet() : since);
+    QuietSince(isFirst ? placed : since);
     Watch();
-    socket.async_wait(asio::ip::tcp::socket::wait_read, [self = shared_from_this()](error_code error) {
-        if (self->step != Step::Awaiting) return;
-        if (error) return self->Close();
-        self->ReadHead();
-    });
+    socket.async_wait(asio::ip::tcp::socket::wait_read, Guarded([self = shared_from_this()](error_code error) {
+                          if (self->step != Step::Awaiting) return;
+                          if (error) return self->Close();
+                          self->ReadHead();
+                      }));
 }
 
 void Connection::ReadHead() {
@@ -125,10 +137,12 @@ void Connection::ReadHead() {
     parser->header_limit(static_cast<std::uint32_t>(MAX_HEAD));
     // The route judges the length once the head is in; chunks are counted as they come.
     parser->body_limit(boost::none);
-    QuietSince(isFirst ? FirstQuiet() : since);  // a head's progress is not told until it is whole
+    QuietSince(isFirst ? placed : since);  // a head's progress is not told until it is whole
     Watch();
-    http::async_read_header(socket, buffer, *parser,
-                            [self = shared_from_this()](error_code error, std::size_t) { self->OnHead(error); });
+    headBuffer.Restart();
+    http::async_read_header(
+        socket, headBuffer, *parser,
+        Guarded([self = shared_from_this()](error_code error, std::size_t) { self->OnHead(error); }));
 }
 
 void Connection::OnHead(error_code error) {
@@ -148,7 +162,9 @@ void Connection::OnHead(error_code error) {
     request.version = head.version();
     const std::string_view target(head.target().data(), head.target().size());
     const std::size_t question = target.find('?');
-    request.path = Decoded(target.substr(0, question), false);
+    // Routed as sent: a "%2F" is no separator of the path's parts.
+    request.path = std::string(target.substr(0, question));
+    request.isFolded = headBuffer.IsFolded();
     if (question != std::string_view::npos) request.query = std::string(target.substr(question + 1));
     for (const auto& field : head) {
         request.headers.emplace_back(std::string(field.name_string()), std::string(field.value()));
@@ -163,14 +179,26 @@ void Connection::OnHead(error_code error) {
     Watch();
     // Most heads are judged on their own: only a ticket is looked up in the database, which may wait, behind calls
     // that write, for longer than a login should.
-    if (host.calls.admitAtOnce) {
-        if (auto verdict = host.calls.admitAtOnce(request)) return OnVerdict(std::move(*verdict));
-    }
-    asio::post(host.workers, [self = shared_from_this()] {
-        Verdict verdict = self->host.calls.admit(self->request);
-        asio::post(self->socket.get_executor(),
-                   [self, verdict = std::move(verdict)]() mutable { self->OnVerdict(std::move(verdict)); });
+    std::optional<Verdict> atOnce = host.calls.admitAtOnce ? host.calls.admitAtOnce(request) : std::nullopt;
+    auto* const judged = atOnce ? std::get_if<Admitted>(&*atOnce) : nullptr;
+    if (atOnce && !(judged && judged->isTicketToCheck)) return OnVerdict(std::move(*atOnce));
+    // A head that its route has judged keeps that judgement: only its ticket is left to look up.
+    host.workers.Post(peerAddress, [self = shared_from_this(),
+                                    judged = judged ? std::optional(std::move(*judged)) : std::nullopt]() mutable {
+        // A call that throws on a worker would end the worker's thread, and the whole server with it.
+        Verdict verdict;
+        try {
+            verdict = judged ? self->host.calls.checkTicket(self->request, std::move(*judged))
+                             : self->host.calls.admit(self->request);
+        } catch (const std::exception& error) {
+            verdict = Failed(error.what());
+        }
+        asio::post(self->socket.get_executor(), self->Guarded([self, verdict = std::move(verdict)]() mutable {
+            self->isAtWorker = false;
+            self->OnVerdict(std::move(verdict));
+        }));
     });
+    isAtWorker = true;  // once it is sure to come back: its answer is posted to this strand, after this
 }
 
 void Connection::OnVerdict(Verdict verdict) {
@@ -190,12 +218,12 @@ void Connection::OnVerdict(Verdict verdict) {
     // An HTTP/1.0 client takes no interim reply: it would read "100 Continue" as the answer.
     if (request.version >= 11 && IsSameName(request.Header("Expect"), "100-continue")) {
         interim.emplace(http::status::continue_, 11);
-        http::async_write(socket, *interim, [self = shared_from_this()](error_code error, std::size_t) {
-            if (self->step != Step::Body) return;
-            if (!error) return self->AwaitBody();
-            if (self->isStopping) return self->Serve(Cut::Stopping);
-            self->Close();
-        });
+        http::async_write(socket, *interim, Guarded([self = shared_from_this()](error_code error, std::size_t) {
+                              if (self->step != Step::Body) return;
+                              if (!error) return self->AwaitBody();
+                              if (self->isStopping) return self->Serve(Cut::Stopping);
+                              self->Close();
+                          }));
         return;
     }
     AwaitBody();
@@ -207,13 +235,13 @@ void Connection::AwaitBody() {
     if (isStopping) return Serve(Cut::Stopping);
     if (hasTimedOut) return Serve(Cut::TooSlow);
     if (buffer.size() > 0) return StartBody();  // sent with its head
-    socket.async_wait(asio::ip::tcp::socket::wait_read, [self = shared_from_this()](error_code error) {
-        if (self->step != Step::Body) return;
-        if (self->isStopping) return self->Serve(Cut::Stopping);
-        if (self->hasTimedOut) return self->Serve(Cut::TooSlow);
-        if (error) return self->Close();
-        self->StartBody();
-    });
+    socket.async_wait(asio::ip::tcp::socket::wait_read, Guarded([self = shared_from_this()](error_code error) {
+                          if (self->step != Step::Body) return;
+                          if (self->isStopping) return self->Serve(Cut::Stopping);
+                          if (self->hasTimedOut) return self->Serve(Cut::TooSlow);
+                          if (error) return self->Close();
+                          self->StartBody();
+                      }));
 }
 
 // The body's first bytes are here: its reserve is taken whole, for all that it may bring, before a byte of it is
@@ -242,9 +270,9 @@ void Connection::ReadBody() {
     // A stop or a deadline that came while no read was waiting to be cut short.
     if (isStopping) return Serve(Cut::Stopping);
     if (hasTimedOut) return Serve(Cut::TooSlow);
-    http::async_read_some(socket, buffer, *parser, [self = shared_from_this()](error_code error, std::size_t bytes) {
-        self->OnBody(error, bytes);
-    });
+    http::async_read_some(
+        socket, buffer, *parser,
+        Guarded([self = shared_from_this()](error_code error, std::size_t bytes) { self->OnBody(error, bytes); }));
 }
 
 void Connection::OnBody(error_code error, std::size_t bytes) {
@@ -279,7 +307,8 @@ void Connection::Serve(Cut cut) {
         if (cut == Cut::Busy) reply.retryAfter = BUSY_RETRY_SECONDS;
         return Respond(std::move(reply));
     }
-    asio::post(host.workers, [self = shared_from_this()] {
+    // In the turn of the caller as the limits count it, which behind a trusted proxy is not the proxy.
+    host.workers.Post(admitted.caller.empty() ? peerAddress : admitted.caller, [self = shared_from_this()] {
         // A caller whose replies wait, unread, for as much as it may hold, or one whose call may make a long reply
         // while the replies' memory is full, is answered before its call runs: the call changes nothing, and its
         // answer is short.
@@ -287,15 +316,24 @@ void Connection::Serve(Cut cut) {
         ConnectionHost& host = self->host;
         const bool mayBeLarge = host.LongestReply(admitted.route) > static_cast<std::uint64_t>(SEND_BUFFER);
         const bool hasRoom = host.replies.HasRoom(admitted.caller, admitted.account, mayBeLarge);
-        Reply reply = host.calls.serve(self->request, admitted, hasRoom ? Cut::None : Cut::BusyWriting);
+        Reply reply;
+        // A call that throws on a worker would end the worker's thread, and the whole server with it.
+        try {
+            reply = host.calls.serve(self->request, admitted, hasRoom ? Cut::None : Cut::BusyWriting);
+        } catch (const std::exception& error) {
+            reply = Failed(error.what());
+        }
         if (hasRoom) host.NoteReply(admitted.route, reply.body.size());
         if (!hasRoom) reply.retryAfter = BUSY_RETRY_SECONDS;
         // Counted as soon as it is made, so that the calls that run meanwhile see it.
         auto held = host.replies.TakeAnyway(reply.body.size(), admitted.caller, admitted.account);
-        asio::post(self->socket.get_executor(), [self, reply = std::move(reply), held = std::move(held)]() mutable {
-            self->Respond(std::move(reply), std::move(held));
-        });
+        asio::post(self->socket.get_executor(),
+                   self->Guarded([self, reply = std::move(reply), held = std::move(held)]() mutable {
+                       self->isAtWorker = false;
+                       if (self->step == Step::Serving) self->Respond(std::move(reply), std::move(held));
+                   }));
     });
+    isAtWorker = true;
 }
 
 void Connection::Respond(Reply reply, HeldMemory::Reserve held) {
@@ -328,9 +366,9 @@ void Connection::Respond(Reply reply, HeldMemory::Reserve held) {
 }
 
 void Connection::WriteSome() {
-    http::async_write_some(socket, *serializer, [self = shared_from_this()](error_code error, std::size_t bytes) {
-        self->OnWrite(error, bytes);
-    });
+    http::async_write_some(
+        socket, *serializer,
+        Guarded([self = shared_from_this()](error_code error, std::size_t bytes) { self->OnWrite(error, bytes); }));
 }
 
 // Each step of the write is progress: the bytes that the kernel has taken are no longer held, and a peer that
@@ -374,11 +412,11 @@ void Connection::Linger() {
 }
 
 void Connection::PassOver() {
-    socket.async_read_some(asio::buffer(scrap), [self = shared_from_this()](error_code error, std::size_t) {
-        if (self->step != Step::Lingering) return;
-        if (error) return self->Close();
-        self->PassOver();
-    });
+    socket.async_read_some(asio::buffer(scrap), Guarded([self = shared_from_this()](error_code error, std::size_t) {
+                               if (self->step != Step::Lingering) return;
+                               if (error) return self->Close();
+                               self->PassOver();
+                           }));
 }
 
 void Connection::Close() {
@@ -403,9 +441,9 @@ void Connection::Watch() {
     isWatching = true;
     watched = deadline;
     timer.expires_at(deadline);
-    timer.async_wait([self = shared_from_this()](error_code error) {
+    timer.async_wait(Guarded([self = shared_from_this()](error_code error) {
         if (!error) self->OnWatch();
-    });
+    }));
 }
 
 void Connection::OnWatch() {
@@ -422,11 +460,11 @@ Steady::time_point Connection::Deadline() const {
                                  : Steady::duration(limits.requestHead);
     switch (step) {
         case Step::Awaiting:
-            // The first request counts from the opening; a kept-alive connection keeps its promised idle time,
+            // The first request counts from the placing; a kept-alive connection keeps its promised idle time,
             // until the server needs its place.
-            return isFirst ? opened + start : since + limits.idle;
+            return isFirst ? placed + start : since + limits.idle;
         case Step::Head:
-            return std::min(isFirst ? opened + limits.requestHead : since + limits.requestHead, since + start);
+            return std::min(isFirst ? placed + limits.requestHead : since + limits.requestHead, since + start);
         case Step::Body:
             // Each byte earns the time that the slowest link allowed takes for it, after a start.
             return std::min({since + limits.requestHead + Earned(admitted.mostBody), since + start + Earned(bodyBytes),
@@ -440,6 +478,25 @@ Steady::time_point Connection::Deadline() const {
         case Step::Closed: break;
     }
     return Steady::time_point::max();
+}
+
+void Connection::Fail(const char* what) noexcept {
+    try {
+        // A request still to be answered is answered, once; anything else, or a second fault, closes. One that a
+        // worker has is answered when the worker is done.
+        if ((step == Step::Admitting || step == Step::Serving) && !hasFailed && !isAtWorker) {
+            hasFailed = true;
+            return Respond(Failed(what));
+        }
+        Log::Write(Log::Kind::Error, std::string("A connection of the server failed: ") + what);
+        if (isAtWorker) return;
+    } catch (const std::exception&) {
+    }
+    try {
+        Close();
+    } catch (const std::exception&) {
+        // Nothing more can be done for it.
+    }
 }
 
 void Connection::TimeOut() {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/thread_pool.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
@@ -23,6 +24,7 @@
 #include "server/HeldMemory.h"
 #include "server/Listener.h"
 #include "server/ReplyMessage.h"
+#include "server/WorkerTurns.h"
 
 // One open connection: its requests read by the HTTP library's parser, one at a time, each judged on its head before
 // its body is read, and answered by the server's calls on the workers. It waits for bytes holding only its memory
@@ -33,13 +35,14 @@ using Steady = std::chrono::steady_clock;
 
 class Connection;
 
-// What every connection shares: the limits, the calls, the memory of the bodies and of the replies, the workers, and
-// the place that holds the open connections.
+// What every connection shares: the limits, the calls, the memory of the bodies and of the replies, the workers'
+// turns, and the place that holds the open connections.
 class ConnectionHost {
 public:
     virtual ~ConnectionHost() = default;
 
-    virtual void Ended(Connection& connection) = 0;
+    // Never throws: a connection that ends always gives its place back.
+    virtual void Ended(Connection& connection) noexcept = 0;
     // A connection asked to make room was busy by then: another is to be asked.
     virtual void Declined() = 0;
     // A connection waits for a place: requests that come slowly get a shorter start.
@@ -48,7 +51,7 @@ public:
     const ConnectionLimits& limits;
     const Calls& calls;
     BodyMemory& memory;
-    boost::asio::thread_pool& workers;
+    WorkerTurns& workers;
     // The replies' bytes that wait to be written, beyond what the kernel has taken.
     HeldMemory replies;
 
@@ -62,8 +65,8 @@ public:
     }
 
 protected:
-    ConnectionHost(const ConnectionLimits& limits, const Calls& calls, BodyMemory& memory,
-                   boost::asio::thread_pool& workers, std::uint64_t replyBytesHeld = ConnectionLimits().replyBytesHeld)
+    ConnectionHost(const ConnectionLimits& limits, const Calls& calls, BodyMemory& memory, WorkerTurns& workers,
+                   std::uint64_t replyBytesHeld = ConnectionLimits().replyBytesHeld)
         : limits(limits), calls(calls), memory(memory), workers(workers), replies(replyBytesHeld) {}
 
 private:
@@ -75,7 +78,7 @@ private:
 class Connection : public std::enable_shared_from_this<Connection> {
 public:
     // The socket's executor is the connection's strand (a queue that one thread runs): all that follows runs on it.
-    Connection(boost::asio::ip::tcp::socket socket, ConnectionHost& host, Steady::time_point opened);
+    Connection(boost::asio::ip::tcp::socket socket, ConnectionHost& host);
 
     void Start();
     // Makes room for another: a connection that waits is closed, a head is dropped, and a body is answered 408 as
@@ -116,9 +119,25 @@ private:
 
     void QuietSince(Steady::time_point since) { quietSince = since.time_since_epoch().count(); }
     void Busy() { quietSince = QUIET_NEVER; }
-    // A first request is quiet since the opening, or since the connection was given its place if it waited for one:
-    // one that has only just been let in is not the first to make room again.
-    Steady::time_point FirstQuiet() const { return std::max(opened, placed); }
+
+    // Each of the connection's handlers runs through this: one that throws ends the connection, answered 500 if its
+    // request was still to be, rather than leaving it with nothing to wait for, holding its place for ever.
+    template <class Handler>
+    auto Guarded(Handler handler) {
+        return [self = shared_from_this(), handler = std::move(handler)](auto&&... arguments) mutable {
+            try {
+                handler(std::forward<decltype(arguments)>(arguments)...);
+            } catch (const std::exception& error) {
+                self->Fail(error.what());
+            }
+        };
+    }
+    void Fail(const char* what) noexcept;
+    // On the connection's strand, guarded.
+    template <class Handler>
+    void Post(Handler handler) {
+        boost::asio::post(socket.get_executor(), Guarded(std::move(handler)));
+    }
 
     void Watch();
     void OnWatch();
@@ -130,13 +149,17 @@ private:
     bool isWatching = false;  // the timer is set, to go off at `watched`
     Steady::time_point watched;
     ConnectionHost& host;
-    const Steady::time_point opened;
-    Steady::time_point placed;  // given its place among the open connections
+    // Given its place among the open connections: a first request is timed from then, for a caller is not charged
+    // for the time that the server kept it waiting, and one that has only just been let in is not the first to make
+    // room again.
+    Steady::time_point placed;
     boost::beast::flat_buffer buffer;
+    HeadBuffer headBuffer{buffer};  // the same bytes, as a head is read from them
     std::optional<boost::beast::http::request_parser<boost::beast::http::string_body>> parser;
 
     Step step = Step::Awaiting;
-    bool isFirst = true, isStopping = false, hasTimedOut = false, isHead = false;
+    bool isFirst = true, isStopping = false, hasTimedOut = false, isHead = false, hasFailed = false;
+    bool isAtWorker = false;   // a call of this connection is on the workers, and will come back
     std::size_t served = 0;    // requests answered on this connection
     Steady::time_point since;  // of the step: the wait, the head, the body, the write or the lingering
     Steady::time_point lastBytes;
@@ -156,6 +179,7 @@ private:
     std::uint64_t toWrite = 0, written = 0;  // of the reply's body
     Steady::time_point lastWritten;
     std::string peer;
+    std::string peerAddress;  // as the limits of an address count the peer: whose turn a head's verdict waits for
     std::uint64_t chunkedBytes = 0;
     std::function<void(std::uint64_t, boost::beast::string_view, boost::beast::error_code&)> chunkHeader;
     std::array<char, 4096> scrap;  // what a refused peer still sends, passed over

@@ -1,48 +1,49 @@
 #include "server/Listener.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <condition_variable>
-#include <deque>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
-#include <tuple>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ip/v6_only.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/write.hpp>
+#include <boost/beast/http/status.hpp>
 #include <sys/resource.h>
 #include <sys/socket.h>
 
 #include "platform/Log.h"
 #include "server/CallerAddress.h"
 #include "server/Connection.h"
+#include "server/Placement.h"
 
 namespace torvek::standin {
 namespace {
 
 namespace asio = boost::asio;
+namespace http = boost::beast::http;
 using tcp = asio::ip::tcp;
 using boost::system::error_code;
 
-constexpr std::size_t FILES_KEPT = 64;  // of the file limit, for the database and the logs
 // The longest wait before the open connections are looked over again for one quiet enough to make room, and the
 // shortest between two times that they are told of the server's pressure.
 constexpr auto POKE_GAP = std::chrono::milliseconds(250);
 constexpr auto LOOK_GAP = std::chrono::milliseconds(5);
-// Waiting for a place at most, each with a connection asked to make room; they hold files beyond the open ones, and
-// leave at least half of those kept.
-constexpr std::size_t MOST_WAITING = 1024;
 constexpr std::size_t ACCEPTED_AT_ONCE = 64;
-// A connection that has just been heard from is not taken for a quiet one.
-constexpr auto MIN_QUIET = std::chrono::seconds(1);
-// Nor one still to send its first request, for a shorter while: a caller's request comes in one go.
-constexpr auto MIN_QUIET_FIRST = std::chrono::milliseconds(250);
 constexpr auto ACCEPT_RETRY = std::chrono::milliseconds(50);
+// A refused peer that still sends is read and passed over for this long, so that it takes in its refusal rather
+// than a reset; then it is closed.
+constexpr auto LINGER = std::chrono::seconds(2);
+constexpr int RETRY_AFTER_SECONDS = 1;  // told to a caller that waited too long for a place
 
 // The most files that the process may open, raised to the system's most for it where that is allowed.
 std::size_t RaisedFileLimit() {
@@ -56,71 +57,99 @@ std::size_t RaisedFileLimit() {
     return files.rlim_cur == RLIM_INFINITY ? SIZE_MAX : static_cast<std::size_t>(files.rlim_cur);
 }
 
-std::string RefusalText(const Reply& refusal) {
-    return WireText(refusal);
+std::string RefusalText(Reply refusal) {
+    if (refusal.status == 503 && refusal.retryAfter == 0) refusal.retryAfter = RETRY_AFTER_SECONDS;
+    return WireText(std::move(refusal));
+}
+
+// A refusal written to a connection that holds no place, which then reads what the peer still sends and passes it
+// over for a while: closed with bytes unread, the connection would be reset, and the peer might lose the refusal.
+class Refusing : public std::enable_shared_from_this<Refusing> {
+public:
+    Refusing(tcp::socket socket, std::string text, std::atomic<std::size_t>& count)
+        : socket(std::move(socket)), timer(this->socket.get_executor()), text(std::move(text)), count(count) {}
+
+    void Start() {
+        asio::post(socket.get_executor(), [self = shared_from_this()] { self->Write(); });
+    }
+
+private:
+    void Write() {
+        asio::async_write(socket, asio::buffer(text), [self = shared_from_this()](error_code error, std::size_t) {
+            if (error) return self->Close();
+            error_code ignored;
+            self->socket.shutdown(tcp::socket::shutdown_send, ignored);
+            self->timer.expires_after(LINGER);
+            self->timer.async_wait([self](error_code) { self->Close(); });
+            self->PassOver();
+        });
+    }
+
+    void PassOver() {
+        socket.async_read_some(asio::buffer(scrap), [self = shared_from_this()](error_code error, std::size_t) {
+            if (error) return self->Close();
+            self->PassOver();
+        });
+    }
+
+    void Close() {
+        if (isClosed) return;
+        isClosed = true;
+        error_code ignored;
+        timer.cancel();
+        socket.close(ignored);
+        --count;
+    }
+
+    tcp::socket socket;
+    asio::steady_timer timer;
+    std::string text;
+    std::atomic<std::size_t>& count;
+    bool isClosed = false;
+    std::array<char, 4096> scrap;
+};
+
+// Written at once, for as much as the socket takes, and closed: for one more refusal than may linger at once, and
+// when the server stops.
+void RefuseAtOnce(tcp::socket& socket, const std::string& text) {
+    ::send(socket.native_handle(), text.data(), text.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+    error_code ignored;
+    socket.shutdown(tcp::socket::shutdown_both, ignored);
+    socket.close(ignored);
 }
 
 }  // namespace
 
 struct Listener::Running final : ConnectionHost {
-    // The connections of one address, as the cap counts them: those open, and those that wait for a place.
-    struct Share {
-        std::string address;
-        std::size_t open = 0, waiting = 0;
-    };
-    using Shares = std::unordered_map<std::string, Share>;  // whose members stay in place as it grows
-
     struct Open {
+        Placement::Id id;
         std::shared_ptr<Connection> connection;
-        Share* share;  // none for a trusted proxy
     };
-
-    struct Waiting {
+    struct Queued {
         tcp::socket socket;
-        Share* share;
-        Steady::time_point opened;
-    };
-
-    // Those that wait for a place, first come first placed; but one from an address that held no place when it came
-    // goes before every one from an address that held some, so that no address that keeps places filled makes
-    // everyone else wait behind its own.
-    struct Queue {
-        std::deque<Waiting> first, rest;
-
-        std::size_t size() const { return first.size() + rest.size(); }
-        bool empty() const { return first.empty() && rest.empty(); }
-        void clear() {
-            first.clear();
-            rest.clear();
-        }
-        void Add(Waiting one) { (one.share && one.share->open > 0 ? rest : first).push_back(std::move(one)); }
-        Waiting Next() {
-            std::deque<Waiting>& from = first.empty() ? rest : first;
-            Waiting next = std::move(from.front());
-            from.pop_front();
-            return next;
-        }
     };
 
     Running(const ConnectionLimits& given, Calls givenCalls)
-        : ConnectionHost(keptLimits, keptCalls, bodies, pool, given.replyBytesHeld),
+        : ConnectionHost(keptLimits, keptCalls, bodies, turns, given.replyBytesHeld),
           keptLimits(given),
           keptCalls(std::move(givenCalls)),
           bodies(given.bodyBytesHeld),
           pool(std::max<std::size_t>(given.workers, 1)),
+          turns(pool),
           acceptor(io),
           retry(io),
-          room(io) {
+          room(io),
+          expiry(io),
+          placement(Placement::Room{}) {
         guards.push_back(asio::make_work_guard(io));
-        for (std::size_t i = 0; i < std::max(2U, std::thread::hardware_concurrency()); ++i) {
+        const std::size_t laneCount =
+            given.lanes > 0 ? given.lanes : std::max<std::size_t>(2, std::thread::hardware_concurrency());
+        for (std::size_t i = 0; i < laneCount; ++i) {
             lanes.push_back(std::make_unique<asio::io_context>(1));
             guards.push_back(asio::make_work_guard(*lanes.back()));
         }
-        const std::size_t files = RaisedFileLimit();
-        mostOpen = std::max<std::size_t>(
-            1, std::min(limits.maxConnections, files > 2 * FILES_KEPT ? files - FILES_KEPT : files / 2));
-        const std::size_t spare = files == SIZE_MAX ? SIZE_MAX : files - std::min(files, mostOpen + FILES_KEPT / 2);
-        mostWaiting = std::clamp<std::size_t>(spare, 1, MOST_WAITING);
+        placement = Placement(
+            Placement::Within(RaisedFileLimit(), limits.maxConnections, limits.connectionsFromAnAddress, laneCount));
     }
 
     void Listen(const std::string& host, int port) {
@@ -140,6 +169,8 @@ struct Listener::Running final : ConnectionHost {
         for (const auto& lane : lanes) threads.emplace_back([this, &lane = *lane] { Run(lane); });
     }
 
+    // A handler that throws is logged and the thread goes on; the accepting's handlers and the connections' own
+    // catch what they throw themselves, so that none is left with nothing to wait for.
     static void Run(asio::io_context& context) {
         for (;;) {
             try {
@@ -156,36 +187,46 @@ struct Listener::Running final : ConnectionHost {
 
     void Accept() {
         acceptor.async_accept(NextLane(), [this](error_code error, tcp::socket socket) {
-            if (error) {
-                if (error == asio::error::operation_aborted) return;
-                // Out of files, most likely: the connections already open may give some back.
-                retry.expires_after(ACCEPT_RETRY);
-                retry.async_wait([this](error_code waited) {
-                    if (!waited && !IsStopping()) Accept();
-                });
-                return;
+            if (error == asio::error::operation_aborted) return;
+            bool mayAccept = false;
+            try {
+                // Out of files, most likely, on an error: the connections already open may give some back.
+                if (!error) mayAccept = TakeAll(std::move(socket));
+                if (mayAccept) return Accept();
+                if (!error) return;  // as many wait as may: taken up again once a place is free
+            } catch (const std::exception& failure) {
+                Log::Write(Log::Kind::Error, std::string("The server failed to take a connection: ") + failure.what());
             }
-            bool mayAccept = Place(std::move(socket));
-            // Those that arrived meanwhile are taken now, rather than each after a wait of its own: under a storm
-            // of connections the wait, not the work, is what a new caller would queue behind.
-            for (std::size_t taken = 0; mayAccept && taken < ACCEPTED_AT_ONCE; ++taken) {
-                error_code none;
-                tcp::socket next = acceptor.accept(NextLane(), none);
-                if (none) break;  // none waits, or the wait below tells what failed
-                mayAccept = Place(std::move(next));
-            }
-            {
-                // Room for all that wait is asked for at once: one look over the open connections.
-                const std::lock_guard hold(lock);
-                if (!waiting.empty() && !isStopping) MakeRoomLocked();
-            }
-            if (mayAccept) Accept();
+            AcceptLater();
         });
     }
 
-    bool IsStopping() const {
+    void AcceptLater() {
+        retry.expires_after(ACCEPT_RETRY);
+        retry.async_wait([this](error_code waited) {
+            if (waited) return;
+            {
+                const std::lock_guard hold(lock);
+                if (isStopping || isAcceptPaused) return;
+            }
+            Accept();
+        });
+    }
+
+    // That one, and those that arrived meanwhile, rather than each after a wait of its own: under a storm of
+    // connections the wait, not the work, is what a new caller would queue behind. Whether more may be taken now.
+    bool TakeAll(tcp::socket socket) {
+        bool mayAccept = Place(std::move(socket));
+        for (std::size_t taken = 0; mayAccept && taken < ACCEPTED_AT_ONCE; ++taken) {
+            error_code none;
+            tcp::socket next = acceptor.accept(NextLane(), none);
+            if (none) break;  // none waits, or the wait that follows tells what failed
+            mayAccept = Place(std::move(next));
+        }
+        // Room for all that wait is asked for at once: one look over the open connections.
         const std::lock_guard hold(lock);
-        return isStopping;
+        if (placement.IsPressed() && !isStopping) MakeRoomLocked();
+        return mayAccept;
     }
 
     // The peer as the cap on an address counts it; nothing for a trusted proxy, which relays many callers.
@@ -199,69 +240,95 @@ struct Listener::Running final : ConnectionHost {
         return AddressBucket(peer);
     }
 
-    // Whether the next may be accepted at once; if not, it is once a place is free. One that waits for a place is
-    // given one by the accepting, which asks for room once for all that came together.
+    // On the accepting's thread. Whether the next may be accepted at once; if not, it is once a place is free.
     bool Place(tcp::socket socket) {
         const auto opened = Steady::now();
         const std::optional<std::string> address = AddressOf(socket);
         std::unique_lock hold(lock);
         if (isStopping) return false;
-        Share* const share = address ? &shares.try_emplace(*address, Share{*address}).first->second : nullptr;
-        if (share && share->open + share->waiting >= limits.connectionsFromAnAddress) {
-            hold.unlock();
-            const std::string text =
-                RefusalText(Refusal(429, "too_many_connections", "This address has too many connections open"));
-            ::send(socket.native_handle(), text.data(), text.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
-            error_code ignored;
-            socket.shutdown(tcp::socket::shutdown_both, ignored);
-            return true;
-        }
-        if (open.size() < mostOpen) {
-            StartLocked(std::move(socket), share, opened);
-            return true;
+        const Placement::Id id = nextId++;
+        switch (placement.Arrive(id, address, opened)) {
+            case Placement::Arrival::Refused:
+                hold.unlock();
+                Refuse(std::move(socket),
+                       RefusalText(Refusal(429, "too_many_connections", "This address has too many connections open")));
+                return true;
+            case Placement::Arrival::Placed: StartLocked(id, std::move(socket)); return true;
+            case Placement::Arrival::Waits: break;
         }
         // Out of room: this one waits for a place, and the connection that has been quiet the longest makes one.
         // Requests that come slowly then get a shorter start. Past as many waiting as the files allow, no more are
         // taken.
-        if (share) ++share->waiting;
-        waiting.Add(Waiting{std::move(socket), share, opened});
+        queued.emplace(id, Queued{std::move(socket)});
         if (!isPressed.exchange(true)) isPressNew = true;
-        if (waiting.size() < mostWaiting) return true;
+        WatchQueueLocked();
+        if (!placement.IsFull()) return true;
         isAcceptPaused = true;
         return false;
+    }
+
+    // Under the lock, on the accepting's thread: the one that has waited longest is answered 503 once it could no
+    // longer send its request in time, were it given a place.
+    void WatchQueueLocked() {
+        const auto longest = placement.LongestWaiting();
+        if (!longest || isQueueWatched) return;
+        isQueueWatched = true;
+        expiry.expires_at(*longest + limits.requestHead);
+        expiry.async_wait([this](error_code error) {
+            if (error) return;
+            try {
+                OnQueueWatch();
+            } catch (const std::exception& failure) {
+                Log::Write(Log::Kind::Error, std::string("The server failed to answer a wait: ") + failure.what());
+            }
+        });
+    }
+
+    void OnQueueWatch() {
+        std::vector<tcp::socket> late;
+        bool mayAccept = false;
+        {
+            const std::lock_guard hold(lock);
+            isQueueWatched = false;
+            if (isStopping) return;
+            for (const Placement::Id id : placement.TakeWaitingSince(Steady::now() - limits.requestHead)) {
+                const auto found = queued.find(id);
+                late.push_back(std::move(found->second.socket));
+                queued.erase(found);
+            }
+            isPressed = placement.IsPressed();
+            if (!placement.IsFull()) mayAccept = std::exchange(isAcceptPaused, false);
+            WatchQueueLocked();
+        }
+        const std::string text = RefusalText(Refusal(503, "busy", "The server is too busy; come again shortly"));
+        for (tcp::socket& socket : late) Refuse(std::move(socket), text);
+        if (mayAccept) Accept();
+    }
+
+    void Refuse(tcp::socket socket, std::string text) {
+        if (refusing.fetch_add(1) >= Placement::MOST_REFUSING) {
+            --refusing;
+            return RefuseAtOnce(socket, text);
+        }
+        std::make_shared<Refusing>(std::move(socket), std::move(text), refusing)->Start();
     }
 
     // Under the lock: asks a connection to make room for each that waits, beyond those already asked.
     void MakeRoomLocked() {
         const auto now = Steady::now();
-        if (evicting < waiting.size()) {
-            // One look over the open connections finds the quietest for all that wait: first of those that have
-            // yet to finish a request, and only then of the kept-alive ones, whose callers have shown themselves.
-            const Steady::rep before = (now - MIN_QUIET).time_since_epoch().count();
-            const Steady::rep beforeFirst = (now - MIN_QUIET_FIRST).time_since_epoch().count();
-            const Steady::rep gap = std::chrono::duration_cast<Steady::duration>(MIN_QUIET).count();
-            const Steady::rep gapFirst = std::chrono::duration_cast<Steady::duration>(MIN_QUIET_FIRST).count();
-            Steady::rep soonest = Connection::QUIET_NEVER;  // that another will be quiet enough
+        if (const std::size_t wanted = placement.StillToAsk(); wanted > 0) {
             quiet.clear();
             for (const auto& [raw, each] : open) {
                 const Steady::rep since = raw->quietSince.load(std::memory_order_relaxed);
-                const bool served = raw->hasBeenServed.load(std::memory_order_relaxed);
-                if (since < (served ? before : beforeFirst)) {
-                    quiet.push_back({served, since, raw});
-                } else if (since != Connection::QUIET_NEVER) {
-                    soonest = std::min(soonest, since + (served ? gap : gapFirst));
-                }
+                if (since == Connection::QUIET_NEVER) continue;
+                quiet.push_back({raw->hasBeenServed.load(std::memory_order_relaxed), since, raw});
             }
-            nextLook =
-                soonest == Connection::QUIET_NEVER ? now + POKE_GAP : Steady::time_point(Steady::duration(soonest));
-            const std::size_t asked = std::min(waiting.size() - evicting, quiet.size());
-            std::partial_sort(quiet.begin(), quiet.begin() + static_cast<std::ptrdiff_t>(asked), quiet.end());
-            for (std::size_t i = 0; i < asked; ++i) {
-                Connection* const quietest = std::get<Connection*>(quiet[i]);
-                quietest->quietSince = Connection::QUIET_NEVER;  // asked once
-                quietest->Evict();
-                ++evicting;
+            nextLook = Placement::Quietest(quiet, wanted, now).value_or(now + POKE_GAP);
+            for (const auto& each : quiet) {
+                each.who->quietSince = Connection::QUIET_NEVER;  // asked once
+                each.who->Evict();
             }
+            placement.Asked(quiet.size());
         }
         // Once the server is pressed, every connection is told, so that requests that come slowly get a shorter
         // start; a connection that changes its step meanwhile judges its deadline again on its own.
@@ -270,31 +337,34 @@ struct Listener::Running final : ConnectionHost {
             lastPoke = now;
             for (const auto& [raw, each] : open) each.connection->Poke();
         }
-        if (evicting >= waiting.size() && !isPressNew) return;
+        if (placement.StillToAsk() == 0 && !isPressNew) return;
         // Too few quiet enough yet: looked for again as soon as another will be, or shortly.
         room.expires_at(std::clamp(nextLook, now + LOOK_GAP, now + POKE_GAP));
         room.async_wait([this](error_code error) {
             if (error) return;
-            const std::lock_guard hold(lock);
-            if (!waiting.empty() && !isStopping) MakeRoomLocked();
+            try {
+                const std::lock_guard hold(lock);
+                if (placement.IsPressed() && !isStopping) MakeRoomLocked();
+            } catch (const std::exception& failure) {
+                Log::Write(Log::Kind::Error, std::string("The server failed to make room: ") + failure.what());
+            }
         });
     }
 
     // Under the lock.
-    void StartLocked(tcp::socket socket, Share* share, Steady::time_point opened) {
-        auto connection = std::make_shared<Connection>(std::move(socket), *this, opened);
-        if (share) ++share->open;
-        open.emplace(connection.get(), Open{connection, share});
+    void StartLocked(Placement::Id id, tcp::socket socket) {
+        auto connection = std::make_shared<Connection>(std::move(socket), *this);
+        open.emplace(connection.get(), Open{id, connection});
         connection->Start();
     }
 
     void Declined() override {
         const std::lock_guard hold(lock);
-        if (evicting > 0) --evicting;
-        if (!waiting.empty() && !isStopping) MakeRoomLocked();
+        placement.Declined();
+        if (placement.IsPressed() && !isStopping) MakeRoomLocked();
     }
 
-    void Ended(Connection& connection) override {
+    void Ended(Connection& connection) noexcept override {
         std::shared_ptr<Connection> ended;  // let go after the lock
         bool mayAccept = false;
         {
@@ -302,18 +372,24 @@ struct Listener::Running final : ConnectionHost {
             const auto found = open.find(&connection);
             if (found == open.end()) return;
             ended = std::move(found->second.connection);
-            if (Share* const share = found->second.share; share && --share->open == 0 && share->waiting == 0) {
-                shares.erase(shares.find(share->address));
-            }
+            const Placement::Id id = found->second.id;
             open.erase(found);
-            if (!waiting.empty() && !isStopping) {
-                Waiting next = waiting.Next();
-                if (next.share) --next.share->waiting;
-                StartLocked(std::move(next.socket), next.share, next.opened);
-                evicting = std::min(evicting > 0 ? evicting - 1 : 0, waiting.size());
-                isPressed = !waiting.empty();
-                mayAccept = std::exchange(isAcceptPaused, false);
+            for (auto next = placement.Leave(id); next;) {
+                const auto waited = queued.find(*next);
+                tcp::socket socket = std::move(waited->second.socket);
+                queued.erase(waited);
+                try {
+                    StartLocked(*next, std::move(socket));
+                    break;
+                } catch (const std::exception& failure) {
+                    // Its place is given back at once, and goes to the next.
+                    Log::Write(Log::Kind::Error,
+                               std::string("The server failed to open a connection: ") + failure.what());
+                    next = placement.Leave(*next);
+                }
             }
+            isPressed = placement.IsPressed();
+            if (!placement.IsFull()) mayAccept = std::exchange(isAcceptPaused, false);
             if (isStopping && open.empty()) allEnded.notify_all();
         }
         if (mayAccept) asio::post(acceptor.get_executor(), [this] { Accept(); });
@@ -330,8 +406,11 @@ struct Listener::Running final : ConnectionHost {
                 error_code ignored;
                 acceptor.close(ignored);
                 retry.cancel();
+                expiry.cancel();
             });
-            waiting.clear();
+            const std::string text = RefusalText(Refusal(503, "stopping", "The server is stopping"));
+            for (const Placement::Id id : placement.TakeAllWaiting()) RefuseAtOnce(queued.at(id).socket, text);
+            queued.clear();
             room.cancel();
             for (const auto& [raw, each] : open) each.connection->Stop();
             allEnded.wait(hold, [this] { return open.empty(); });
@@ -348,6 +427,8 @@ struct Listener::Running final : ConnectionHost {
     const Calls keptCalls;
     BodyMemory bodies;
     asio::thread_pool pool;
+    WorkerTurns turns;
+    std::atomic<std::size_t> refusing = 0;  // refusals lingering
     // Each connection lives on one lane, a thread of its own with its own queue, which is its strand: no lane waits
     // on another's queue, nor wakes another's thread. The accepting and its timers have a thread of their own, and go
     // before the lanes: a socket still to be accepted belongs to a lane.
@@ -356,20 +437,20 @@ struct Listener::Running final : ConnectionHost {
     std::size_t nextLane = 0;
     tcp::acceptor acceptor;
     asio::steady_timer retry;
-    asio::steady_timer room;  // under the lock
+    asio::steady_timer room;    // under the lock
+    asio::steady_timer expiry;  // on the accepting's thread, of the longest waiting
     std::vector<asio::executor_work_guard<asio::io_context::executor_type>> guards;
     std::vector<std::thread> threads;
-    std::size_t mostOpen = 1;
-    std::size_t mostWaiting = 1;
     int port = 0;
 
     mutable std::mutex lock;  // of all below
+    Placement placement;
+    Placement::Id nextId = 0;
     std::unordered_map<Connection*, Open> open;
-    Shares shares;
-    Queue waiting;
-    std::size_t evicting = 0;                                       // connections asked to make room, not yet gone
-    std::vector<std::tuple<bool, Steady::rep, Connection*>> quiet;  // of those that may make room: served, since
-    bool isAcceptPaused = false;                                    // as enough wait
+    std::unordered_map<Placement::Id, Queued> queued;  // the sockets of those that wait
+    std::vector<Placement::Quiet<Connection*>> quiet;  // of those that may make room
+    bool isAcceptPaused = false;                       // as enough wait
+    bool isQueueWatched = false;
     std::atomic<bool> isPressed = false;
     Steady::time_point lastPoke;
     Steady::time_point nextLook;  // when another open connection will be quiet enough to make room

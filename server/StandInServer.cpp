@@ -49,22 +49,6 @@ void KeepPrivate(const std::filesystem::path& folder) {
     for (const char* ending : {"", "-wal", "-shm"}) Files::KeepPrivate(Files::WithEnding(database, ending));
 }
 
-// A path as a log line may hold it: the library has decoded it, and a control byte in it could forge lines. Written as
-// the path was sent (%XX), not as platform/Printable writes a damaged file's bytes: the line reads as an address.
-std::string PathForTheLog(const std::string& path) {
-    std::string text;
-    for (const char c : path) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x20 && byte != 0x7f && byte != '%') {
-            text += c;
-        } else {
-            constexpr char HEX[] = "0123456789ABCDEF";
-            text += {'%', HEX[byte >> 4], HEX[byte & 15]};
-        }
-    }
-    return text;
-}
-
 standin::ConnectionLimits LimitsOf(const ServerSettings& settings) {
     standin::ConnectionLimits limits;
     limits.maxConnections = static_cast<std::size_t>(settings.maxConnections);
@@ -125,13 +109,17 @@ struct StandInServer::Running {
         calls.admit = [this](const standin::Request& head) {
             return Guarded(head, [&] { return *Admit(head, true); });
         };
+        calls.checkTicket = [this](const standin::Request& head, standin::Admitted judged) {
+            return Guarded(head, [&] { return CheckTicket(head, std::move(judged)); });
+        };
         calls.serve = [this](standin::Request& request, const standin::Admitted& admitted, standin::Cut cut) {
             return std::get<standin::Reply>(
                 Guarded(request, [&] { return standin::Verdict(Serve(request, admitted, cut)); }));
         };
-        // The path alone: a query may carry a session ticket.
+        // The path alone, as it was sent: a query may carry a session ticket. The parser takes no control byte in
+        // it, and the log writes any other that a line holds as an escape.
         calls.log = [](const standin::Request& request, const standin::Reply& reply) {
-            Logger::Log(request.method + " " + PathForTheLog(request.path) + " " + std::to_string(reply.status));
+            Logger::Log(request.method + " " + request.path + " " + std::to_string(reply.status));
         };
         http = std::make_unique<standin::Listener>(LimitsOf(options.settings), std::move(calls), options.host,
                                                    options.port);
@@ -145,8 +133,7 @@ struct StandInServer::Running {
         try {
             return work();
         } catch (const std::exception& exception) {
-            Log::Write(Log::Kind::Error,
-                       "The stand-in server failed on " + PathForTheLog(request.path) + ": " + exception.what());
+            Log::Write(Log::Kind::Error, "The stand-in server failed on " + request.path + ": " + exception.what());
         }
         standin::Reply reply;
         reply.status = 500;
@@ -154,14 +141,11 @@ struct StandInServer::Running {
         return reply;
     }
 
-    const CallRoute* RouteOf(const standin::Request& request, std::smatch* matches) const {
+    // The path is matched once a request, here, and what its pattern captures goes with the verdict.
+    const CallRoute* RouteOf(const standin::Request& request, std::smatch& matches) const {
         const std::string method = request.method == "HEAD" ? "GET" : request.method;
         for (const CallRoute& route : routes) {
-            if (route.method != method) continue;
-            if (matches ? std::regex_match(request.path, *matches, route.path)
-                        : std::regex_match(request.path, route.path)) {
-                return &route;
-            }
+            if (route.method == method && std::regex_match(request.path, matches, route.path)) return &route;
         }
         return nullptr;
     }
@@ -169,9 +153,10 @@ struct StandInServer::Running {
     // Before a body is read: a call that no route takes, a body that its route does not take or that is longer than
     // it takes, and on the hosted side a ticket that opens no account, are refused. The body may then be as long
     // as the route takes. The ticket is looked up only if the database `mayBeAsked`: else a head that names one is
-    // left unjudged.
+    // admitted with its ticket still to check.
     std::optional<standin::Verdict> Admit(const standin::Request& request, bool mayBeAsked) {
-        const CallRoute* route = RouteOf(request, nullptr);
+        std::smatch matches;
+        const CallRoute* route = RouteOf(request, matches);
         const Side side = route                                                            ? route->side
                           : request.path.starts_with("/" + std::string(multiplayer::ROOT)) ? Side::Multiplayer
                                                                                            : Side::Hosted;
@@ -184,15 +169,30 @@ struct StandInServer::Running {
             if (declared && *declared > route->maxBody) throw TooLarge();
             standin::Admitted admitted;
             admitted.route = static_cast<std::size_t>(route - routes.data());
+            // A part of the path is sent encoded, as a gamer tag is: it is decoded once it is known to be one.
+            for (std::size_t i = 1; i < matches.size(); ++i)
+                admitted.captures.push_back(standin::Decoded(matches.str(i), false));
             admitted.mostBody = route->maxBody;
             admitted.caller = CallerOf(request, options.settings.trustedProxies);
             if (route->ticketed && side == Side::Hosted) {
-                if (!mayBeAsked) return std::nullopt;
-                admitted.account = std::to_string(service->CheckTicket(request.Header(hosted::TICKET_HEADER)));
+                admitted.isTicketToCheck = true;
+                if (!mayBeAsked) return admitted;
+                return CheckTicket(request, std::move(admitted));
             }
             return admitted;
         } catch (const standin::Refused& refusal) {
             return Refuse(side, refusal);
+        }
+    }
+
+    // The database's part of admitting a hosted call: the account that its ticket opens.
+    standin::Verdict CheckTicket(const standin::Request& request, standin::Admitted admitted) {
+        try {
+            admitted.account = std::to_string(service->CheckTicket(request.Header(hosted::TICKET_HEADER)));
+            admitted.isTicketToCheck = false;
+            return admitted;
+        } catch (const standin::Refused& refusal) {
+            return Refuse(routes.at(admitted.route).side, refusal);
         }
     }
 
@@ -232,10 +232,7 @@ struct StandInServer::Running {
         }
         Call call;
         call.body = std::move(request.body);
-        std::smatch matches;
-        if (RouteOf(request, &matches) == &route) {
-            for (std::size_t i = 1; i < matches.size(); ++i) call.matches.push_back(matches[i]);
-        }
+        call.matches = admitted.captures;
         call.caller = admitted.caller;
         const bool isPost = route.method != "GET";
         if (isPost && route.side == Side::Multiplayer) {

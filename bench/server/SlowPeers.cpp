@@ -157,10 +157,12 @@ void SlowPeersBesideDevices(benchmark::State& state) {
     std::filesystem::remove_all(folder);
 }
 
-// The first is the server's goal; the others send heads alone, a byte a second, 32 connections from each address.
+// The first is the server's goal; the second fills every address to its cap, 240 more than the server holds open;
+// the others send heads alone, a byte a second, 32 connections from each address.
 BENCHMARK(SlowPeersBesideDevices)
     ->ArgNames({"peers", "addresses", "headsOnly"})
     ->Args({10'000, 320, 0})
+    ->Args({10'240, 320, 0})
     ->Args({3840, 120, 1})
     ->Args({10'240, 320, 1})
     ->Iterations(1)
