@@ -86,6 +86,29 @@ void Connection::Evict() {
     });
 }
 
+void Connection::LeaveAfterReply() {
+    Post([self = shared_from_this()] {
+        switch (self->step) {
+            case Step::Awaiting: {
+                error_code unknown;
+                if (self->socket.available(unknown) > 0) {
+                    self->isLeaving = true;  // its request has come: it is answered first
+                } else {
+                    self->Close();
+                }
+                break;
+            }
+            case Step::Admitting:
+            case Step::Serving:
+            case Step::Writing: self->isLeaving = true; break;
+            case Step::Lingering: self->Close(); break;
+            case Step::Head:
+            case Step::Body: self->host.Declined(); break;
+            case Step::Closed: break;  // its place is free
+        }
+    });
+}
+
 void Connection::Stop() {
     Post([self = shared_from_this()] {
         self->isStopping = true;
@@ -299,7 +322,7 @@ void Connection::Serve(Cut cut) {
 void Connection::Respond(Reply reply) {
     const bool isReadable = !hasTimedOut && !isStopping;
     const bool isWhole = parser && parser->is_done() && step != Step::Head;
-    const bool keepAlive = !reply.mustClose && !isStopping && isWhole && parser->keep_alive() &&
+    const bool keepAlive = !reply.mustClose && !isStopping && !isLeaving && isWhole && parser->keep_alive() &&
                            served + 1 < host.limits.requestsOnAConnection;
     // A peer that still sends what was refused would lose the reply to a reset if the connection closed on it.
     const bool linger = !isWhole && isReadable;
@@ -333,7 +356,7 @@ void Connection::OnWritten(error_code error, bool keepAlive, bool linger) {
     request = Request();
     std::string().swap(outgoing);
     if (linger) return Linger();
-    if (!keepAlive) return Close();
+    if (!keepAlive || isLeaving) return Close();
     isFirst = false;
     hasBeenServed = true;
     parser.reset();
