@@ -7,6 +7,10 @@ function(torvek_room name folder)
     target_link_libraries(torvek_${name} ${ARGN})
 endfunction()
 
-# Programs find the assets at ../share/torvek from their own folder, in the build tree as when installed.
-file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/share)
-file(CREATE_LINK ${PROJECT_SOURCE_DIR}/assets ${PROJECT_BINARY_DIR}/share/torvek SYMBOLIC)
+# Programs find the assets at ../share/torvek/assets from their own folder, in the build tree as when installed.
+# An earlier build tree linked share/torvek itself to them.
+if(IS_SYMLINK ${PROJECT_BINARY_DIR}/share/torvek)
+    file(REMOVE ${PROJECT_BINARY_DIR}/share/torvek)
+endif()
+file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/share/torvek)
+file(CREATE_LINK ${PROJECT_SOURCE_DIR}/assets ${PROJECT_BINARY_DIR}/share/torvek/assets SYMBOLIC)

@@ -246,10 +246,14 @@ ResponseTask OnRankedGamePlayed(const std::string& sessionId, const std::string&
                                                           Result(sessionId, opponentGamerTag, homeScore, visitorScore));
 }
 
+// The reply's points are those that the game earned, which the screen shows.
 ResponseTask OnContestGamePlayed(const std::string& sessionId, const std::string& opponentGamerTag, int homeScore,
                                  int visitorScore) {
-    return GetPostRequest<std::shared_ptr<MpApiResponse>>(paths::CONTEST_PLAYED,
-                                                          Result(sessionId, opponentGamerTag, homeScore, visitorScore));
+    auto request = GetPostRequest<std::shared_ptr<MpApiResponse>>(
+        paths::CONTEST_PLAYED, Result(sessionId, opponentGamerTag, homeScore, visitorScore));
+    auto reply = co_await request;
+    if (reply && !reply->IsRefusal()) ServerReply::TakeGamePoints(*reply);
+    co_return reply;
 }
 
 Task<> OnFriendlyGamePlayed(const std::string& sessionId, const std::string& opponentGamerTag, int homeScore,
@@ -257,10 +261,14 @@ Task<> OnFriendlyGamePlayed(const std::string& sessionId, const std::string& opp
     return AwaitNothing(SendPost(paths::FRIENDLY_PLAYED, Result(sessionId, opponentGamerTag, homeScore, visitorScore)));
 }
 
+// The same for an event game.
 ResponseTask OnLiveEventGameEnded(const std::string& sessionId, int homeScore, int visitorScore) {
-    return GetPostRequest<std::shared_ptr<MpApiResponse>>(
+    auto request = GetPostRequest<std::shared_ptr<MpApiResponse>>(
         paths::LIVE_EVENT_PLAYED, WithSession(sessionId, {{"homeScore", std::to_string(homeScore)},
                                                           {"visitorScore", std::to_string(visitorScore)}}));
+    auto reply = co_await request;
+    if (reply && !reply->IsRefusal()) ServerReply::TakeGamePoints(*reply);
+    co_return reply;
 }
 
 ResponseTask OnEnergyItemBought(const std::string& sessionId, const std::string& productId) {

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/Printable.h"
+
 namespace torvek {
 namespace {
 
@@ -21,38 +23,13 @@ Sink& TheSink() {
     return *sink;
 }
 
-bool IsControl(unsigned char byte) {
-    return (byte < 0x20 && byte != '\n' && byte != '\t') || byte == 0x7F;
-}
-
-// A line may quote what came from outside: a control character in it is written as "\xNN", so that none reaches the
-// terminal that shows the log. The lines themselves keep their line breaks and tabs, and any other text as it is.
-std::string Printed(std::string_view text) {
-    std::string printed;
-    printed.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
-        const bool isC1 = byte == 0xC2 && next >= 0x80 && next <= 0x9F;  // U+0080 .. U+009F
-        if (!IsControl(byte) && !isC1) {
-            printed += text[i];
-            continue;
-        }
-        const unsigned code = isC1 ? next : byte;
-        if (isC1) ++i;
-        constexpr char HEX[] = "0123456789ABCDEF";
-        printed += "\\x";
-        printed += HEX[code >> 4];
-        printed += HEX[code & 0xF];
-    }
-    return printed;
-}
-
 void Publish(const Log::Entry& entry) {
     Sink& sink = TheSink();
     const std::lock_guard lock(sink.mutex);
     if (sink.shouldPrint && (Logger::canLog || !entry.isFromLogger)) {
-        const std::string printed = Printed(entry.text);
+        // A line may quote what came from outside: no control character of it reaches the terminal that shows the
+        // log. The lines themselves keep their line breaks and tabs.
+        const std::string printed = Printable(entry.text, Kept::Lines);
         std::fprintf(stderr, "%.*s\n", static_cast<int>(printed.size()), printed.data());
     }
     for (const Log::Observer* observer : sink.observers) observer->onEntry(entry);

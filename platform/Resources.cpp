@@ -15,7 +15,9 @@ namespace fs = std::filesystem;
 
 struct Location {
     std::mutex mutex;
-    fs::path root = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "share" / "torvek";
+    // A folder of their own, so that no file of the game lies beside the player's where a data folder and the
+    // assets share a parent (an install to ~/.local, whose share/torvek is also the default data folder).
+    fs::path root = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "share" / "torvek" / "assets";
     std::string sport;
 };
 

@@ -10,7 +10,7 @@
 // running sport's folder first and then in the shared one.
 namespace torvek::Resources {
 
-// Replaces the assets folder, which is otherwise ../share/torvek from the program's own folder.
+// Replaces the assets folder, which is otherwise ../share/torvek/assets from the program's own folder.
 void SetRoot(std::filesystem::path folder);
 std::filesystem::path Root();
 

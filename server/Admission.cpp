@@ -1,5 +1,6 @@
 #include "server/Admission.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace torvek::standin {
@@ -8,7 +9,12 @@ std::optional<Reply> CheckFraming(const Request& head) {
     const Reply malformed = Refusal(400, "bad_request", "The request is malformed");
     const auto lengths = head.HeaderLines("Content-Length");
     const auto encodings = head.HeaderLines("Transfer-Encoding");
+    if (head.isFolded) return malformed;  // a reader in front of the server may not join the lines as the parser does
     if (lengths.size() > 1 || encodings.size() > 1 || (!lengths.empty() && !encodings.empty())) return malformed;
+    // The parser takes a list of equal lengths ("66, 66") as one; a reader in front of the server may not.
+    if (!lengths.empty() && !std::ranges::all_of(lengths.front(), [](char c) { return c >= '0' && c <= '9'; })) {
+        return malformed;
+    }
     if (!encodings.empty() && encodings.front() != "chunked") return malformed;  // one spelling, read alike by all
     // HTTP/1.0 has no chunks: a reader of that version in front of the server would take them for what follows.
     if (!encodings.empty() && head.version < 11) return malformed;
@@ -31,6 +37,17 @@ std::optional<std::uint64_t> DeclaredLength(const Request& head) {
     std::uint64_t bytes = 0;
     std::from_chars(length.data(), length.data() + length.size(), bytes);
     return bytes;
+}
+
+void HeadBuffer::consume(std::size_t n) {
+    const auto* const first = static_cast<const char*>(bytes->data().data());
+    const std::size_t taken = std::min(n, bytes->size());
+    for (std::size_t i = 0; i < taken; ++i) {
+        const char c = first[i];
+        if (endsALine && (c == ' ' || c == '\t')) isFolded = true;
+        endsALine = c == '\n';
+    }
+    bytes->consume(n);
 }
 
 }  // namespace torvek::standin

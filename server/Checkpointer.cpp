@@ -12,6 +12,8 @@ Checkpointer::Checkpointer(SQLite::Database& calls, const std::string& path)
     : calls(calls), own(path, SQLite::OPEN_READWRITE) {
     // A connection finds the log on its first read; until then it has none to copy.
     own.exec("SELECT count(*) FROM sqlite_master");
+    // Each time the log starts again, its first commit cuts the file back to this.
+    calls.exec("PRAGMA journal_size_limit=" + std::to_string(BYTES_KEPT));
     // Takes the place of SQLite's own copying after a commit.
     sqlite3_wal_hook(calls.getHandle(), &Checkpointer::OnCommit, this);
     thread = std::thread([this] { Run(); });
@@ -29,37 +31,62 @@ Checkpointer::~Checkpointer() {
 
 int Checkpointer::OnCommit(void* self, sqlite3* db, const char* name, int pages) {
     auto& checkpointer = *static_cast<Checkpointer*>(self);
+    bool isNews = false;  // the thread is woken only for what it does not know yet, not for each commit
+    {
+        const std::lock_guard hold(checkpointer.lock);
+        checkpointer.lastCommit = Steady::now();
+        isNews = !std::exchange(checkpointer.hasLog, true);
+        if (pages >= PAGES_TO_COPY) isNews = !std::exchange(checkpointer.isWanted, true) || isNews;
+    }
+    if (isNews) checkpointer.woken.notify_one();
     if (pages >= MOST_PAGES) {
-        // With no other writer while the commit's lock is held, this copy takes the whole log, and the next commit
-        // starts it again from its beginning.
-        checkpointer.Copy(db, name);
-    } else if (pages >= PAGES_TO_COPY) {
-        {
-            const std::lock_guard hold(checkpointer.lock);
-            checkpointer.isWanted = true;
-        }
-        checkpointer.woken.notify_one();
+        // With no other writer while the commit's lock is held, this copy takes the whole log once the thread's
+        // copy has ended, and the next commit starts the log again from its beginning.
+        checkpointer.Copy(db, name, SQLITE_CHECKPOINT_PASSIVE);
     }
     return SQLITE_OK;
 }
 
 void Checkpointer::Run() {
+    std::unique_lock hold(lock);
     for (;;) {
-        {
-            std::unique_lock hold(lock);
-            woken.wait(hold, [this] { return isWanted || isStopping; });
-            if (isStopping) return;
+        woken.wait(hold, [this] { return isWanted || isStopping || hasLog; });
+        if (isStopping) return;
+        if (isWanted) {
             isWanted = false;
+            hold.unlock();
+            // Never waits for the writers, nor they for it: what they add meanwhile is copied the next time.
+            Copy(own.getHandle(), nullptr, SQLITE_CHECKPOINT_PASSIVE);
+            hold.lock();
+            continue;
         }
-        // Never waits for the writers, nor they for it: what they add meanwhile is copied the next time.
-        Copy(own.getHandle(), nullptr);
+        const auto quiet = Steady::now() - lastCommit;
+        if (quiet < QUIET) {
+            woken.wait_for(hold, QUIET - quiet);
+            continue;
+        }
+        // The writers are quiet: the log is copied back whole and its file emptied. A writer that comes meanwhile
+        // finds the log busy for as long as that takes, and waits; a reader under way makes this copy give up, and
+        // it is tried again after the next quiet.
+        hasLog = false;
+        hold.unlock();
+        const bool isEmptied = Copy(own.getHandle(), nullptr, SQLITE_CHECKPOINT_TRUNCATE);
+        hold.lock();
+        if (!isEmptied) {
+            hasLog = true;
+            lastCommit = Steady::now();
+        }
     }
 }
 
-void Checkpointer::Copy(sqlite3* db, const char* name) {
-    const int result = sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+bool Checkpointer::Copy(sqlite3* db, const char* name, int mode) {
+    int result = SQLITE_OK;
+    {
+        const std::lock_guard one(copying);
+        result = sqlite3_wal_checkpoint_v2(db, name, mode, nullptr, nullptr);
+    }
     const std::lock_guard hold(lock);
-    // Busy only when the other copy is under way. A failure is told once until a copy succeeds again: the log
+    // Busy only when a writer or a reader is under way. A failure is told once until a copy succeeds again: the log
     // keeps every commit meanwhile.
     if (result == SQLITE_OK) {
         hasFailed = false;
@@ -67,6 +94,7 @@ void Checkpointer::Copy(sqlite3* db, const char* name) {
         Log::Write(Log::Kind::Error,
                    std::string("The stand-in server cannot copy its database's log back: ") + sqlite3_errstr(result));
     }
+    return result == SQLITE_OK;
 }
 
 }  // namespace torvek::standin

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -12,7 +14,7 @@ struct sqlite3;
 // Copies the database's log back into the database on a thread and a connection of its own, so that no call waits
 // on the disk for it: the calls' connection, which commits under the service's one lock, takes no copy of its own
 // but the rare one that keeps the log from growing without bound, when the calls write faster than this thread
-// copies.
+// copies. Once the writers have been quiet for a while, the log's file is emptied.
 namespace torvek::standin {
 
 class Checkpointer {
@@ -23,21 +25,31 @@ public:
     Checkpointer(const Checkpointer&) = delete;
     Checkpointer& operator=(const Checkpointer&) = delete;
 
-    // Pages in the log at which it is copied back, as SQLite would on its own, and past which a commit copies it
-    // itself.
+    // Pages in the log at which it is copied back, as SQLite would on its own, and at which a commit waits for the
+    // copy under way and copies the rest itself: the log then starts again from its beginning at the next commit,
+    // so that it never holds more than MOST_PAGES and one commit's pages.
     static constexpr int PAGES_TO_COPY = 1000;
-    static constexpr int MOST_PAGES = 16000;
+    static constexpr int MOST_PAGES = 4000;
+    // What the log's file keeps of its size each time the log starts again; the rest is given back to the disk.
+    static constexpr std::int64_t BYTES_KEPT = 4 << 20;
+    // With no commit for this long, the log is copied back whole and its file emptied.
+    static constexpr std::chrono::milliseconds QUIET{1000};
 
 private:
+    using Steady = std::chrono::steady_clock;
+
     static int OnCommit(void* self, sqlite3* db, const char* name, int pages);
     void Run();
-    void Copy(sqlite3* db, const char* name);
+    bool Copy(sqlite3* db, const char* name, int mode);
 
     SQLite::Database& calls;
     SQLite::Database own;
-    std::mutex lock;  // of what follows
+    std::mutex copying;  // one copy at a time, so that a commit that must copy waits for the one under way
+    std::mutex lock;     // of what follows
     std::condition_variable woken;
     bool isWanted = false, isStopping = false, hasFailed = false;
+    bool hasLog = false;  // commits have come since the log's file was last emptied
+    Steady::time_point lastCommit;
     std::thread thread;
 };
 

@@ -7,7 +7,7 @@
 #include <boost/asio/write.hpp>
 #include <boost/beast/http/error.hpp>
 #include <boost/beast/http/read.hpp>
-#include <boost/beast/http/status.hpp>
+#include <boost/beast/http/write.hpp>
 
 #include "platform/Log.h"
 #include "server/CallerAddress.h"
@@ -28,6 +28,10 @@ constexpr std::uint64_t MIN_BODY_RATE = 32 << 10;  // bytes a second: a slow mob
 constexpr std::uint64_t MOST_CHUNK = 1ULL << 60;   // a chunk's size of more than 15 hex digits is no size
 constexpr auto PRESSED_START = std::chrono::seconds(2);
 constexpr auto LINGER = std::chrono::seconds(2);
+// The kernel's buffer for what a connection sends. Left to itself it grows to megabytes for a peer that does not
+// read; this much keeps a fast link busy, and the rest of a reply waits, counted, in the replies' memory.
+constexpr int SEND_BUFFER = 32 << 10;
+constexpr int BUSY_RETRY_SECONDS = 1;
 
 std::chrono::microseconds Earned(std::uint64_t bytes) {
     return std::chrono::microseconds(std::min<std::uint64_t>(bytes, 1ULL << 40) * 1'000'000 / MIN_BODY_RATE);
@@ -41,11 +45,6 @@ Reply Failed(const char* what) {
     return reply;
 }
 
-std::string Reason(int status) {
-    const auto reason = http::obsolete_reason(http::int_to_status(static_cast<unsigned>(status)));
-    return reason == "<unknown-status>" ? "Refused" : std::string(reason);
-}
-
 }  // namespace
 
 Connection::Connection(asio::ip::tcp::socket socket, ConnectionHost& host)
@@ -55,6 +54,7 @@ Connection::Connection(asio::ip::tcp::socket socket, ConnectionHost& host)
     if (!error) peer = remote.address().to_string();
     peerAddress = AddressBucket(NormalAddress(peer));
     this->socket.set_option(asio::ip::tcp::no_delay(true), error);
+    this->socket.set_option(asio::socket_base::send_buffer_size(SEND_BUFFER), error);
 }
 
 void Connection::Start() {
@@ -162,8 +162,9 @@ void Connection::ReadHead() {
     parser->body_limit(boost::none);
     QuietSince(isFirst ? placed : since);  // a head's progress is not told until it is whole
     Watch();
+    headBuffer.Restart();
     http::async_read_header(
-        socket, buffer, *parser,
+        socket, headBuffer, *parser,
         Guarded([self = shared_from_this()](error_code error, std::size_t) { self->OnHead(error); }));
 }
 
@@ -184,7 +185,9 @@ void Connection::OnHead(error_code error) {
     request.version = head.version();
     const std::string_view target(head.target().data(), head.target().size());
     const std::size_t question = target.find('?');
-    request.path = Decoded(target.substr(0, question), false);
+    // Routed as sent: a "%2F" is no separator of the path's parts.
+    request.path = std::string(target.substr(0, question));
+    request.isFolded = headBuffer.IsFolded();
     if (question != std::string_view::npos) request.query = std::string(target.substr(question + 1));
     for (const auto& field : head) {
         request.headers.emplace_back(std::string(field.name_string()), std::string(field.value()));
@@ -199,14 +202,17 @@ void Connection::OnHead(error_code error) {
     Watch();
     // Most heads are judged on their own: only a ticket is looked up in the database, which may wait, behind calls
     // that write, for longer than a login should.
-    if (host.calls.admitAtOnce) {
-        if (auto verdict = host.calls.admitAtOnce(request)) return OnVerdict(std::move(*verdict));
-    }
-    host.workers.Post(peerAddress, [self = shared_from_this()] {
+    std::optional<Verdict> atOnce = host.calls.admitAtOnce ? host.calls.admitAtOnce(request) : std::nullopt;
+    auto* const judged = atOnce ? std::get_if<Admitted>(&*atOnce) : nullptr;
+    if (atOnce && !(judged && judged->isTicketToCheck)) return OnVerdict(std::move(*atOnce));
+    // A head that its route has judged keeps that judgement: only its ticket is left to look up.
+    host.workers.Post(peerAddress, [self = shared_from_this(),
+                                    judged = judged ? std::optional(std::move(*judged)) : std::nullopt]() mutable {
         // A call that throws on a worker would end the worker's thread, and the whole server with it.
         Verdict verdict;
         try {
-            verdict = self->host.calls.admit(self->request);
+            verdict = judged ? self->host.calls.checkTicket(self->request, std::move(*judged))
+                             : self->host.calls.admit(self->request);
         } catch (const std::exception& error) {
             verdict = Failed(error.what());
         }
@@ -227,6 +233,43 @@ void Connection::OnVerdict(Verdict verdict) {
     admitted = std::get<Admitted>(std::move(verdict));
     if (parser->is_done()) return Serve(Cut::None);
 
+    step = Step::Body;
+    since = lastBytes = Steady::now();
+    bodyBytes = 0;
+    QuietSince(lastBytes);
+    Watch();
+    // An HTTP/1.0 client takes no interim reply: it would read "100 Continue" as the answer.
+    if (request.version >= 11 && IsSameName(request.Header("Expect"), "100-continue")) {
+        interim.emplace(http::status::continue_, 11);
+        http::async_write(socket, *interim, Guarded([self = shared_from_this()](error_code error, std::size_t) {
+                              if (self->step != Step::Body) return;
+                              if (!error) return self->AwaitBody();
+                              if (self->isStopping) return self->Serve(Cut::Stopping);
+                              self->Close();
+                          }));
+        return;
+    }
+    AwaitBody();
+}
+
+// A body holds memory only once it arrives: a head that declares one and sends none holds none, and is cut off as
+// any body that comes too slowly.
+void Connection::AwaitBody() {
+    if (isStopping) return Serve(Cut::Stopping);
+    if (hasTimedOut) return Serve(Cut::TooSlow);
+    if (buffer.size() > 0) return StartBody();  // sent with its head
+    socket.async_wait(asio::ip::tcp::socket::wait_read, Guarded([self = shared_from_this()](error_code error) {
+                          if (self->step != Step::Body) return;
+                          if (self->isStopping) return self->Serve(Cut::Stopping);
+                          if (self->hasTimedOut) return self->Serve(Cut::TooSlow);
+                          if (error) return self->Close();
+                          self->StartBody();
+                      }));
+}
+
+// The body's first bytes are here: its reserve is taken whole, for all that it may bring, before a byte of it is
+// read, and once taken it is never refused for memory.
+void Connection::StartBody() {
     const std::uint64_t most = parser->chunked() ? admitted.mostBody : parser->content_length().value_or(0);
     auto taken = host.memory.Take(most, admitted.caller, admitted.account);
     if (!taken) return Serve(Cut::Busy);
@@ -242,23 +285,6 @@ void Connection::OnVerdict(Verdict verdict) {
             }
         };
         parser->on_chunk_header(chunkHeader);
-    }
-    step = Step::Body;
-    since = lastBytes = Steady::now();
-    bodyBytes = 0;
-    QuietSince(lastBytes);
-    Watch();
-    // An HTTP/1.0 client takes no interim reply: it would read "100 Continue" as the answer.
-    if (request.version >= 11 && IsSameName(request.Header("Expect"), "100-continue")) {
-        outgoing = "HTTP/1.1 100 Continue\r\n\r\n";
-        asio::async_write(socket, asio::buffer(outgoing),
-                          Guarded([self = shared_from_this()](error_code error, std::size_t) {
-                              if (self->step != Step::Body) return;
-                              if (!error) return self->ReadBody();
-                              if (self->isStopping) return self->Serve(Cut::Stopping);
-                              self->Close();
-                          }));
-        return;
     }
     ReadBody();
 }
@@ -301,62 +327,98 @@ void Connection::Serve(Cut cut) {
         // Only written, with nothing to wait for: answered at once, ahead of the calls.
         Reply reply = host.calls.serve(request, admitted, cut);
         reply.mustClose = true;  // the rest of the body was never read
+        if (cut == Cut::Busy) reply.retryAfter = BUSY_RETRY_SECONDS;
         return Respond(std::move(reply));
     }
     // In the turn of the caller as the limits count it, which behind a trusted proxy is not the proxy.
     host.workers.Post(admitted.caller.empty() ? peerAddress : admitted.caller, [self = shared_from_this()] {
+        // A caller whose replies wait, unread, for as much as it may hold, or one whose call may make a long reply
+        // while the replies' memory is full, is answered before its call runs: the call changes nothing, and its
+        // answer is short.
+        const Admitted& admitted = self->admitted;
+        ConnectionHost& host = self->host;
+        const bool mayBeLarge = host.LongestReply(admitted.route) > static_cast<std::uint64_t>(SEND_BUFFER);
+        const bool hasRoom = host.replies.HasRoom(admitted.caller, admitted.account, mayBeLarge);
         Reply reply;
+        // A call that throws on a worker would end the worker's thread, and the whole server with it.
         try {
-            reply = self->host.calls.serve(self->request, self->admitted, Cut::None);
+            reply = host.calls.serve(self->request, admitted, hasRoom ? Cut::None : Cut::BusyWriting);
         } catch (const std::exception& error) {
             reply = Failed(error.what());
         }
-        asio::post(self->socket.get_executor(), self->Guarded([self, reply = std::move(reply)]() mutable {
-            self->isAtWorker = false;
-            if (self->step == Step::Serving) self->Respond(std::move(reply));
-        }));
+        if (hasRoom) host.NoteReply(admitted.route, reply.body.size());
+        if (!hasRoom) reply.retryAfter = BUSY_RETRY_SECONDS;
+        // Counted as soon as it is made, so that the calls that run meanwhile see it.
+        auto held = host.replies.TakeAnyway(reply.body.size(), admitted.caller, admitted.account);
+        asio::post(self->socket.get_executor(),
+                   self->Guarded([self, reply = std::move(reply), held = std::move(held)]() mutable {
+                       self->isAtWorker = false;
+                       if (self->step == Step::Serving) self->Respond(std::move(reply), std::move(held));
+                   }));
     });
     isAtWorker = true;
 }
 
-void Connection::Respond(Reply reply) {
+void Connection::Respond(Reply reply, HeldMemory::Reserve held) {
     const bool isReadable = !hasTimedOut && !isStopping;
     const bool isWhole = parser && parser->is_done() && step != Step::Head;
-    const bool keepAlive = !reply.mustClose && !isStopping && !isLeaving && isWhole && parser->keep_alive() &&
-                           served + 1 < host.limits.requestsOnAConnection;
+    keepAliveAfter = !reply.mustClose && !isStopping && !isLeaving && isWhole && parser->keep_alive() &&
+                     served + 1 < host.limits.requestsOnAConnection;
     // A peer that still sends what was refused would lose the reply to a reset if the connection closed on it.
-    const bool linger = !isWhole && isReadable;
+    lingerAfter = !isWhole && isReadable;
     step = Step::Writing;
-    since = Steady::now();
+    since = lastWritten = Steady::now();
     Busy();
-    outgoing =
-        "HTTP/1.1 " + std::to_string(reply.status) + " " + Reason(reply.status) +
-        "\r\nContent-Type: " + reply.contentType + "\r\nContent-Length: " + std::to_string(reply.body.size()) +
-        (keepAlive ? "\r\nConnection: keep-alive\r\nKeep-Alive: timeout=" + std::to_string(host.limits.idle.count()) +
-                         ", max=" + std::to_string(host.limits.requestsOnAConnection - served - 1)
-                   : std::string("\r\nConnection: close")) +
-        "\r\n\r\n";
-    if (!isHead) outgoing += reply.body;
+    toWrite = isHead ? 0 : reply.body.size();
+    written = 0;
+    replyHeld =
+        held.Bytes() > 0 ? std::move(held) : host.replies.TakeAnyway(toWrite, admitted.caller, admitted.account);
+    replyHeld.ShrinkTo(toWrite);
+    Framing framing;
+    framing.keepAlive = keepAliveAfter;
+    framing.idle = host.limits.idle;
+    framing.requestsLeft = host.limits.requestsOnAConnection - served - 1;
+    framing.isHead = isHead;
+    sent.status = reply.status;
+    sent.contentType = reply.contentType;
+    sent.mustClose = reply.mustClose;
+    message.emplace(MessageOf(std::move(reply), framing));
+    serializer.emplace(*message);
     Watch();
-    asio::async_write(socket, asio::buffer(outgoing),
-                      Guarded([self = shared_from_this(), reply = std::move(reply), keepAlive, linger](error_code error,
-                                                                                                       std::size_t) {
-                          if (self->step != Step::Writing) return;
-                          if (!self->request.method.empty() && self->host.calls.log) {
-                              self->host.calls.log(self->request, reply);
-                          }
-                          self->OnWritten(error, keepAlive, linger);
-                      }));
+    WriteSome();
 }
 
-void Connection::OnWritten(error_code error, bool keepAlive, bool linger) {
+void Connection::WriteSome() {
+    http::async_write_some(
+        socket, *serializer,
+        Guarded([self = shared_from_this()](error_code error, std::size_t bytes) { self->OnWrite(error, bytes); }));
+}
+
+// Each step of the write is progress: the bytes that the kernel has taken are no longer held, and a peer that
+// takes them too slowly is cut off, as a body that comes too slowly is.
+void Connection::OnWrite(error_code error, std::size_t bytes) {
+    if (step != Step::Writing) return;
+    if (bytes > 0) {
+        written += bytes;
+        lastWritten = Steady::now();
+        replyHeld.ShrinkTo(serializer->is_done() ? 0 : toWrite - std::min(toWrite, written));
+    }
+    if (!error && !serializer->is_done()) return WriteSome();
+    if (!request.method.empty() && host.calls.log) host.calls.log(request, sent);
+    OnWritten(error);
+}
+
+void Connection::OnWritten(error_code error) {
+    serializer.reset();
+    message.reset();
+    interim.reset();
+    replyHeld = HeldMemory::Reserve();
     if (error) return Close();
     ++served;
     reserve = BodyMemory::Reserve();
     request = Request();
-    std::string().swap(outgoing);
-    if (linger) return Linger();
-    if (!keepAlive || isLeaving) return Close();
+    if (lingerAfter) return Linger();
+    if (!keepAliveAfter || isLeaving) return Close();
     isFirst = false;
     hasBeenServed = true;
     parser.reset();
@@ -390,6 +452,7 @@ void Connection::Close() {
     socket.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
     socket.close(ignored);
     reserve = BodyMemory::Reserve();
+    replyHeld = HeldMemory::Reserve();
     host.Ended(*this);
 }
 
@@ -429,7 +492,9 @@ Steady::time_point Connection::Deadline() const {
             // Each byte earns the time that the slowest link allowed takes for it, after a start.
             return std::min({since + limits.requestHead + Earned(admitted.mostBody), since + start + Earned(bodyBytes),
                              lastBytes + limits.silence});
-        case Step::Writing: return since + limits.silence + Earned(outgoing.size());
+        case Step::Writing:
+            // As a body: each byte taken earns the time that the slowest link allowed takes for it, after a start.
+            return std::min(since + start + Earned(written), lastWritten + limits.silence);
         case Step::Lingering: return since + LINGER;
         case Step::Admitting:
         case Step::Serving:

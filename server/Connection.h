@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
@@ -14,12 +15,15 @@
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/thread_pool.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/http/empty_body.hpp>
 #include <boost/beast/http/parser.hpp>
+#include <boost/beast/http/serializer.hpp>
 #include <boost/beast/http/string_body.hpp>
 
 #include "server/Admission.h"
-#include "server/BodyMemory.h"
+#include "server/HeldMemory.h"
 #include "server/Listener.h"
+#include "server/ReplyMessage.h"
 #include "server/WorkerTurns.h"
 
 // One open connection: its requests read by the HTTP library's parser, one at a time, each judged on its head before
@@ -31,8 +35,8 @@ using Steady = std::chrono::steady_clock;
 
 class Connection;
 
-// What every connection shares: the limits, the calls, the bodies' memory, the workers' turns, and the place that
-// holds the open connections.
+// What every connection shares: the limits, the calls, the memory of the bodies and of the replies, the workers'
+// turns, and the place that holds the open connections.
 class ConnectionHost {
 public:
     virtual ~ConnectionHost() = default;
@@ -48,10 +52,27 @@ public:
     const Calls& calls;
     BodyMemory& memory;
     WorkerTurns& workers;
+    // The replies' bytes that wait to be written, beyond what the kernel has taken.
+    HeldMemory replies;
+
+    // The longest reply that a route has made. A route whose replies have all fit a connection's kernel buffer
+    // adds nothing to the replies' memory, and is served while it is full.
+    std::uint64_t LongestReply(std::size_t route) const { return longestReplies[Slot(route)]; }
+    void NoteReply(std::size_t route, std::uint64_t bytes) {
+        auto& longest = longestReplies[Slot(route)];
+        for (std::uint64_t seen = longest; seen < bytes && !longest.compare_exchange_weak(seen, bytes);) {
+        }
+    }
 
 protected:
-    ConnectionHost(const ConnectionLimits& limits, const Calls& calls, BodyMemory& memory, WorkerTurns& workers)
-        : limits(limits), calls(calls), memory(memory), workers(workers) {}
+    ConnectionHost(const ConnectionLimits& limits, const Calls& calls, BodyMemory& memory, WorkerTurns& workers,
+                   std::uint64_t replyBytesHeld = ConnectionLimits().replyBytesHeld)
+        : limits(limits), calls(calls), memory(memory), workers(workers), replies(replyBytesHeld) {}
+
+private:
+    static constexpr std::size_t ROUTE_SLOTS = 64;  // more than the routes: any beyond share the last slot
+    static std::size_t Slot(std::size_t route) { return std::min(route, ROUTE_SLOTS - 1); }
+    std::array<std::atomic<std::uint64_t>, ROUTE_SLOTS> longestReplies{};
 };
 
 class Connection : public std::enable_shared_from_this<Connection> {
@@ -89,11 +110,15 @@ private:
     void ReadHead();
     void OnHead(boost::beast::error_code error);
     void OnVerdict(Verdict verdict);
+    void AwaitBody();
+    void StartBody();
     void ReadBody();
     void OnBody(boost::beast::error_code error, std::size_t bytes);
     void Serve(Cut cut);
-    void Respond(Reply reply);
-    void OnWritten(boost::beast::error_code error, bool keepAlive, bool linger);
+    void Respond(Reply reply, HeldMemory::Reserve held = {});
+    void WriteSome();
+    void OnWrite(boost::beast::error_code error, std::size_t bytes);
+    void OnWritten(boost::beast::error_code error);
     void Linger();
     void PassOver();
     void Close();
@@ -135,6 +160,7 @@ private:
     // room again.
     Steady::time_point placed;
     boost::beast::flat_buffer buffer;
+    HeadBuffer headBuffer{buffer};  // the same bytes, as a head is read from them
     std::optional<boost::beast::http::request_parser<boost::beast::http::string_body>> parser;
 
     Step step = Step::Awaiting;
@@ -149,7 +175,16 @@ private:
     Request request;
     Admitted admitted;
     BodyMemory::Reserve reserve;
-    std::string outgoing;
+    std::optional<boost::beast::http::response<boost::beast::http::empty_body>> interim;  // "100 Continue"
+    // The reply being written, its body the one copy of it, and what is left of it to write, held against the
+    // replies' memory. What has left is told to the log without its body.
+    std::optional<ReplyMessage> message;
+    std::optional<boost::beast::http::response_serializer<boost::beast::http::string_body>> serializer;
+    HeldMemory::Reserve replyHeld;
+    Reply sent;
+    bool keepAliveAfter = false, lingerAfter = false;
+    std::uint64_t toWrite = 0, written = 0;  // of the reply's body
+    Steady::time_point lastWritten;
     std::string peer;
     std::string peerAddress;  // as the limits of an address count the peer: whose turn a head's verdict waits for
     std::uint64_t chunkedBytes = 0;

@@ -12,12 +12,13 @@ using Fields = std::multimap<std::string, std::string>;
 
 struct Request {
     std::string method;                                        // as sent: "HEAD" too
-    std::string path;                                          // decoded from %XX, without its query
+    std::string path;                                          // as sent (%XX not decoded), without its query
     std::string query;                                         // as sent, without its '?'
     std::vector<std::pair<std::string, std::string>> headers;  // in the order that they came
     std::string peer;                                          // the address of the connection's other end
     unsigned version = 11;                                     // of HTTP, as the parser counts it: 10 for 1.0
     std::string body;
+    bool isFolded = false;  // a line of its head was folded onto the one above
 
     // The first value of that header, its name in any case; empty when none came.
     std::string Header(std::string_view name) const;
@@ -30,6 +31,7 @@ struct Reply {
     std::string body;
     std::string contentType = "application/json";
     bool mustClose = false;  // the connection closes once the reply has left: what follows cannot be read
+    int retryAfter = 0;      // seconds, told in "Retry-After" when more than none: the server is busy, not the caller
 };
 
 // A refusal of the server itself, outside any route: {"error":…,"message":…}.

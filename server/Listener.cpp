@@ -59,12 +59,9 @@ std::size_t RaisedFileLimit() {
     return files.rlim_cur == RLIM_INFINITY ? SIZE_MAX : static_cast<std::size_t>(files.rlim_cur);
 }
 
-std::string RefusalText(const Reply& refusal) {
-    const auto reason = http::obsolete_reason(http::int_to_status(static_cast<unsigned>(refusal.status)));
-    return "HTTP/1.1 " + std::to_string(refusal.status) + " " + std::string(reason) +
-           "\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(refusal.body.size()) +
-           (refusal.status == 503 ? "\r\nRetry-After: " + std::to_string(RETRY_AFTER_SECONDS) : std::string()) +
-           "\r\nConnection: close\r\n\r\n" + refusal.body;
+std::string RefusalText(Reply refusal) {
+    if (refusal.status == 503 && refusal.retryAfter == 0) refusal.retryAfter = RETRY_AFTER_SECONDS;
+    return WireText(std::move(refusal));
 }
 
 // A refusal written to a connection that holds no place, which then reads what the peer still sends and passes it
@@ -135,7 +132,7 @@ struct Listener::Running final : ConnectionHost {
     };
 
     Running(const ConnectionLimits& given, Calls givenCalls)
-        : ConnectionHost(keptLimits, keptCalls, bodies, turns),
+        : ConnectionHost(keptLimits, keptCalls, bodies, turns, given.replyBytesHeld),
           keptLimits(given),
           keptCalls(std::move(givenCalls)),
           bodies(given.bodyBytesHeld),

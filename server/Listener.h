@@ -26,6 +26,8 @@ struct ConnectionLimits {
     std::vector<std::string> trustedProxies;  // whose connections relay many callers, and are not capped
     std::size_t workers = 4;                  // that run the calls
     std::size_t lanes = 0;                    // threads for the connections: 0 for about one a core
+    // Of all the replies' bytes that wait to be written, beyond what the kernel has taken.
+    std::uint64_t replyBytesHeld = 128 << 20;
 };
 
 class Listener {

@@ -10,6 +10,7 @@
 #include <arpa/inet.h>
 
 #include "platform/Files.h"
+#include "platform/Printable.h"
 #include "platform/serial/Serial.h"
 #include "platform/serial/json/JsonNode.h"
 
@@ -61,9 +62,11 @@ struct Overloaded : Ts... {
     using Ts::operator()...;
 };
 
+// The whole text: the system reads it only up to a NUL, which JSON may spell.
 bool IsAddress(const std::string& text) {
     in6_addr bytes{};
-    return inet_pton(AF_INET, text.c_str(), &bytes) == 1 || inet_pton(AF_INET6, text.c_str(), &bytes) == 1;
+    return text.find('\0') == std::string::npos &&
+           (inet_pton(AF_INET, text.c_str(), &bytes) == 1 || inet_pton(AF_INET6, text.c_str(), &bytes) == 1);
 }
 
 // The whole number that a JSON number spells, "3.0" and "3e2" included; nothing for another value or a fraction.
@@ -100,8 +103,25 @@ std::size_t Distance(std::string_view a, std::string_view b) {
     return row[b.size()];
 }
 
+// A name as the file spelt it: an escaped control character in it, a NUL included, is written as an escape, so that
+// it neither cuts the message short nor reaches the terminal raw.
 std::string Quoted(std::string_view name) {
-    return '"' + std::string(name) + '"';
+    return '"' + Printable(name, Kept::Text) + '"';
+}
+
+// A text's length as its reader counts it, in characters (code points): the reader has checked that it is UTF-8.
+std::size_t Characters(std::string_view text) {
+    return static_cast<std::size_t>(
+        std::ranges::count_if(text, [](char c) { return (static_cast<unsigned char>(c) & 0xc0) != 0x80; }));
+}
+
+bool IsOfLength(const ServerSetting& entry, std::string_view text) {
+    const std::size_t length = Characters(text);
+    return length >= static_cast<std::size_t>(entry.least) && length <= static_cast<std::size_t>(entry.most);
+}
+
+std::string WholeNumberBetween(const ServerSetting& entry) {
+    return "a whole number from " + std::to_string(entry.least) + " to " + std::to_string(entry.most);
 }
 
 // Reads the members of one object strictly: each name once and known, each value as its entry takes it.
@@ -152,6 +172,15 @@ private:
         return static_cast<int>(*whole);
     }
 
+    // A part of an object entry says what that part takes, not what the whole entry is.
+    static int WholePartOf(const ServerSetting& entry, const JsonNode& node, std::string_view name) {
+        const auto whole = WholeNumberOf(node);
+        if (!whole || *whole < entry.least || *whole > entry.most) {
+            throw std::invalid_argument("the entry " + Quoted(name) + " must be " + WholeNumberBetween(entry));
+        }
+        return static_cast<int>(*whole);
+    }
+
     static void Read(const ServerSetting& entry, const JsonNode& node, int& value) {
         value = WholeOf(entry, node, entry.name);
     }
@@ -172,9 +201,9 @@ private:
         for (const JsonNode& part : node.children) {
             const std::string name = within + part.name;
             if (part.name == "maximum") {
-                rule.maximum = WholeOf(entry, part, name);
+                rule.maximum = WholePartOf(entry, part, name);
             } else if (part.name == "refillMinutes") {
-                rule.refillMinutes = WholeOf(entry, part, name);
+                rule.refillMinutes = WholePartOf(entry, part, name);
             } else {
                 throw std::invalid_argument("there is no entry " + Quoted(name) +
                                             "; an energy takes \"maximum\" and \"refillMinutes\"");
@@ -183,10 +212,7 @@ private:
     }
 
     static void Read(const ServerSetting& entry, const JsonNode& node, std::string& text) {
-        if (node.type != Type::Text || node.text.size() < static_cast<std::size_t>(entry.least) ||
-            node.text.size() > static_cast<std::size_t>(entry.most)) {
-            Refuse(entry, entry.name);
-        }
+        if (node.type != Type::Text || !IsOfLength(entry, node.text)) Refuse(entry, entry.name);
         text = node.text;
     }
 
@@ -219,11 +245,7 @@ void Check(const ServerSettings& settings) {
                 [&](EnergyRule S::*field) {
                     return within((settings.*field).maximum) && within((settings.*field).refillMinutes);
                 },
-                [&](std::string S::*field) {
-                    const std::size_t length = (settings.*field).size();
-                    return length >= static_cast<std::size_t>(entry.least) &&
-                           length <= static_cast<std::size_t>(entry.most);
-                },
+                [&](std::string S::*field) { return IsOfLength(entry, settings.*field); },
                 [&](std::vector<std::string> S::*field) { return std::ranges::all_of(settings.*field, IsAddress); },
             },
             entry.member);
@@ -246,7 +268,7 @@ std::string ServerSetting::Takes() const {
     const std::string range = "from " + std::to_string(least) + " to " + std::to_string(most);
     return std::visit(
         Overloaded{
-            [&](int S::*) { return "a whole number " + range; },
+            [&](int S::*) { return WholeNumberBetween(*this); },
             [&](std::vector<int> S::*) {
                 return "a list of " + std::to_string(fewestItems) + " or more rising whole numbers, each " + range;
             },

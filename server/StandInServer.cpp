@@ -23,7 +23,12 @@ namespace {
 using standin::Call;
 using standin::Service;
 
-constexpr std::size_t MAX_BODY = 1 << 20;     // a team with fifteen players fits many times over
+// The most that each call's body may be, and so the most memory that its head may ask for: a login's custom id, or a
+// form of a few fields, fits in a few KiB many times over.
+constexpr std::size_t LOGIN_BODY = 4 << 10;
+constexpr std::size_t FORM_BODY = 16 << 10;   // a name, statistics, a game's result, a sign-up
+constexpr std::size_t VALUE_BODY = 64 << 10;  // one value of 4 KiB, escaped
+constexpr std::size_t MAX_BODY = 1 << 20;     // a team with fifteen players, or 32 values of 4 KiB, escaped
 constexpr std::size_t MAX_UPLOAD = 16 << 20;  // a whole career as JSON
 constexpr char DATABASE_FILE[] = "standin.sqlite";
 constexpr char FORWARDED_FOR[] = "X-Forwarded-For";
@@ -42,22 +47,6 @@ void KeepPrivate(const std::filesystem::path& folder) {
     const std::filesystem::path database = folder / DATABASE_FILE;
     if (!std::filesystem::exists(database)) Files::WriteAtomically(database, "");
     for (const char* ending : {"", "-wal", "-shm"}) Files::KeepPrivate(Files::WithEnding(database, ending));
-}
-
-// A path as a log line may hold it: the library has decoded it, and a control byte in it could forge lines. Written as
-// the path was sent (%XX), not as platform/Printable writes a damaged file's bytes: the line reads as an address.
-std::string PathForTheLog(const std::string& path) {
-    std::string text;
-    for (const char c : path) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x20 && byte != 0x7f && byte != '%') {
-            text += c;
-        } else {
-            constexpr char HEX[] = "0123456789ABCDEF";
-            text += {'%', HEX[byte >> 4], HEX[byte & 15]};
-        }
-    }
-    return text;
 }
 
 standin::ConnectionLimits LimitsOf(const ServerSettings& settings) {
@@ -120,13 +109,17 @@ struct StandInServer::Running {
         calls.admit = [this](const standin::Request& head) {
             return Guarded(head, [&] { return *Admit(head, true); });
         };
+        calls.checkTicket = [this](const standin::Request& head, standin::Admitted judged) {
+            return Guarded(head, [&] { return CheckTicket(head, std::move(judged)); });
+        };
         calls.serve = [this](standin::Request& request, const standin::Admitted& admitted, standin::Cut cut) {
             return std::get<standin::Reply>(
                 Guarded(request, [&] { return standin::Verdict(Serve(request, admitted, cut)); }));
         };
-        // The path alone: a query may carry a session ticket.
+        // The path alone, as it was sent: a query may carry a session ticket. The parser takes no control byte in
+        // it, and the log writes any other that a line holds as an escape.
         calls.log = [](const standin::Request& request, const standin::Reply& reply) {
-            Logger::Log(request.method + " " + PathForTheLog(request.path) + " " + std::to_string(reply.status));
+            Logger::Log(request.method + " " + request.path + " " + std::to_string(reply.status));
         };
         http = std::make_unique<standin::Listener>(LimitsOf(options.settings), std::move(calls), options.host,
                                                    options.port);
@@ -140,8 +133,7 @@ struct StandInServer::Running {
         try {
             return work();
         } catch (const std::exception& exception) {
-            Log::Write(Log::Kind::Error,
-                       "The stand-in server failed on " + PathForTheLog(request.path) + ": " + exception.what());
+            Log::Write(Log::Kind::Error, "The stand-in server failed on " + request.path + ": " + exception.what());
         }
         standin::Reply reply;
         reply.status = 500;
@@ -149,14 +141,11 @@ struct StandInServer::Running {
         return reply;
     }
 
-    const CallRoute* RouteOf(const standin::Request& request, std::smatch* matches) const {
+    // The path is matched once a request, here, and what its pattern captures goes with the verdict.
+    const CallRoute* RouteOf(const standin::Request& request, std::smatch& matches) const {
         const std::string method = request.method == "HEAD" ? "GET" : request.method;
         for (const CallRoute& route : routes) {
-            if (route.method != method) continue;
-            if (matches ? std::regex_match(request.path, *matches, route.path)
-                        : std::regex_match(request.path, route.path)) {
-                return &route;
-            }
+            if (route.method == method && std::regex_match(request.path, matches, route.path)) return &route;
         }
         return nullptr;
     }
@@ -164,9 +153,10 @@ struct StandInServer::Running {
     // Before a body is read: a call that no route takes, a body that its route does not take or that is longer than
     // it takes, and on the hosted side a ticket that opens no account, are refused. The body may then be as long
     // as the route takes. The ticket is looked up only if the database `mayBeAsked`: else a head that names one is
-    // left unjudged.
+    // admitted with its ticket still to check.
     std::optional<standin::Verdict> Admit(const standin::Request& request, bool mayBeAsked) {
-        const CallRoute* route = RouteOf(request, nullptr);
+        std::smatch matches;
+        const CallRoute* route = RouteOf(request, matches);
         const Side side = route                                                            ? route->side
                           : request.path.starts_with("/" + std::string(multiplayer::ROOT)) ? Side::Multiplayer
                                                                                            : Side::Hosted;
@@ -179,15 +169,30 @@ struct StandInServer::Running {
             if (declared && *declared > route->maxBody) throw TooLarge();
             standin::Admitted admitted;
             admitted.route = static_cast<std::size_t>(route - routes.data());
+            // A part of the path is sent encoded, as a gamer tag is: it is decoded once it is known to be one.
+            for (std::size_t i = 1; i < matches.size(); ++i)
+                admitted.captures.push_back(standin::Decoded(matches.str(i), false));
             admitted.mostBody = route->maxBody;
             admitted.caller = CallerOf(request, options.settings.trustedProxies);
             if (route->ticketed && side == Side::Hosted) {
-                if (!mayBeAsked) return std::nullopt;
-                admitted.account = std::to_string(service->CheckTicket(request.Header(hosted::TICKET_HEADER)));
+                admitted.isTicketToCheck = true;
+                if (!mayBeAsked) return admitted;
+                return CheckTicket(request, std::move(admitted));
             }
             return admitted;
         } catch (const standin::Refused& refusal) {
             return Refuse(side, refusal);
+        }
+    }
+
+    // The database's part of admitting a hosted call: the account that its ticket opens.
+    standin::Verdict CheckTicket(const standin::Request& request, standin::Admitted admitted) {
+        try {
+            admitted.account = std::to_string(service->CheckTicket(request.Header(hosted::TICKET_HEADER)));
+            admitted.isTicketToCheck = false;
+            return admitted;
+        } catch (const standin::Refused& refusal) {
+            return Refuse(routes.at(admitted.route).side, refusal);
         }
     }
 
@@ -210,6 +215,8 @@ struct StandInServer::Running {
             case standin::Cut::TooSlow: return standin::Refused(408, "body_too_slow", "The body came too slowly");
             case standin::Cut::TooLarge: return TooLarge();
             case standin::Cut::Stopping: return standin::Refused(503, "shutting_down", "The server is stopping");
+            case standin::Cut::BusyWriting:
+                return standin::Refused(503, "busy", "The server is writing too many replies; try again");
             case standin::Cut::None:
             case standin::Cut::Broken: break;
         }
@@ -220,15 +227,12 @@ struct StandInServer::Running {
         const CallRoute& route = routes.at(admitted.route);
         if (cut != standin::Cut::None) {
             standin::Reply reply = Refuse(route.side, CutShort(cut));
-            reply.mustClose = true;  // the rest of the body was never read
+            reply.mustClose = cut != standin::Cut::BusyWriting;  // else the rest of the body was never read
             return reply;
         }
         Call call;
         call.body = std::move(request.body);
-        std::smatch matches;
-        if (RouteOf(request, &matches) == &route) {
-            for (std::size_t i = 1; i < matches.size(); ++i) call.matches.push_back(matches[i]);
-        }
+        call.matches = admitted.captures;
         call.caller = admitted.caller;
         const bool isPost = route.method != "GET";
         if (isPost && route.side == Side::Multiplayer) {
@@ -254,20 +258,20 @@ struct StandInServer::Running {
 
     // One handler for each call, with the ticket where that side carries it.
     void Add(Side side, const char* method, std::string_view path, Service::Handler handler, bool ticketed = true,
-             std::size_t maxBody = MAX_BODY) {
+             std::size_t maxBody = FORM_BODY) {
         routes.push_back({method, std::regex(Path(side, path)), side, ticketed, maxBody, handler});
     }
 
     void Route() {
         using S = Service;
-        Add(Side::Hosted, "POST", hosted::LOGIN.path, &S::Login, false);
+        Add(Side::Hosted, "POST", hosted::LOGIN.path, &S::Login, false, LOGIN_BODY);
         Add(Side::Hosted, "POST", hosted::GET_USER_DATA.path, &S::GetUserData);
-        Add(Side::Hosted, "POST", hosted::UPDATE_USER_DATA.path, &S::UpdateUserData);
+        Add(Side::Hosted, "POST", hosted::UPDATE_USER_DATA.path, &S::UpdateUserData, true, MAX_BODY);
         Add(Side::Hosted, "POST", hosted::GET_READ_ONLY_DATA.path, &S::GetReadOnlyData);
         Add(Side::Hosted, "POST", hosted::SET_DISPLAY_NAME.path, &S::SetDisplayName);
         Add(Side::Hosted, "POST", hosted::SET_AVATAR.path, &S::SetAvatar);
         Add(Side::Hosted, "POST", hosted::GET_TITLE_DATA.path, &S::GetTitleData);
-        Add(Side::Hosted, "POST", hosted::WRITE_EVENT.path, &S::WriteEvent);
+        Add(Side::Hosted, "POST", hosted::WRITE_EVENT.path, &S::WriteEvent, true, MAX_BODY);
         Add(Side::Hosted, "POST", hosted::UPDATE_STATISTICS.path, &S::UpdateStatistics);
         Add(Side::Hosted, "POST", hosted::GET_LEADERBOARD_AROUND_USER.path, &S::GetLeaderboardAroundUser);
         Add(Side::Hosted, "POST", hosted::GET_CATALOG.path, &S::GetCatalog);
@@ -276,15 +280,15 @@ struct StandInServer::Running {
         Add(Side::Hosted, "POST", hosted::INITIATE_UPLOAD.path, &S::InitiateUpload);
         Add(Side::Hosted, "PUT", "hosted/v1/files/upload", &S::PutUpload, true, MAX_UPLOAD);
         Add(Side::Hosted, "POST", hosted::FINALIZE_UPLOAD.path, &S::FinalizeUpload);
-        Add(Side::Hosted, "POST", hosted::EXECUTE_CLOUD_FUNCTION.path, &S::ExecuteCloudFunction);
-        Add(Side::Hosted, "POST", hosted::REGISTER_FOR_PUSH.path, &S::RegisterForPush);
+        Add(Side::Hosted, "POST", hosted::EXECUTE_CLOUD_FUNCTION.path, &S::ExecuteCloudFunction, true, MAX_BODY);
+        Add(Side::Hosted, "POST", hosted::REGISTER_FOR_PUSH.path, &S::RegisterForPush, true, VALUE_BODY);
 
         namespace mp = multiplayer;
-        Add(Side::Multiplayer, "POST", mp::LOGIN, &S::MpLogin);
+        Add(Side::Multiplayer, "POST", mp::LOGIN, &S::MpLogin, true, LOGIN_BODY);
         Add(Side::Multiplayer, "GET", mp::ME, &S::MpMe);
         Add(Side::Multiplayer, "GET", mp::LEADERBOARDS, &S::MpLeaderboards);
         Add(Side::Multiplayer, "GET", mp::NEWSLETTER, &S::MpNewsletter, false);
-        Add(Side::Multiplayer, "POST", mp::LINEUP, &S::MpLineup);
+        Add(Side::Multiplayer, "POST", mp::LINEUP, &S::MpLineup, true, MAX_BODY);
         Add(Side::Multiplayer, "POST", mp::PLAY_RANKED, &S::MpPlayRanked);
         // Before the friend's tag, which would take "played" for one.
         Add(Side::Multiplayer, "POST", mp::FRIENDLY_PLAYED, &S::MpFriendlyPlayed);

@@ -26,7 +26,7 @@ enum class Slowness { Head, Body };
 
 // Connections that hold the server's attention without ever finishing a request, from that many addresses. For a
 // slow head, half send a login's first line and then one header line every eight seconds, half send nothing; for a
-// slow body, each sends a login's whole head that declares a body the call takes (a megabyte), then one byte of it
+// slow body, each sends a lineup's whole head that declares a body the call takes (a megabyte), then one byte of it
 // every eight seconds. One that the server closes is opened again at once. Returns how many times the server closed
 // one.
 int SlowConnections(int port, int count, Slowness slowness, int addresses, const std::atomic<bool>& isDone) {
@@ -56,8 +56,9 @@ int SlowConnections(int port, int count, Slowness slowness, int addresses, const
             std::string line = one.lines == 0 ? std::string("POST /hosted/v1/login HTTP/1.1\r\n")
                                               : "X-Slow-" + std::to_string(one.lines) + ": waiting\r\n";
             if (slowness == Slowness::Body) {
-                line = one.lines == 0 ? "POST /hosted/v1/login HTTP/1.1\r\nContent-Type: application/json\r\n"
-                                        "Content-Length: 1000000\r\n\r\n{"
+                line = one.lines == 0 ? "POST /ktz21/api/game/lineup HTTP/1.1\r\n"
+                                        "Content-Type: application/x-www-form-urlencoded\r\n"
+                                        "Content-Length: 1000000\r\n\r\nt"
                                       : " ";
             }
             send(one.socket, line.data(), line.size(), MSG_NOSIGNAL | MSG_DONTWAIT);

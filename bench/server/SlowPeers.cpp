@@ -29,8 +29,9 @@ constexpr auto GIVE_UP_AFTER = 10s;  // a call unanswered for this long counts a
 constexpr char SLOW_HEAD[] =
     "POST /hosted/v1/login HTTP/1.1\r\nHost: torvek\r\nContent-Type: application/json\r\n"
     "X-Waiting: ";
+// A lineup, whose call takes a body of a megabyte.
 constexpr char BODY_HEAD[] =
-    "POST /hosted/v1/login HTTP/1.1\r\nHost: torvek\r\nContent-Type: application/json\r\n"
+    "POST /ktz21/api/game/lineup HTTP/1.1\r\nHost: torvek\r\nContent-Type: application/x-www-form-urlencoded\r\n"
     "Content-Length: 1000000\r\n\r\n";
 
 enum class Kind { Head, Body, Silent };

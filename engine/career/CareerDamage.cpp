@@ -9,6 +9,7 @@
 #include <set>
 #include <string_view>
 
+#include "engine/career/CareerKeys.h"
 #include "engine/career/CareerSanity.h"
 #include "engine/career/SportWiring.h"
 #include "engine/core/DataContainer.h"
@@ -64,7 +65,40 @@ struct Reading {
     IDataSaver& store;
     CareerSanity::Loads loads;
     std::function<void()> loadFarmTeam;
+    bool hasWitness = false;  // a slot has its backup to say what it held; a backup has none
 };
+
+// The days that the league lists, as the files of the others may have gone with the year. A league that does not load
+// is damage already.
+std::vector<std::string> DaysListed(const CareerSanity::Loads& loads) {
+    try {
+        if (const std::shared_ptr<Season> season = loads.league()) return season->listGamedaysIds;
+    } catch (const std::exception&) {
+    }
+    return {};
+}
+
+// The backup is the witness of what the career had: each file of it that the game does not remove itself in play,
+// and that the slot lacks, is lost. Only the keys that the table lists are judged, as a file of a later version's
+// is neither damage nor the career's.
+std::vector<std::string> FindLostFiles(IDataSaver& store, const CareerSanity::Loads& loads,
+                                       bool isLeagueDamaged = false) {
+    if (store.GetCurrentGameId().empty() || !store.HasBackup()) return {};
+    const std::shared_ptr<IDataSaver> backup = store.Twin();
+    backup->SetCurrentGameId(store.GetCurrentGameId());
+    backup->LookIntoBackup();
+    const std::shared_ptr<const StoredKeys> table = store.GetStoredKeys();
+    const std::vector<std::string> days = isLeagueDamaged ? std::vector<std::string>() : DaysListed(loads);
+    const Absence isMissing(store);
+    std::vector<std::string> lost;
+    for (std::string& key : backup->ListSavedKeys(IN_SLOT)) {
+        if (key == PREFS_GIVEN_UP) continue;
+        if (table && !table->ListedAs(key, IN_SLOT)) continue;
+        if (CareerKeys::MayBeRemovedInPlay(key, days)) continue;
+        if (isMissing(key)) lost.push_back(std::move(key));
+    }
+    return lost;
+}
 
 void AddMissingVitals(IDataSaver& store, std::vector<std::string>& keys, bool mustHoldCareer) {
     if (!mustHoldCareer) return;
@@ -130,10 +164,28 @@ std::vector<std::string> Find(const Reading& career, bool mustHoldCareer) {
     // A save of another type in one of those places is known to the store once it has failed to load.
     for (std::string& key : career.store.FindFailedLoads(IN_SLOT)) keys.push_back(std::move(key));
     AddMissingVitals(career.store, keys, mustHoldCareer);
+    if (career.hasWitness) {
+        const auto givenUp = ListExtensions::Contains(keys, PREFS_GIVEN_UP)
+                                 ? std::nullopt
+                                 : career.store.Load<std::vector<std::string>>(PREFS_GIVEN_UP, IN_SLOT);
+        const bool isLeagueDamaged = ListExtensions::Contains(keys, DataContainer::PREFS_SEASON);
+        for (std::string& key : FindLostFiles(career.store, career.loads, isLeagueDamaged)) {
+            if (!givenUp || !ListExtensions::Contains(*givenUp, key)) keys.push_back(std::move(key));
+        }
+    }
     AddImpossibleValues(career, keys);
     AddMissingDaysToPlay(career, keys);
     SortOut(keys);
     return keys;
+}
+
+}  // namespace
+
+namespace {
+
+CareerSanity::Loads CareerLoads() {
+    return {.coach = [] { return DataContainer::Instance().GetPlayer(); },
+            .league = [] { return std::shared_ptr<Season>(SportWiring::Current().GetSeason()); }};
 }
 
 }  // namespace
@@ -143,11 +195,26 @@ std::vector<std::string> FindInSlot() {
     IDataSaver& saver = data.GetDataSaver();
     const Reading slot{
         .store = saver,
-        .loads = {.coach = [&] { return data.GetPlayer(); },
-                  .league = [] { return std::shared_ptr<Season>(SportWiring::Current().GetSeason()); }},
+        .loads = CareerLoads(),
         .loadFarmTeam = [&] { data.FindMinorTeam(); },
+        .hasWitness = true,
     };
     return Find(slot, IsShownAsCareer(saver.GetCurrentGameId()));
+}
+
+// The store asks before each backup, for the open career, whose league is the one that the game has loaded. Another
+// store's slot is read as a backup is, beside it.
+std::vector<std::string> FindLostOf(IDataSaver& store) {
+    if (&store == &DataContainer::Instance().GetDataSaver()) return FindLostFiles(store, CareerLoads());
+    Entropy::Source scratch(0);
+    const Entropy::Use aside(scratch);
+    const std::shared_ptr<IDataSaver> twin = store.Twin();
+    twin->SetCurrentGameId(store.GetCurrentGameId());
+    const CareerSanity::Loads loads{
+        .coach = [] { return std::shared_ptr<PlayerProfile>(); },
+        .league =
+            [&] { return std::shared_ptr<Season>(twin->Load<ScheduledSeason>(DataContainer::PREFS_SEASON, IN_SLOT)); }};
+    return FindLostFiles(*twin, loads);
 }
 
 namespace {
@@ -168,6 +235,23 @@ bool IsDayToPlay(const std::string& key) {
 }
 
 }  // namespace
+
+void PlayOnWithout() {
+    IDataSaver& saver = DataContainer::Instance().GetDataSaver();
+    std::vector<std::string> givenUp =
+        saver.Load<std::vector<std::string>>(PREFS_GIVEN_UP, IN_SLOT).value_or(std::vector<std::string>());
+    for (std::string& key : FindInSlot()) {
+        if (HarmOf(key) != Harm::Forbidden && !ListExtensions::Contains(givenUp, key))
+            givenUp.push_back(std::move(key));
+    }
+    if (!givenUp.empty()) saver.Save(PREFS_GIVEN_UP, givenUp, IN_SLOT);
+    saver.SetDamagedKeysAside(IN_SLOT);
+}
+
+void ForgetGivenUp() {
+    IDataSaver& saver = DataContainer::Instance().GetDataSaver();
+    if (saver.Holds(PREFS_GIVEN_UP, IN_SLOT)) saver.Delete(PREFS_GIVEN_UP, IN_SLOT);
+}
 
 bool IsVital(const std::string& key) {
     return key == DataContainer::PREFS_PLAYER || key == DataContainer::PREFS_SEASON || IsDayToPlay(key);

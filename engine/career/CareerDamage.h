@@ -11,11 +11,26 @@ class IDataSaver;
 
 namespace torvek::CareerDamage {
 
-// The keys of the current slot that are there and cannot be loaded. Every file is read to the end as the type that its
-// key holds, and the coach, the league and the farm team are loaded as the career loads them, so that a save of
-// another kind in their places counts. Their values are checked too (CareerSanity), and a coach or league that a
-// founded career lacks is named as well.
+// The keys whose files the player chose to play on without, though the backup holds them: the slot is not judged to
+// have lost them again. Cleared once a backup holds no more than the slot.
+constexpr char PREFS_GIVEN_UP[] = "PREFS_GIVEN_UP";
+
+// The keys of the current slot that are there and cannot be loaded, or that its backup holds and it has lost. Every
+// file is read to the end as the type that its key holds, and the coach, the league and the farm team are loaded as the
+// career loads them, so that a save of another kind in their places counts. Their values are checked too
+// (CareerSanity), and a coach or league that a founded career lacks is named as well.
 std::vector<std::string> FindInSlot();
+
+// The files that the current slot's backup holds and the slot has lost, but for those that the game removes itself
+// in play (CareerKeys::KeysRemovedInPlay). FindInSlot names them as missing; the store asks before each backup, which
+// must never hold fewer of the career's files than the one that it replaces.
+std::vector<std::string> FindLostOf(IDataSaver& store);
+
+// What "play on without them" does: the files lost are given up, and the damaged ones set aside.
+void PlayOnWithout();
+
+// After a backup that holds no file that the slot lacks, nothing is given up any more.
+void ForgetGivenUp();
 
 // Without the coach, the league or a day that the season has still to play, there is no career to play on.
 bool IsVital(const std::string& key);

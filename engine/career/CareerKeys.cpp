@@ -23,6 +23,7 @@
 #include "engine/basketball/roster/BasketballMinorTeam.h"
 #include "engine/basketball/season/BasketHistory.h"
 #include "engine/basketball/season/BasketballSeason.h"
+#include "engine/career/CareerDamage.h"
 #include "engine/core/DataContainer.h"
 #include "engine/core/league/SeasonStore.h"
 #include "engine/core/model/GameSaveMetadata.h"
@@ -86,6 +87,7 @@ void AddShared(StoredKeys& keys) {
         .Add<ListOf<Stadium>>(StadiumContainer::PREFS_STADIUMS, IN_SLOT)
         .Add<ListOf<UniversityData>>(UniversityEngine::PREFS_UNIVERSITIES, IN_SLOT)
         .Add<WillEngine::TraitMap>(WillEngine::PREFS_WILL, IN_SLOT)
+        .Add<Texts>(CareerDamage::PREFS_GIVEN_UP, IN_SLOT)
         .Require(Data::PREFS_PLAYER);
 
     keys.Add<std::vector<GameSaveMetadata>>(Data::PREFS_GAME_SAVES, GLOBAL)
@@ -159,7 +161,31 @@ std::shared_ptr<const StoredKeys> Make(GameType sport) {
     return keys;
 }
 
+constexpr RemovedInPlay REMOVED_IN_PLAY[] = {
+    {SeasonStore::PREFS_CURRENT_GAME, false, "the coach's game in progress, removed once it is over"},
+    {DataContainer::PREFS_DRAFT, false, "the draft class, removed once the draft is over"},
+    {ProdigyEngine::PREFS_PRODIGY, false, "the prodigy, removed once he joins the coach's team"},
+    {DataContainer::PREFS_GAMEDAY, true, "a day of a past season, removed as the year turns"},
+    {CareerDamage::PREFS_GIVEN_UP, false, "what the player played on without, forgotten once a backup is whole again"},
+};
+
 }  // namespace
+
+std::span<const RemovedInPlay> KeysRemovedInPlay() {
+    return REMOVED_IN_PLAY;
+}
+
+bool MayBeRemovedInPlay(std::string_view key, const std::vector<std::string>& daysListed) {
+    for (const RemovedInPlay& removed : REMOVED_IN_PLAY) {
+        if (!removed.isFamily) {
+            if (key == removed.key) return true;
+        } else if (key.starts_with(removed.key)) {
+            if (removed.key != DataContainer::PREFS_GAMEDAY) return true;
+            return std::ranges::find(daysListed, key.substr(removed.key.size())) == daysListed.end();
+        }
+    }
+    return false;
+}
 
 std::shared_ptr<const StoredKeys> Of(GameType sport) {
     return Make(sport);

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <span>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/GameType.h"
 #include "engine/core/persistence/StoredKeys.h"
@@ -19,5 +22,18 @@ std::shared_ptr<const StoredKeys> Of(GameType sport);
 // the process. Adding the same function again changes nothing.
 using AddKeys = void (*)(StoredKeys& keys);
 void AddSharedKeys(AddKeys add);
+
+// A key of the slot whose file the game itself removes as it plays, and why. Every other file that a slot's backup
+// holds is one that the career had, and a slot that has lost it is damaged.
+struct RemovedInPlay {
+    std::string_view key;
+    bool isFamily;  // the key is a prefix, followed by an id
+    std::string_view why;
+};
+std::span<const RemovedInPlay> KeysRemovedInPlay();
+
+// Whether the game may have removed this file of the slot, whose league lists these days. A day's file goes only once
+// its league no longer lists it; a day that it lists, played or not, is kept, as a played one holds its box scores.
+bool MayBeRemovedInPlay(std::string_view key, const std::vector<std::string>& daysListed);
 
 }  // namespace torvek::CareerKeys

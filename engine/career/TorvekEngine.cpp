@@ -91,6 +91,7 @@ void TorvekEngine::Init(GameType type) {
     data.DataSaver = sport.Store().DataSaver = DataSaver;
     DataSaver->SetStoredKeys(CareerKeys::Of(type));
     DataSaver->SetBackupJudge(CareerDamage::FindInBackupOf);
+    DataSaver->SetLossJudge(CareerDamage::FindLostOf);
     data.Init();
     LoadSharedAssets(sport);
     sport.LoadAssets();

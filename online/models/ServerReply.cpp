@@ -37,6 +37,14 @@ void RequireCount(int value, const char* what) {
     Require(value, 0, MOST_COUNT, what);
 }
 
+void RequireScore(int value, const char* what) {
+    Require(value, LEAST_SCORE, MOST_COUNT, what);
+}
+
+void RequireGamePoints(int value, const char* what) {
+    Require(value, -MOST_GAME_POINTS, MOST_GAME_POINTS, what);
+}
+
 }  // namespace
 
 void Take(DovrinUser& user) {
@@ -49,20 +57,20 @@ void Take(DovrinUser& user) {
     Clean(user.TeamLogo, NAME_LENGTH);
     // TeamAsJson is a team, not a text to show: online/remote reads it whole or not at all.
 
-    Require(user.Energy, 0, MOST_ENERGY, "an energy");
-    Require(user.ContestEnergy, 0, MOST_ENERGY, "a contest energy");
-    Require(user.SagaEnergy, 0, MOST_ENERGY, "a saga energy");
-    Require(user.Elo, 0, MOST_ELO, "an Elo rating");
-    Require(user.LeagueIndex, 0, LEAGUE_COUNT - 1, "a league");
+    RequireCount(user.Energy, "an energy");
+    RequireCount(user.ContestEnergy, "a contest energy");
+    RequireCount(user.SagaEnergy, "a saga energy");
+    RequireCount(user.Elo, "an Elo rating");
+    Require(user.LeagueIndex, 0, MOST_LEAGUE, "a league");         // one that the game has no name for shows none
     Require(user.DivisionIndex, 0, DIVISION_COUNT, "a division");  // counted from 1, as players read them
     // Any franchise below 0 is none, and any world rank up to 0 is unranked; -1 is a list's entry without its place.
     Require(user.FranchiseId, NOTHING_BELOW, MOST_COUNT, "a franchise");
-    Require(user.Rank, -1, MOST_RANK, "a rank");
-    Require(user.WorldwideRank, NOTHING_BELOW, MOST_RANK, "a world rank");
-    Require(user.PlayerLevel, 0, MOST_LEVEL, "a level");  // 0 and one past the ranks show no next rank
-    Require(user.BattlePassXp, 0, MOST_COUNT, "a battle pass experience");
-    RequireCount(user.ContestPoints, "contest points");
-    RequireCount(user.Score, "a score");
+    Require(user.Rank, -1, MOST_COUNT, "a rank");
+    Require(user.WorldwideRank, NOTHING_BELOW, MOST_COUNT, "a world rank");
+    RequireCount(user.PlayerLevel, "a level");  // 0 and one past the ranks show no next rank
+    RequireCount(user.BattlePassXp, "a battle pass experience");
+    RequireScore(user.ContestPoints, "contest points");
+    RequireScore(user.Score, "a score");
     RequireCount(user.Wins, "a count of wins");
     RequireCount(user.Loses, "a count of losses");
     RequireCount(user.MpTotalGamesPlayed, "a count of games");
@@ -80,7 +88,11 @@ void Take(MpApiResponse& response) {
 }
 
 void TakeEnergyLeft(const MpApiResponse& response) {
-    Require(response.Points, 0, MOST_ENERGY, "an energy");
+    RequireCount(response.Points, "an energy");
+}
+
+void TakeGamePoints(const MpApiResponse& response) {
+    RequireGamePoints(response.Points, "a game's points");
 }
 
 void Take(MpTournament& tournament) {
@@ -94,8 +106,8 @@ void Take(MpTournament& tournament) {
     Require(tournament.lastFranchiseWinner, NOTHING_BELOW, MOST_COUNT, "a franchise");
     for (const MpTournamentFranchiseRanking& ranking : tournament.franchisePoints) {
         Require(ranking.id, 0, MOST_COUNT, "a franchise");
-        RequireCount(ranking.points, "franchise points");
-        Require(ranking.ranking, 0, MOST_RANK, "a franchise's place");
+        RequireScore(ranking.points, "franchise points");
+        RequireCount(ranking.ranking, "a franchise's place");
         RequireCount(ranking.wins, "a franchise's wins");
     }
 }
@@ -108,8 +120,10 @@ void Take(LiveEvent& event) {
     Clean(event.PointsLabel, NAME_LENGTH);
     Clean(event.Color, COLOR_LENGTH);
 
-    Require(event.MaxEnergy, 0, MOST_ENERGY, "an event energy");
+    RequireCount(event.MaxEnergy, "an event energy");  // 0 for an event that names no maximum
     Require<std::int64_t>(event.endDateTs, 0, LAST_DATE_MILLIS / 1000, "an event end");
+    RequireGamePoints(event.WinPointsBonus, "an event's points for a win");
+    RequireGamePoints(event.LossPointsBonus, "an event's points for a loss");
 }
 
 void Take(hosted::Refusal& refusal) {
@@ -122,7 +136,7 @@ void Take(hosted::LeaderboardResult& result) {
         Clean(entry.displayName, TAG_LENGTH);
         // A team as four texts with their separators.
         Clean(entry.avatarUrl, 4 * NAME_LENGTH + 9);
-        Require(entry.position, 0, MOST_RANK, "a leaderboard place");
+        RequireCount(entry.position, "a leaderboard place");
     }
 }
 

@@ -5,7 +5,10 @@
 
 #include "online/DovrinApi.h"
 #include "online/HostedCall.h"
+#include "online/models/LiveEvent.h"
+#include "online/models/ServerReply.h"
 #include "platform/serial/Serial.h"
+#include "server/ServerSettings.h"
 #include "tests/online/FakeHttp.h"
 #include "tests/support/Fixtures.h"
 
@@ -25,49 +28,142 @@ protected:
     std::shared_ptr<FakeHttp> http = FakeHttp::Install();
 };
 
-// A value that its field cannot hold fails the reply as a malformed one does, whichever call brought it; the values
-// that an honest server sends at the edges of their meaning pass.
-TEST_F(HostileReply, AUserWhoseNumbersCannotBeIsRefusedAsMalformed) {
-    const char* refused[] = {
-        R"("Energy":2147483647)",
-        R"("ContestEnergy":-7)",
-        R"("SagaEnergy":-1)",
-        R"("Elo":2147483647)",
-        R"("Elo":-3)",
-        R"("LeagueIndex":99)",
-        R"("LeagueIndex":-1)",
-        R"("DivisionIndex":-1)",
-        R"("BattlePassXp":-100)",
-        R"("Rank":2147483647)",
-        R"("WorldwideRank":2147483647)",
-        R"("Wins":-1)",
-        R"("MpTotalGamesPlayed":-5)",
-        R"("PlayerLevel":-2)",
-        R"("ContestPoints":-10)",
+const ServerSetting& Setting(std::string_view name) {
+    const ServerSetting* setting = ServerSetting::Find(name);
+    if (!setting) throw std::logic_error("No setting " + std::string(name));
+    return *setting;
+}
+
+std::string Member(std::string_view name, long long value) {
+    return "\"" + std::string(name) + "\":" + std::to_string(value);
+}
+
+// Each bound of a user against what torvek-server's own settings let it send: the far ends of their ranges, and years
+// of play on them, pass, and so does a negative score; only what no server means fails the reply as a malformed one,
+// whichever call brought it.
+TEST_F(HostileReply, AUserPassesWithAllThatOurServerMaySendAndNoMore) {
+    const ServerSettings defaults;
+    const long long AT_MOST = INT_MAX;
+    // Ten years of a hundred wins a day, each worth the default factor, from the highest start.
+    const long long yearsOfWins = Setting("startingElo").most + 10LL * 365 * 100 * defaults.eloFactor;
+    const long long leagues = Setting("leagueFloors").most - Setting("leagueFloors").least + 1;  // rising, one each
+    const long long adsForAYear = Setting("rankedEnergy").most + 365LL * Setting("energyForAnAd").most;
+    const long long lastLevel = static_cast<long long>(defaults.gamesForRanks.size()) + 1;
+    const struct {
+        std::string members;
+        bool isTaken;
+    } cases[] = {
+        {Member("Elo", Setting("startingElo").most), true},
+        {Member("Elo", yearsOfWins), true},
+        {Member("Elo", AT_MOST), true},
+        {Member("Elo", -3), false},
+        {Member("LeagueIndex", leagues - 1), true},  // one that the game has no name for
+        {Member("LeagueIndex", leagues), false},
+        {Member("LeagueIndex", -1), false},
+        {Member("DivisionIndex", Setting("divisionsInALeague").most), true},
+        {Member("DivisionIndex", Setting("divisionsInALeague").most + 1), false},
+        {Member("DivisionIndex", -1), false},
+        {Member("Energy", adsForAYear), true},
+        {Member("ContestEnergy", AT_MOST), true},
+        {Member("ContestEnergy", -7), false},
+        {Member("SagaEnergy", -1), false},
+        {Member("BattlePassXp", AT_MOST), true},
+        {Member("BattlePassXp", -100), false},
+        {Member("Rank", AT_MOST), true},
+        {Member("Rank", -2), false},
+        {Member("WorldwideRank", AT_MOST), true},
+        {Member("Wins", AT_MOST), true},
+        {Member("Wins", -1), false},
+        {Member("MpTotalGamesPlayed", -5), false},
+        {Member("PlayerLevel", lastLevel), true},
+        {Member("PlayerLevel", -2), false},
+        {Member("ContestPoints", AT_MOST), true},
+        {Member("ContestPoints", -10), true},
+        {Member("ContestPoints", INT_MIN), false},
+        {Member("Score", -40), true},
+        {Member("Score", -AT_MOST), true},
+        {Member("Score", INT_MIN), false},
     };
-    for (const char* members : refused) {
+    for (const auto& [members, isTaken] : cases) {
         SCOPED_TRACE(members);
         http->Default({200, User(members)});
-        EXPECT_THROW(DovrinApi::GetUserAccount(TICKET).Wait(), serial::FormatError);
-        EXPECT_THROW(DovrinApi::PlayRankedGame(TICKET).Wait(), serial::FormatError);
-        http->Default({200, "[" + User(members) + "]"});
-        EXPECT_THROW(DovrinApi::GetLeaderboardData(TICKET, "elo").Wait(), serial::FormatError);
+        const auto user = [&] { return DovrinApi::GetUserAccount(TICKET).Wait(); };
+        const auto opponent = [&] { return DovrinApi::PlayRankedGame(TICKET).Wait(); };
+        if (isTaken) {
+            EXPECT_TRUE(user());
+            EXPECT_TRUE(opponent());
+        } else {
+            EXPECT_THROW(user(), serial::FormatError);
+            EXPECT_THROW(opponent(), serial::FormatError);
+        }
+        http->Default({200, "[" + User(R"("Score":12)") + "," + User(members) + "]"});
+        if (isTaken) {
+            EXPECT_EQ(DovrinApi::GetLeaderboardData(TICKET, "liveEventPoints").Wait()->size(), 2u);
+        } else {
+            EXPECT_THROW(DovrinApi::GetLeaderboardData(TICKET, "liveEventPoints").Wait(), serial::FormatError);
+        }
     }
+}
 
-    http->Default({200, User(R"("Energy":0,"ContestEnergy":5,"Elo":0,"LeagueIndex":4,"DivisionIndex":0,)"
-                             R"("FranchiseId":-1,"WorldwideRank":0,"Rank":-1,"PlayerLevel":0,"BattlePassXp":0)")});
-    const auto honest = DovrinApi::GetUserAccount(TICKET).Wait();
-    ASSERT_TRUE(honest);
-    EXPECT_EQ(honest->LeagueIndex, 4);
-    // The most that torvek-server's own settings may give an energy, and its last division, are no hostile values.
-    http->Default({200, User(R"("Energy":1000000,"ContestEnergy":1000000,"SagaEnergy":1000000,"DivisionIndex":1000)")});
-    EXPECT_TRUE(DovrinApi::GetUserAccount(TICKET).Wait());
+// The points that a game has just earned are within what one game can give, either way; the saga energy left after a
+// game, which comes as the points of a plain reply, is no less than none.
+TEST_F(HostileReply, TheReplyToAGameHoldsWhatAGameCanGive) {
+    const long long mostPoints = Setting("contestWinPoints").most;
+    const struct {
+        long long points;
+        bool isTaken;
+    } cases[] = {
+        {mostPoints, true}, {-mostPoints, true}, {0, true}, {mostPoints + 1, false}, {INT_MIN, false}, {INT_MAX, false},
+    };
+    for (const auto& [points, isTaken] : cases) {
+        SCOPED_TRACE(points);
+        http->Default({200, R"({"success":true,"Points":)" + std::to_string(points) + "}"});
+        if (isTaken) {
+            EXPECT_EQ(DovrinApi::OnContestGamePlayed(TICKET, "ABC1234", 80, 70).Wait()->Points, points);
+            EXPECT_EQ(DovrinApi::OnLiveEventGameEnded(TICKET, 80, 70).Wait()->Points, points);
+        } else {
+            EXPECT_THROW(DovrinApi::OnContestGamePlayed(TICKET, "ABC1234", 80, 70).Wait(), serial::FormatError);
+            EXPECT_THROW(DovrinApi::OnLiveEventGameEnded(TICKET, 80, 70).Wait(), serial::FormatError);
+        }
+    }
+    // A refusal's points are not read.
+    http->Default({200, R"({"success":false,"Points":-2147483648})"});
+    EXPECT_TRUE(DovrinApi::OnLiveEventGameEnded(TICKET, 80, 70).Wait()->IsRefusal());
 
-    // The saga energy left after a game comes as the points of a plain reply.
     http->On("ktz21/api/game/play/saga/play", {200, R"({"success":true,"Points":-7})"});
     EXPECT_THROW(DovrinApi::PlaySagaGame(TICKET).Wait(), serial::FormatError);
     http->On("ktz21/api/game/play/saga/play", {200, R"({"success":true,"Points":9})"});
     EXPECT_EQ(DovrinApi::PlaySagaGame(TICKET).Wait()->Points, 9);
+}
+
+// A live event: an energy up to the most that the server's settings allow, or none named; points a game within what a
+// game can give.
+TEST_F(HostileReply, ALiveEventHoldsWhatOurServerMaySend) {
+    const int mostPoints = Setting("contestWinPoints").most;
+    const struct {
+        int maxEnergy;
+        int winPoints;
+        int lossPoints;
+        bool isTaken;
+    } cases[] = {
+        {Setting("liveEventEnergy").most, mostPoints, -mostPoints, true},
+        {0, 12, 4, true},
+        {-1, 12, 4, false},
+        {5, mostPoints + 1, 4, false},
+        {5, 12, INT_MIN, false},
+    };
+    for (const auto& [maxEnergy, winPoints, lossPoints, isTaken] : cases) {
+        LiveEvent event;
+        event.MaxEnergy = maxEnergy;
+        event.WinPointsBonus = winPoints;
+        event.LossPointsBonus = lossPoints;
+        if (isTaken) {
+            EXPECT_NO_THROW(ServerReply::Take(event)) << maxEnergy << " " << winPoints << " " << lossPoints;
+        } else {
+            EXPECT_THROW(ServerReply::Take(event), serial::FormatError)
+                << maxEnergy << " " << winPoints << " " << lossPoints;
+        }
+    }
 }
 
 TEST_F(HostileReply, ATournamentOutsideTheCalendarIsRefusedAsMalformed) {
@@ -75,7 +171,8 @@ TEST_F(HostileReply, ATournamentOutsideTheCalendarIsRefusedAsMalformed) {
         R"({"success":true,"isEnabled":true,"endDate":9223372036854775807,"week":-2147483648})",
         R"({"success":true,"isEnabled":true,"endDate":1767225600000,"week":-1})",
         R"({"success":true,"isEnabled":true,"endDate":-5,"week":12})",
-        R"({"success":true,"isEnabled":true,"week":12,"franchisePoints":[{"id":1,"points":-40}]})",
+        R"({"success":true,"isEnabled":true,"week":12,"franchisePoints":[{"id":1,"points":-2147483648}]})",
+        R"({"success":true,"isEnabled":true,"week":12,"franchisePoints":[{"id":1,"ranking":-1}]})",
     };
     for (const std::string& body : refused) {
         SCOPED_TRACE(body);
@@ -84,6 +181,9 @@ TEST_F(HostileReply, ATournamentOutsideTheCalendarIsRefusedAsMalformed) {
     }
     http->Default({200, R"({"success":true,"isEnabled":true,"endDate":1767225600000,"week":2921})"});
     EXPECT_EQ(DovrinApi::GetTournamentInfo(TICKET).Wait()->GetShownWeek(), 1);
+    // Points below none are what they are.
+    http->Default({200, R"({"success":true,"isEnabled":true,"week":12,"franchisePoints":[{"id":1,"points":-40}]})"});
+    EXPECT_EQ(DovrinApi::GetTournamentInfo(TICKET).Wait()->GetRankingOf(1).points, -40);
 }
 
 // Texts arrive without control and direction characters and no longer than their kind, in every record that brings

@@ -17,6 +17,7 @@
 #include "platform/MainLoop.h"
 #include "platform/Resources.h"
 #include "platform/os/OsServices.h"
+#include "server/ServerSettings.h"
 #include "server/StandInServer.h"
 #include "tests/online/LoopbackHttp.h"
 #include "tests/support/Fixtures.h"
@@ -43,8 +44,9 @@ protected:
         server.reset();
     }
 
-    void StartServer() {
+    void StartServer(ServerSettings settings = {}) {
         StandInServer::Options options;
+        options.settings = std::move(settings);
         options.dataFolder = serverFolder.path;
         options.seed = 7;
         options.clock = [this] { return Clock::Milliseconds(now.load()); };
@@ -131,6 +133,32 @@ TEST_F(Loopback, AnAccountUploadsItsTeamAndPlaysEveryKindOfGameOnce) {
     EXPECT_TRUE(DovrinApi::GetUserAccount(ticket).Wait()->isRegisteredForTournament);
     EXPECT_TRUE(DovrinApi::JoinFranchise(ticket, 999).Wait()->IsRefusal());
     EXPECT_FALSE(DovrinApi::RegisterToNewsletter({}, "a+b@club.example", me->gamerTag, "Mo & Co").Wait()->IsRefusal());
+}
+
+// A server whose settings start players at the highest rating that they allow, in more leagues than the game names,
+// is read whole after a win takes the rating higher still: no reply of it is refused, so no player is locked out.
+TEST_F(Loopback, APlayerOnTheHighestRatingsThatOurServerAllowsIsStillRead) {
+    server.reset();
+    ServerSettings settings;
+    settings.startingElo = ServerSetting::Find("startingElo")->most;
+    settings.eloFactor = ServerSetting::Find("eloFactor")->most;
+    settings.leagueFloors = {0, 100, 200, 300, 400, 500, 600, 700};
+    settings.nearestOpponents = 1;  // the other player at the same rating, not a computer-run club far below
+    StartServer(settings);
+    const std::string ticket = LogIn();
+    ASSERT_FALSE(DovrinApi::SaveTeam(ticket, JsonConverter::ToJson(*MakeTeam("Halden"))).Wait()->IsRefusal());
+    OtherDevice("PEER0001");
+
+    const auto opponent = DovrinApi::PlayRankedGame(ticket).Wait();
+    ASSERT_TRUE(opponent);
+    EXPECT_FALSE(DovrinApi::OnRankedGamePlayed(ticket, opponent->gamerTag, 104, 99).Wait()->IsRefusal());
+    const auto me = DovrinApi::GetUserAccount(ticket).Wait();
+    ASSERT_TRUE(me);
+    EXPECT_GT(me->Elo, settings.startingElo);
+    EXPECT_EQ(me->LeagueIndex, 7);
+    const auto board = DovrinApi::GetLeaderboardData(ticket, "elo").Wait();
+    ASSERT_TRUE(board);
+    EXPECT_THAT(*board, Contains(Field(&DovrinUser::Score, me->Elo)));
 }
 
 TEST_F(Loopback, TwoDevicesPlayAFriendlyGameAgainstEachOthersUploadedTeam) {

@@ -1,7 +1,10 @@
+#include <map>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <poll.h>
 
 #include "tests/server/RawConnection.h"
 #include "tests/server/ServerFixture.h"
@@ -127,29 +130,89 @@ TEST_F(AdmissionTest, AnHttp10RequestIsNeverToldToContinue) {
     EXPECT_EQ(Statuses(connection.Received(10s)), std::vector<int>{200});
 }
 
-// Ten bodies of 1 MiB, from ten addresses, where the bodies' memory holds eight: the two that do not fit are refused
-// on their heads, and the eight that were admitted are all taken.
-TEST_F(AdmissionTest, BodiesThatPassTheCapAreRefusedAtAdmissionAndNoOthers) {
+// A lineup's head, whose call takes a body of 1 MiB, that declares a body of that length.
+std::string LineupHead(std::size_t bytes) {
+    return "POST /" + std::string(multiplayer::ROOT) + multiplayer::LINEUP +
+           " HTTP/1.1\r\nContent-Type: application/x-www-form-urlencoded\r\nContent-Length: " + std::to_string(bytes) +
+           "\r\nExpect: 100-continue\r\n\r\n";
+}
+
+// The statuses of the first `count` of those connections that the server answers, by their index; the others are
+// left unread. Waits on the sockets, as long as it takes (a minute at most).
+std::map<std::size_t, int> FirstAnswered(const std::vector<std::unique_ptr<RawConnection>>& connections,
+                                         std::size_t count) {
+    std::map<std::size_t, int> answered;
+    const auto end = std::chrono::steady_clock::now() + 60s;
+    while (answered.size() < count && std::chrono::steady_clock::now() < end) {
+        std::vector<pollfd> sockets;
+        for (const auto& connection : connections) sockets.push_back({connection->socket, POLLIN, 0});
+        if (poll(sockets.data(), sockets.size(), 1000) <= 0) continue;
+        for (std::size_t i = 0; i < sockets.size(); ++i) {
+            if ((sockets[i].revents & POLLIN) != 0 && !answered.contains(i)) answered[i] = connections[i]->NextReply();
+        }
+    }
+    return answered;
+}
+
+// Heads that declare bodies of all the bodies' memory, in lengths and in chunks, and send none of them, hold none of
+// it: a login still has its memory, and so does a body as long as all of theirs together.
+TEST_F(AdmissionTest, AHeadThatDeclaresABodyAndSendsNoneLeavesALoginItsMemory) {
     StartPatient([](ServerSettings& settings) { settings.bodyMegabytesHeld = 8; });
     constexpr std::size_t BODY = 1 << 20;
-    const std::string head = LOGIN + "Content-Type: application/json\r\nContent-Length: " + std::to_string(BODY) +
-                             "\r\nExpect: 100-continue\r\n\r\n";
+    std::vector<std::unique_ptr<RawConnection>> silent;
+    for (int i = 0; i < 8; ++i) {
+        const std::string from = "127.0.0." + std::to_string(i + 2);
+        silent.push_back(std::make_unique<RawConnection>(server->Port(), from.c_str()));
+        silent.back()->Send(LineupHead(BODY));
+        ASSERT_EQ(silent.back()->NextReply(10s), 100) << i;
+    }
+    for (int i = 0; i < 8; ++i) {
+        const std::string from = "127.0.1." + std::to_string(i + 2);
+        silent.push_back(std::make_unique<RawConnection>(server->Port(), from.c_str()));
+        silent.back()->Send(LOGIN + "Transfer-Encoding: chunked\r\nExpect: 100-continue\r\n\r\n");
+        ASSERT_EQ(silent.back()->NextReply(10s), 100) << "chunks " << i;
+    }
+
+    RawConnection login(server->Port(), "127.0.0.30");
+    login.Send(LOGIN + "Content-Type: application/json\r\nContent-Length: 80\r\n\r\n" +
+               LoginBody("beside-silent-heads", 80));
+    EXPECT_EQ(login.NextReply(10s), 200);
+    RawConnection lineup(server->Port(), "127.0.0.31");
+    lineup.Send(LineupHead(BODY));
+    ASSERT_EQ(lineup.NextReply(10s), 100);
+    lineup.Send("team=" + std::string(BODY - 5, 'x'));
+    EXPECT_EQ(lineup.NextReply(10s), 401) << "read whole, then refused for want of a ticket";
+    for (const auto& each : silent) EXPECT_TRUE(each->IsOpenAndQuiet()) << "still waited for";
+}
+
+// Ten bodies of 1 MiB, from ten addresses, where the bodies' memory holds eight: each takes its reserve whole as its
+// first bytes arrive, the two that start once it is full are refused before a byte of them is read, and the eight
+// that started are all taken.
+TEST_F(AdmissionTest, BodiesThatStartPastTheCapAreRefusedBeforeTheyAreReadAndNoOthers) {
+    StartPatient([](ServerSettings& settings) { settings.bodyMegabytesHeld = 8; });
+    constexpr std::size_t BODY = 1 << 20;
+    const std::string body = "team=" + std::string(BODY - 5, 'x');
     std::vector<std::unique_ptr<RawConnection>> uploads;
-    std::vector<int> answers;
     for (int i = 0; i < 10; ++i) {
         const std::string from = "127.0.0." + std::to_string(i + 2);
         uploads.push_back(std::make_unique<RawConnection>(server->Port(), from.c_str()));
-        uploads.back()->Send(head);
-        answers.push_back(uploads.back()->NextReply(10s));
+        uploads.back()->Send(LineupHead(BODY));
+        ASSERT_EQ(uploads.back()->NextReply(10s), 100) << i;
     }
-    EXPECT_EQ(answers, (std::vector<int>{100, 100, 100, 100, 100, 100, 100, 100, 503, 503}));
-    for (int i = 0; i < 8; ++i) {
-        uploads[i]->Send(LoginBody("cap-" + std::to_string(i), BODY));
-        EXPECT_EQ(uploads[i]->NextReply(10s), 200) << i;
+    for (const auto& upload : uploads) upload->Send(body.substr(0, 1000));
+    const auto refused = FirstAnswered(uploads, 2);
+    ASSERT_EQ(refused.size(), 2U);
+    for (const auto& [index, status] : refused) EXPECT_EQ(status, 503) << index;
+    for (std::size_t i = 0; i < uploads.size(); ++i) {
+        if (refused.contains(i)) continue;
+        uploads[i]->Send(body.substr(1000));
+        EXPECT_EQ(uploads[i]->NextReply(10s), 401) << i;
     }
     RawConnection after(server->Port(), "127.0.0.12");
-    after.Send(head);
-    EXPECT_EQ(after.NextReply(10s), 100) << "the memory was given back";
+    after.Send(LineupHead(BODY));
+    ASSERT_EQ(after.NextReply(10s), 100);
+    after.Send(body);
+    EXPECT_EQ(after.NextReply(10s), 401) << "the memory was given back";
 }
 
 // One account, calling from several addresses, holds only its share of the bodies' memory: the rest is left for
@@ -157,22 +220,23 @@ TEST_F(AdmissionTest, BodiesThatPassTheCapAreRefusedAtAdmissionAndNoOthers) {
 TEST_F(AdmissionTest, OneAccountHoldsOnlyItsShareOfTheBodiesMemory) {
     StartPatient([](ServerSettings& settings) { settings.bodyMegabytesHeld = 8; });
     Peer greedy(server->Port(), "greedy"), other(server->Port(), "other");
-    const auto head = [](const Peer& peer) {
+    const auto started = [](const Peer& peer) {
         return "PUT /hosted/v1/files/upload?token=x HTTP/1.1\r\n" + std::string(hosted::TICKET_HEADER) + ": " +
-               peer.ticket + "\r\nContent-Length: 1048576\r\nExpect: 100-continue\r\n\r\n";
+               peer.ticket + "\r\nContent-Length: 1048576\r\n\r\n" + std::string(1000, 'x');
     };
     std::vector<std::unique_ptr<RawConnection>> uploads;
-    std::vector<int> answers;
     for (int i = 0; i < 4; ++i) {
         const std::string from = "127.0.0." + std::to_string(i + 2);
         uploads.push_back(std::make_unique<RawConnection>(server->Port(), from.c_str()));
-        uploads.back()->Send(head(greedy));
-        answers.push_back(uploads.back()->NextReply(10s));
+        uploads.back()->Send(started(greedy));
     }
-    EXPECT_EQ(answers, (std::vector<int>{100, 503, 503, 503}));
+    const auto refused = FirstAnswered(uploads, 3);
+    ASSERT_EQ(refused.size(), 3U);
+    for (const auto& [index, status] : refused) EXPECT_EQ(status, 503) << index;
+
     RawConnection another(server->Port(), "127.0.0.9");
-    another.Send(head(other));
-    EXPECT_EQ(another.NextReply(10s), 100);
+    another.Send(started(other) + std::string((1 << 20) - 1000, 'x'));
+    EXPECT_EQ(another.NextReply(10s), 404) << "read whole, then refused for its token";
 }
 
 // A head may hold 16 KiB, in one line as in many; past that it is refused with 431.

@@ -2,6 +2,7 @@
 #include <thread>
 #include <vector>
 
+#include <gmock/gmock.h>
 #include <sys/socket.h>
 
 #include "platform/Log.h"
@@ -82,17 +83,29 @@ TEST_F(ServerTest, ConnectionsThatNeverFinishARequestAreClosed) {
     EXPECT_TRUE(idle.IsClosedWithin(30s));
 }
 
-// The library decodes a path before it is logged: its control bytes are written as they came, and forge no line.
-TEST_F(ServerTest, APathIsLoggedWithoutItsControlBytes) {
+// A path is routed and logged as it was sent: "%2F" separates nothing, and a control byte written as %XX stays so,
+// forging no line.
+TEST_F(ServerTest, APathIsRoutedAndLoggedAsItWasSent) {
     Start();
     std::vector<std::string> lines;
     const Log::Observer observer([&lines](const Log::Entry& entry) { lines.emplace_back(entry.text); });
-    const RawConnection connection(server->Port());
-    connection.Send("GET /hosted/%0D%0AGET%20/forged%1B[2J%7F%25 HTTP/1.1\r\nConnection: close\r\n\r\n");
-    ASSERT_EQ(Statuses(connection.Received()), std::vector<int>{404});
-    server.reset();  // the line is written once the reply has left
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0], "GET /hosted/%0D%0AGET /forged%1B[2J%7F%25 404");
+    const std::string newsletter = "/" + std::string(multiplayer::ROOT) + multiplayer::NEWSLETTER;
+    const std::pair<std::string, int> cases[] = {
+        {newsletter, 200},
+        {"/ktz21%2Fapi%2Fnewsletter", 404},
+        {"/ktz21/api/%6Eewsletter", 404},
+        {"/hosted/%0D%0AGET%20/forged%1B[2J%7F%25", 404},
+    };
+    for (const auto& [path, status] : cases) {
+        const RawConnection connection(server->Port());
+        connection.Send("GET " + path + " HTTP/1.1\r\nConnection: close\r\n\r\n");
+        EXPECT_EQ(Statuses(connection.Received()), std::vector<int>{status}) << path;
+    }
+    server.reset();  // a line is written once its reply has left
+    ASSERT_EQ(lines.size(), std::size(cases));
+    for (const auto& [path, status] : cases) {
+        EXPECT_THAT(lines, testing::Contains("GET " + path + " " + std::to_string(status)));
+    }
 }
 
 TEST_F(ServerTest, AnOverlongPathIsRefusedAndTheServerGoesOn) {
@@ -185,6 +198,11 @@ TEST_F(ServerTest, ABodyThatIsFramedAmbiguouslyOrNotTakenIsRefusedBeforeItIsRead
         {"two lengths", login + json + length + "Content-Length: 0\r\n\r\n" + body, 400},
         {"a length and chunks", login + json + "Content-Length: 5\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n", 400},
         {"a length that is no number", login + json + "Content-Length: +21\r\n\r\n" + body, 400},
+        {"a length given twice in one line", login + json + "Content-Length: 21, 21\r\n\r\n" + body, 400},
+        {"chunks named on a folded line",
+         login + json + "Transfer-Encoding:\r\n chunked\r\n\r\n15\r\n" + body + "\r\n0\r\n\r\n", 400},
+        {"chunks folded behind a tab",
+         login + json + "Transfer-Encoding: chunked\r\n\t\r\n\r\n15\r\n" + body + "\r\n0\r\n\r\n", 400},
         {"a folded header", login + json + length + " folded\r\n\r\n" + body, 400},
         {"a bare CR", login + json + "X-A: 1\rContent-Length: 0\r\n" + length + "\r\n" + body, 400},
         {"a body in parts",
@@ -210,6 +228,18 @@ TEST_F(ServerTest, ABodyThatIsFramedAmbiguouslyOrNotTakenIsRefusedBeforeItIsRead
         connection.Send(each.request + next);
         EXPECT_EQ(Statuses(connection.Received()), std::vector<int>{each.status}) << each.what;
     }
+}
+
+// Only the head is looked at for folded lines: a body sent with it in one go may hold a line break and a space.
+TEST_F(ServerTest, ABodySentWithItsHeadMayHoldWhatWouldBeAFoldInAHead) {
+    Start();
+    const std::string body = "{\"customId\":\r\n \"folded-body\"}";
+    const RawConnection connection(server->Port());
+    connection.Send("POST /" + std::string(hosted::LOGIN.path) +
+                    " HTTP/1.1\r\nHost: x\r\nContent-Type: application/json\r\nContent-Length: " +
+                    std::to_string(body.size()) + "\r\n\r\n" + body + "GET /" + std::string(multiplayer::ROOT) +
+                    multiplayer::NEWSLETTER + " HTTP/1.1\r\nConnection: close\r\n\r\n");
+    EXPECT_EQ(Statuses(connection.Received()), (std::vector<int>{200, 200}));
 }
 
 // A body in chunks is taken only as they are framed: a reader in front of the server that reads the others in its
@@ -257,21 +287,23 @@ TEST_F(ServerTest, ABodyCutShortIsAnsweredWithWhatEndedIt) {
     auto options = Options();
     options.settings.requestHeadSeconds = 1;
     server = std::make_unique<StandInServer>(options);
-    const std::string login = "POST /" + std::string(hosted::LOGIN.path) +
-                              " HTTP/1.1\r\nContent-Type: application/json\r\nContent-Length: 1000000\r\n";
+    // A lineup, whose call takes a body of 1 MiB.
+    const std::string lineup = "POST /" + std::string(multiplayer::ROOT) + multiplayer::LINEUP +
+                               " HTTP/1.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+                               "Content-Length: 1000000\r\n";
 
     const RawConnection ended(server->Port());
-    ended.Send(login + "\r\n{\"customId\":");
+    ended.Send(lineup + "\r\nteam=");
     shutdown(ended.socket, SHUT_WR);
     EXPECT_EQ(Statuses(ended.Received()), std::vector<int>{400});
 
     // A byte every tenth of a second, well within the longest silence, but far below the slowest link allowed:
     // cut off after the head's time, long before the time that its length would give.
-    const Tricklers slow(server->Port(), 1, login + "\r\n{", " ");
+    const Tricklers slow(server->Port(), 1, lineup + "\r\n{", " ");
     EXPECT_EQ(Statuses(slow.connections[0]->Received(15s)), std::vector<int>{408});
 
     const RawConnection stopped(server->Port());
-    stopped.Send(login + "Expect: 100-continue\r\n\r\n{");
+    stopped.Send(lineup + "Expect: 100-continue\r\n\r\n{");
     char continued[64] = "";
     ASSERT_GT(recv(stopped.socket, continued, sizeof continued - 1, 0), 0);
     ASSERT_EQ(Statuses(continued), std::vector<int>{100}) << "the head is read";

@@ -196,5 +196,42 @@ TEST_F(LimitsTest, AnAccountKeepsAFewFilesOfAFewMegabytes) {
     EXPECT_EQ(Status(other.Hosted(hosted::INITIATE_UPLOAD.path, request)), 200);
 }
 
+// What an account writes that no game reads back stays of a bounded size: its newest events, and a few keys of user
+// data, a call that would keep more changing nothing.
+TEST_F(LimitsTest, AnAccountKeepsItsNewestEventsAndAFewKeys) {
+    const TemporaryFolder folder;
+    StartWith([](ServerSettings&) {}, "127.0.0.1", folder.path);
+    Peer writer(server->Port(), "writer");
+    hosted::PlayerEvent event;
+    event.eventName = "played";
+    event.body["filler"] = std::string(3000, 'e');
+    for (int i = 0; i < 1010; ++i) {
+        event.body["index"] = std::to_string(i);
+        ASSERT_EQ(Status(writer.Hosted(hosted::WRITE_EVENT.path, serial::ToJson(event))), 200) << i;
+    }
+    const auto keys = [&](int call) {
+        hosted::DataValues values;
+        for (int i = 0; i < 32; ++i) values.data["key-" + std::to_string(call) + "-" + std::to_string(i)] = "v";
+        return Status(writer.Hosted(hosted::UPDATE_USER_DATA.path, serial::ToJson(values)));
+    };
+    EXPECT_EQ(keys(0), 200);
+    EXPECT_EQ(keys(1), 200);
+    EXPECT_EQ(keys(2), 200);
+    EXPECT_EQ(keys(3), 400) << "128 keys";
+    server.reset();
+
+    SQLite::Database db((folder.path / "standin.sqlite").string(), SQLite::OPEN_READONLY);
+    EXPECT_EQ(db.execAndGet("SELECT count(*) FROM events").getInt(), 1000);
+    const auto kept = [&](int index) {
+        return db
+            .execAndGet("SELECT count(*) FROM events WHERE body LIKE '%\"index\":\"" + std::to_string(index) + "\"}'")
+            .getInt();
+    };
+    EXPECT_EQ(kept(9), 0) << "the oldest went first";
+    EXPECT_EQ(kept(10), 1);
+    EXPECT_EQ(kept(1009), 1);
+    EXPECT_EQ(db.execAndGet("SELECT count(*) FROM user_data").getInt(), 96);
+}
+
 }  // namespace
 }  // namespace torvek::test

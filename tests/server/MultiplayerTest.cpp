@@ -176,7 +176,8 @@ TEST_F(ServerTest, TwoPlayersPlayAFriendlyAgainstEachOthersUploadedTeam) {
     EXPECT_TRUE(Peer::Read<MpApiResponse>(host.Post(LINEUP, {{"team", team}, {"meta", "3"}})).success);
     EXPECT_TRUE(host.Me().HasTeam);
 
-    const auto opponent = Peer::Read<DovrinUser>(guest.Post(std::string(PLAY_FRIENDLY) + "host001"));
+    // The tag is a part of the path, sent encoded and decoded once the route is known.
+    const auto opponent = Peer::Read<DovrinUser>(guest.Post(std::string(PLAY_FRIENDLY) + "ho%73t001"));
     EXPECT_EQ(opponent.gamerTag, "HOST001");
     EXPECT_TRUE(opponent.TeamAsJson == team) << "the team comes back as it was uploaded";
     const httplib::Params report = {{"opponent", "HOST001"}, {"d", Reciprocal(101)}, {"v", Reciprocal(99)}};

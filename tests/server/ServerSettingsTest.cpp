@@ -47,6 +47,19 @@ TEST_F(ServerSettingsTest, AFileOverridesEntryByEntryAndWhatItWritesReadsBack) {
     EXPECT_EQ(serial::ToJson(LoadFrom(written)), written);
 }
 
+// A code's length is counted in characters, as the table says, not in the bytes that UTF-8 spends on them.
+TEST_F(ServerSettingsTest, AFranchiseCodeIsCountedInCharacters) {
+    std::string emoji;
+    for (int i = 0; i < 64; ++i) emoji += "\xF0\x9F\x8F\x80";  // U+1F3C0, four bytes each
+    EXPECT_EQ(LoadFrom(R"({"privateFranchiseCode": ")" + emoji + "\"}").privateFranchiseCode, emoji);
+    ServerSettings settings;
+    settings.privateFranchiseCode = emoji;
+    EXPECT_NO_THROW(settings.Validate());
+    settings.privateFranchiseCode += "x";
+    EXPECT_THROW(settings.Validate(), std::invalid_argument);
+    EXPECT_THROW(LoadFrom(R"({"privateFranchiseCode": ")" + emoji + "x\"}"), std::invalid_argument);
+}
+
 TEST_F(ServerSettingsTest, AnEntryThatTheServerCannotTakeStopsItNamingTheEntryAndTheFile) {
     struct Case {
         std::string text;
@@ -57,6 +70,8 @@ TEST_F(ServerSettingsTest, AnEntryThatTheServerCannotTakeStopsItNamingTheEntryAn
          R"("accountsFromAnAdress"; did you mean "accountsFromAnAddress"?)"},
         {R"({"MaxConnections": 10})", R"(did you mean "maxConnections"?)"},
         {R"({"somethingElse": 1})", R"(there is no entry "somethingElse")"},
+        {R"({"rank\u0000edEnergy": 1})", R"(there is no entry "rank\x00edEnergy")"},
+        {R"({"rankedEnergy": {"max\u001b[2Jimum": 1}})", R"(there is no entry "rankedEnergy.max\x1B[2Jimum")"},
         {R"({"maxConnections": "1000"})", R"("maxConnections" must be a whole number from 1 to 1000000)"},
         {R"({"maxConnections": null})", R"("maxConnections" must be)"},
         {R"({"maxConnections": true})", R"("maxConnections" must be)"},
@@ -67,8 +82,10 @@ TEST_F(ServerSettingsTest, AnEntryThatTheServerCannotTakeStopsItNamingTheEntryAn
         {R"({"energyForAnAd": -1})", R"("energyForAnAd" must be)"},
         {R"({"idleSeconds": 5, "idleSeconds": 6})", R"("idleSeconds" is given twice)"},
         {R"({"rankedEnergy": 5})", R"("rankedEnergy" must be an object of "maximum" and "refillMinutes")"},
-        {R"({"rankedEnergy": {"maximum": 0}})", R"("rankedEnergy.maximum" must be)"},
-        {R"({"newsletterFromAnAddress": {"refillMinutes": -1}})", R"("newsletterFromAnAddress.refillMinutes" must be)"},
+        {R"({"rankedEnergy": {"maximum": 0}})", R"("rankedEnergy.maximum" must be a whole number from 1 to 1000000)"},
+        {R"({"newsletterFromAnAddress": {"refillMinutes": -1}})",
+         R"("newsletterFromAnAddress.refillMinutes" must be a whole number from 1 to 1000000)"},
+        {R"({"sagaEnergy": {"maximum": "5"}})", R"("sagaEnergy.maximum" must be a whole number from 1 to 1000000)"},
         {R"({"sagaEnergy": {"maxmum": 5}})", R"(there is no entry "sagaEnergy.maxmum")"},
         {R"({"leagueFloors": [1100]})", R"("leagueFloors" must be a list of 2 or more rising whole numbers)"},
         {R"({"leagueFloors": [1100, 1100, 1200]})", R"("leagueFloors" must be a list of 2 or more rising)"},
@@ -77,6 +94,7 @@ TEST_F(ServerSettingsTest, AnEntryThatTheServerCannotTakeStopsItNamingTheEntryAn
         {R"({"gamesForRanks": [10, 0]})", R"("gamesForRanks[1]" must be)"},
         {R"({"trustedProxies": "127.0.0.1"})", R"("trustedProxies" must be a list of IPv4 or IPv6 addresses)"},
         {R"({"trustedProxies": ["127.0.0.1", "proxy.home"]})", R"("trustedProxies[1]" must be)"},
+        {R"({"trustedProxies": ["127.0.0.1\u0000.example"]})", R"("trustedProxies[0]" must be)"},
         {R"({"privateFranchiseCode": ""})", R"("privateFranchiseCode" must be a text of 1 to 64 characters)"},
         {R"({"privateFranchiseCode": 1234})", R"("privateFranchiseCode" must be)"},
         {"", "it is not JSON"},

@@ -33,7 +33,7 @@ constexpr double SHOOTING_DECLINE = 0.01;
 constexpr int DEFENSE_DECLINE = 5;
 
 void FoldSeasonIntoCareer(BasketballPlayer& player) {
-    const auto fold = [](int& career, int& season) { career = AddToCount(career, std::exchange(season, 0)); };
+    const auto fold = [](int& career, int& season) { career = AddSaturated(career, std::exchange(season, 0)); };
     fold(player.CareerFieldGoalsAttempts, player.SeasonFieldGoalsAttempts);
     fold(player.CareerFieldGoalsMade, player.SeasonFieldGoalsMade);
     fold(player.Career3FieldGoalsAttempts, player.Season3FieldGoalsAttempts);

@@ -45,8 +45,9 @@ void SaveTraining(const BasketballTeam& coachTeam, const BasketballPlayer& playe
     if (!coachTeam.getPlayerById(player.id)) Data().saveMinorTeam();
 }
 
-void RemoveForbiddenSigns(std::string& text) {
-    std::erase_if(text, [](char sign) { return sign == '"' || sign == '\\' || sign == '/'; });
+// The nickname is shown in double quotes; a name holding these is refused, never cut without a word.
+bool HoldsForbiddenSigns(std::string_view text) {
+    return text.find_first_of(R"("\/)") != std::string_view::npos;
 }
 
 bool IsJerseyNumber(std::string_view text) {
@@ -84,8 +85,7 @@ bool TrainDefense(BasketballTeam& coachTeam, BasketballPlayer& player) {
 }
 
 bool Rename(SportsPlayer& player, std::string name, std::string_view jerseyNumber, std::string nickname) {
-    RemoveForbiddenSigns(name);
-    RemoveForbiddenSigns(nickname);
+    if (HoldsForbiddenSigns(name) || HoldsForbiddenSigns(nickname)) return false;
     const int length = StringExtensions::Length(name);
     if (length < MIN_NAME_LENGTH || std::max(length, StringExtensions::Length(nickname)) > MAX_NAME_LENGTH)
         return false;

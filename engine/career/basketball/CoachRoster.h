@@ -23,7 +23,8 @@ bool Train(BasketballSeason& season, BasketballTeam& coachTeam, BasketballPlayer
            BasketballPlayer::TrainingType type);
 bool TrainDefense(BasketballTeam& coachTeam, BasketballPlayer& player);
 
-// Takes the texts as they were typed. A jersey number that is not one or two digits is ignored.
+// Takes the texts as they were typed, or refuses them all: a name of 2 to 16 characters, a nickname of 16 at most,
+// neither with a quote or a slash. A jersey number that is not one or two digits is ignored.
 bool Rename(SportsPlayer& player, std::string name, std::string_view jerseyNumber, std::string nickname);
 
 // Refused when the team could no longer field five.

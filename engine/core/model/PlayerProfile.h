@@ -17,7 +17,7 @@ class PlayerProfile : public serial::Record {
 public:
     static constexpr int DAILY_BONUS_CYCLE_DAYS = 10;
 
-    void IncreaseSeasonsCount() { SeasonsCount = AddToCount(SeasonsCount, 1); }
+    void IncreaseSeasonsCount() { SeasonsCount = AddSaturated(SeasonsCount, 1); }
 
     void OnDailyChallengesGenerated(double ts) { LastDailyChallengesGen = ts; }
     void OnWeeklyChallengesGenerated(double ts) { LastWeeklyChallengesGen = ts; }

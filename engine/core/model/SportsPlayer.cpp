@@ -150,7 +150,7 @@ void SportsPlayer::UpdatePlayerAfterSeason(bool fromPreSeason) {
     morale = MORALE_AFTER_SEASON;
     energy = MAX_CONDITION;
     if (!fromPreSeason) {
-        seasonsCount = AddToCount(seasonsCount, 1);
+        seasonsCount = AddSaturated(seasonsCount, 1);
         ++age;
         evolvePlayerIfNeeded();
     }

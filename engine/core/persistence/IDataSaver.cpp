@@ -178,11 +178,18 @@ void IDataSaver::ForgetFailedLoads(const std::string& folder) {
 void IDataSaver::RefuseBackupOfDamage() {
     constexpr bool IN_SLOT = true;
     const std::vector<std::string> damaged = FindDamagedKeys(IN_SLOT);
-    if (damaged.empty()) return;
     std::string names;
     for (const std::string& key : damaged) names += (names.empty() ? "" : ", ") + key;
-    throw std::runtime_error(
-        Printable(fmt::format("{} is not backed up, as it holds damaged files: {}", getFolderName(IN_SLOT), names)));
+    if (!damaged.empty()) {
+        throw std::runtime_error(Printable(
+            fmt::format("{} is not backed up, as it holds damaged files: {}", getFolderName(IN_SLOT), names)));
+    }
+    const auto judge = GetLossJudge();
+    if (!judge) return;
+    for (const std::string& key : (*judge)(*this)) names += (names.empty() ? "" : ", ") + key;
+    if (names.empty()) return;
+    throw std::runtime_error(Printable(fmt::format(
+        "{} is not backed up, as it has lost files that its backup holds: {}", getFolderName(IN_SLOT), names)));
 }
 
 void IDataSaver::RefuseRestoreOfDamage() {
@@ -332,6 +339,17 @@ void IDataSaver::SetBackupJudge(BackupJudge judge) {
     auto installed = judge ? std::make_shared<const BackupJudge>(std::move(judge)) : nullptr;
     const std::lock_guard lock(storedKeysMutex);
     backupJudge = std::move(installed);
+}
+
+void IDataSaver::SetLossJudge(LossJudge judge) {
+    auto installed = judge ? std::make_shared<const LossJudge>(std::move(judge)) : nullptr;
+    const std::lock_guard lock(storedKeysMutex);
+    lossJudge = std::move(installed);
+}
+
+std::shared_ptr<const IDataSaver::LossJudge> IDataSaver::GetLossJudge() const {
+    const std::lock_guard lock(storedKeysMutex);
+    return lossJudge;
 }
 
 std::shared_ptr<const IDataSaver::BackupJudge> IDataSaver::GetBackupJudge() const {

@@ -81,8 +81,9 @@ public:
     void LookIntoBackup();
     std::string getFolderName(bool useGameId) const;
 
-    // Makes the current slot's backup an exact copy of it. While the slot holds a damaged file, this throws and changes
-    // nothing: the backup may hold the only sound copy of it.
+    // Makes the current slot's backup an exact copy of it. While the slot holds a damaged file, or has lost one that
+    // the backup holds (as the loss judge says), this throws and changes nothing: the backup may hold the only sound
+    // copy.
     virtual void CopySaveFolder() = 0;
 
     // Replaces the current slot by its backup, which is used up. Throws, changing nothing, when either is missing, and
@@ -96,6 +97,12 @@ public:
     using BackupJudge = std::function<std::vector<std::string>(IDataSaver& store)>;
     // Whoever knows what a career needs installs it, and it is then the only judge of every restore.
     void SetBackupJudge(BackupJudge judge);
+
+    // The keys whose files the current slot has lost and its backup holds, and that the game does not remove itself:
+    // a backup made then would hold fewer of the career's files than the one that it replaces. Handed the store whose
+    // slot it judges; without one, no loss is known.
+    using LossJudge = std::function<std::vector<std::string>(IDataSaver& store)>;
+    void SetLossJudge(LossJudge judge);
 
     // Whether the current slot's backup is a folder of its own that holds anything.
     bool HasBackup();
@@ -225,6 +232,7 @@ private:
     static bool ReadsToTheEnd(const StoredKeys& keys, const Place& place, bool useGameId, const std::string& type,
                               const std::string& bytes);
     std::shared_ptr<const BackupJudge> GetBackupJudge() const;
+    std::shared_ptr<const LossJudge> GetLossJudge() const;
     void CheckStoredType(const Place& place, const Bytes& bytes) const;
     void SetFailedLoad(const Place& place, bool hasFailed);
 
@@ -235,6 +243,7 @@ private:
     mutable std::mutex storedKeysMutex;
     std::shared_ptr<const StoredKeys> storedKeys;    // null until set
     std::shared_ptr<const BackupJudge> backupJudge;  // null until set; under the same mutex
+    std::shared_ptr<const LossJudge> lossJudge;      // likewise
 };
 
 }  // namespace torvek

@@ -15,19 +15,15 @@ constexpr int ToInt(double value) {
     return value < 0 ? Limits::min() : 0;
 }
 
-// For the counters of a career (training points, tokens, energy, experience): a sum beyond the type's range stays at
-// the nearest end of it, so that a large grant on a full counter keeps what was there instead of wrapping around.
+// For the counters and counts of a career (training points, tokens, energy, experience, seasons played): a sum beyond
+// the type's range stays at the nearest end of it, so that a large grant on a full counter keeps what was there
+// instead of wrapping around, and a count at the limit of an int stays there, which the opening check of a career
+// takes for the damage that it is.
 template <std::integral T>
 constexpr T AddSaturated(T value, T added) {
     T sum{};
     if (!__builtin_add_overflow(value, added, &sum)) return sum;
     return added > 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
-}
-
-// For counts that only grow: one at the limit of an int stays there instead of wrapping, and the opening check of a
-// career takes it for the damage that it is.
-constexpr int AddToCount(int count, int added) {
-    return AddSaturated(count, added);
 }
 
 // The nearest whole number; a half goes to the even one, so 0.5 gives 0 and 1.5 gives 2.

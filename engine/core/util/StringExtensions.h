@@ -69,8 +69,10 @@ std::string Prefix(std::string_view text, int count);
 [[nodiscard]] std::string LcFirst(std::string_view text);
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 
-// A text from outside made fit to show, keep or log: without bytes that are not UTF-8, control characters (C0, DEL,
-// C1) and the marks that turn the direction of the text, and cut after its first `mostCodePoints` code points.
+// A text from outside made fit to show, keep or log: without bytes that are not UTF-8, controls, format characters
+// (direction marks, invisible spaces, tags; the joiner of an emoji sequence stays), line and paragraph separators, the
+// blank fillers and the noncharacters; then cut to its first `mostCodePoints` code points, where a character as the
+// reader sees it ends, so that no flag, emoji or accented letter is split.
 [[nodiscard]] std::string Displayable(std::string_view text, int mostCodePoints);
 
 // Without the white space at either end.

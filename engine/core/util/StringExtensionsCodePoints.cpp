@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <vector>
 
 #include <utf8proc.h>
 
@@ -54,26 +55,76 @@ bool IsWhiteSpace(CodePoint point) {
     return category == UTF8PROC_CATEGORY_ZS || category == UTF8PROC_CATEGORY_ZL || category == UTF8PROC_CATEGORY_ZP;
 }
 
-// What must not reach a screen, a file or the log from outside: the control characters (C0, DEL and C1) and the
-// marks that turn the direction of what follows them, which can make a name read as another one.
+// What must not reach a screen, a file or the log from outside, by Unicode's own properties: controls (C0, DEL, C1),
+// format characters (the marks that turn the direction of what follows them and can make a name read as another one,
+// the invisible spaces and joiners, the tags), line and paragraph separators, the letters that draw nothing (the
+// Hangul fillers of "blank" names), and the noncharacters. The joiner of an emoji sequence is kept by the caller.
 bool IsHidden(utf8proc_int32_t value) {
-    if (value < 0x20 || (value >= 0x7F && value <= 0x9F)) return true;
-    constexpr utf8proc_int32_t ARABIC_LETTER_MARK = 0x061C;
-    return value == ARABIC_LETTER_MARK || value == 0x200E || value == 0x200F || (value >= 0x202A && value <= 0x202E) ||
-           (value >= 0x2066 && value <= 0x2069);
+    switch (utf8proc_category(value)) {
+        case UTF8PROC_CATEGORY_CC:
+        case UTF8PROC_CATEGORY_CF:
+        case UTF8PROC_CATEGORY_ZL:
+        case UTF8PROC_CATEGORY_ZP: return true;
+        case UTF8PROC_CATEGORY_LO: return utf8proc_get_property(value)->ignorable;
+        default: break;
+    }
+    constexpr utf8proc_int32_t TAGS_FIRST = 0xE0000;
+    constexpr utf8proc_int32_t TAGS_LAST = 0xE007F;
+    constexpr utf8proc_int32_t NONCHARACTERS_FIRST = 0xFDD0;
+    constexpr utf8proc_int32_t NONCHARACTERS_LAST = 0xFDEF;
+    const bool isLastTwoOfAPlane = (value & 0xFFFE) == 0xFFFE;
+    return (value >= TAGS_FIRST && value <= TAGS_LAST) ||
+           (value >= NONCHARACTERS_FIRST && value <= NONCHARACTERS_LAST) || isLastTwoOfAPlane;
+}
+
+bool IsPictographic(utf8proc_int32_t value) {
+    const int boundary = utf8proc_get_property(value)->boundclass;
+    return boundary == UTF8PROC_BOUNDCLASS_EXTENDED_PICTOGRAPHIC || boundary == UTF8PROC_BOUNDCLASS_E_ZWG;
+}
+
+bool IsExtend(utf8proc_int32_t value) {
+    const int boundary = utf8proc_get_property(value)->boundclass;
+    return boundary == UTF8PROC_BOUNDCLASS_EXTEND || boundary == UTF8PROC_BOUNDCLASS_E_MODIFIER;
+}
+
+// The valid code points of a text that it keeps, in order.
+std::vector<CodePoint> Kept(std::string_view text, std::size_t enough) {
+    constexpr utf8proc_int32_t ZERO_WIDTH_JOINER = 0x200D;
+    std::vector<CodePoint> kept;
+    bool isAfterPictograph = false;  // an emoji, and any marks that dress it, stand last
+    while (!text.empty() && kept.size() < enough) {
+        const CodePoint point = TakeFirst(text);
+        if (point.value < 0) continue;
+        if (point.value == ZERO_WIDTH_JOINER) {
+            std::string_view rest = text;
+            const bool joinsEmoji = isAfterPictograph && !rest.empty() && IsPictographic(TakeFirst(rest).value);
+            isAfterPictograph = false;
+            if (joinsEmoji) kept.push_back(point);
+            continue;
+        }
+        if (IsHidden(point.value)) continue;
+        isAfterPictograph = IsPictographic(point.value) || (isAfterPictograph && IsExtend(point.value));
+        kept.push_back(point);
+    }
+    return kept;
 }
 
 }  // namespace
 
 std::string Displayable(std::string_view text, int mostCodePoints) {
-    std::string out;
-    out.reserve(std::min<std::size_t>(text.size(), static_cast<std::size_t>(std::max(mostCodePoints, 0)) * 4));
-    for (int kept = 0; kept < mostCodePoints && !text.empty();) {
-        const CodePoint point = TakeFirst(text);
-        if (point.value < 0 || IsHidden(point.value)) continue;
-        out += point.bytes;
-        ++kept;
+    if (mostCodePoints <= 0) return {};
+    const auto most = static_cast<std::size_t>(mostCodePoints);
+    // One more than the bound tells whether the last cluster that fits goes on past it.
+    const std::vector<CodePoint> kept = Kept(text, most + 1);
+    std::size_t end = 0;  // the code points of the whole clusters within the bound
+    utf8proc_int32_t state = 0;
+    for (std::size_t i = 1; i <= kept.size() && i <= most + 1; ++i) {
+        const bool isBoundary =
+            i == kept.size() || utf8proc_grapheme_break_stateful(kept[i - 1].value, kept[i].value, &state);
+        if (isBoundary && i <= most) end = i;
     }
+    std::string out;
+    for (std::size_t i = 0; i < end; ++i) out += kept[i].bytes;
     return out;
 }
 

@@ -132,8 +132,9 @@ bool Extend(Stadium& stadium) {
 }
 
 Outcome Rename(Stadium& stadium, std::string_view typedName) {
+    // A barred sign is refused, as the message says, never dropped: the name is kept exactly as it was typed.
+    if (typedName.find_first_of(CHARACTERS_BARRED_FROM_NAMES) != std::string_view::npos) return Outcome::InvalidName;
     std::string name(typedName);
-    std::erase_if(name, [](char c) { return CHARACTERS_BARRED_FROM_NAMES.find(c) != std::string_view::npos; });
     const int length = StringExtensions::Length(name);
     if (length < SHORTEST_NAME || length > LONGEST_NAME) return Outcome::InvalidName;
 

@@ -262,7 +262,7 @@ TEST_F(OpenedCareer, AMissingCoachLeagueOrSlotIsRefusedAndNothingIsWritten) {
 }
 
 // The season stops for good at a day that it cannot find, and every later run with it: a day that it has still to play
-// is as vital as the league, in each sport. One that it has played may go.
+// is as vital as the league, in each sport. One that it has played is damage only while its backup holds it.
 TEST_F(OpenedCareer, AMissingDayStillToPlayIsDamageInEachSport) {
     const struct {
         GameType sport;
@@ -290,8 +290,13 @@ TEST_F(OpenedCareer, AMissingDayStillToPlayIsDamageInEachSport) {
             EXPECT_TRUE(CareerDamage::IsVital(key));
         }
 
+        // A played day holds its box scores: lost while its backup holds it, it is damage, though the season goes on.
         Reset(career);
         fs::remove(FileOf(played));
+        EXPECT_THAT([&] { OpenAs(sport); },
+                    ThrowsMessage<std::runtime_error>(HasSubstr("(" + played + " is missing)")));
+        EXPECT_FALSE(CareerDamage::IsVital(played));
+        fs::remove_all(backup);  // with no witness, nothing is known to be lost
         EXPECT_NO_THROW(OpenAs(sport));
         EXPECT_THAT(CareerDamage::FindInSlot(), testing::IsEmpty());
         test::TakeLoggedErrors();

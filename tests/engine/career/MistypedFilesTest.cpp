@@ -134,7 +134,7 @@ TEST(MistypedFiles, AreDamageWhenTheCareerOpensAndNothingIsWrittenNorBackedUpOve
         const bool isVital = mistyped.day == Day::Today || mistyped.day == Day::Future;
         EXPECT_EQ(CareerDamage::IsVital(key), isVital);
         if (isVital) continue;
-        DataContainer::Instance().GetDataSaver().SetDamagedKeysAside(true);
+        CareerDamage::PlayOnWithout();
         EXPECT_FALSE(fs::exists(file));
         EXPECT_EQ(Files::Read(file.string() + ".unreadable"), damaged);
         EXPECT_THAT(CareerDamage::FindInSlot(), testing::IsEmpty());

@@ -66,7 +66,7 @@ TEST(TypedNames, ShowAsTypedInEveryTextOfASeason) {
     career.pilot->choices.coachName = coach;
     career.pilot->Step();
     ASSERT_EQ(career.CoachTeam().name, club);
-    std::vector<std::string> players;  // as they were kept: a name loses its slashes
+    std::vector<std::string> players;  // as they were kept
     for (const auto& player : career.CoachTeam().Roster()) {
         ASSERT_TRUE(CoachRoster::Rename(*player, star + std::to_string(players.size()), "7", "<b>Ace"));
         players.push_back(MarkupText::Escaped(player->name).str());

@@ -8,6 +8,7 @@
 #include "engine/franchise/wallet/EconomicsEngine.h"
 #include "online/battle_pass/BattlePass.h"
 #include "online/battle_pass/BattlePassClaim.h"
+#include "platform/Clock.h"
 #include "platform/MainLoop.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/MortalSaver.h"
@@ -148,9 +149,34 @@ TEST_F(Claims, ANewWeekStartsBothTracksOver) {
     Claim({.Id = 0, .Type = RewardType::SagaItem, .SagaItemId = "reset"}, false);
     Progression().CheckCurrentWeek(12);
     EXPECT_EQ(Progression().LastClaimedFreeRewardLevel, 0);
+    Clock::Advance(std::chrono::days(7));
     Progression().CheckCurrentWeek(13);
     EXPECT_EQ(Progression().LastClaimedFreeRewardLevel, -1);
     EXPECT_EQ(Progression().LastClaimedPremiumRewardLevel, -1);
+}
+
+// A server that names another week at every fetch gets one claim of each step a week, as the honest one does: the
+// pass's screen checks the week and then claims, six times a day for two weeks here.
+TEST_F(Claims, AServerThatMovesTheWeekAtEveryFetchGivesOneClaimAWeek) {
+    const int pointsBefore = career.CoachTeam().TrainingPoints;
+    const BattlePassStep step{.Id = 0, .Type = RewardType::TrainingPoints, .TrainingPoints = 5};
+    int week = 12;
+    for (int day = 0; day < 14; ++day) {
+        for (int round = 0; round < 6; ++round) {
+            Progression().CheckCurrentWeek(week++);
+            if (step.IsClaimable(false, Progression().LastClaimedFreeRewardLevel, 1'000)) {
+                Claim(step, false, Progression().CurrentWeek);
+            }
+        }
+        Clock::Advance(std::chrono::days(1));
+    }
+    // Thursday to Thursday, two weeks: three calendar weeks.
+    EXPECT_EQ(career.CoachTeam().TrainingPoints, pointsBefore + 3 * 5);
+
+    // The week it holds is saved with the claim, and a restart does not reopen it.
+    career.Restart();
+    Progression().CheckCurrentWeek(week++);
+    EXPECT_EQ(Progression().LastClaimedFreeRewardLevel, 0);
 }
 
 }  // namespace

@@ -363,6 +363,23 @@ std::string Driver::TextOf(std::string_view objectName) const {
     throw std::runtime_error('"' + std::string(objectName) + "\" is not there\n" + Dump());
 }
 
+Driver::Box Driver::BoxOf(std::string_view objectName) const {
+    for (QQuickItem* named : Scene::VisibleItems(Root())) {
+        if (named->objectName() != QString::fromUtf8(objectName)) continue;
+        const QRectF box = named->mapRectToScene(QRectF(0, 0, named->width(), named->height()));
+        return {box.x(), box.y(), box.width(), box.height()};
+    }
+    throw std::runtime_error('"' + std::string(objectName) + "\" is not there\n" + Dump());
+}
+
+std::string Driver::PropertyOf(std::string_view objectName, const char* property) const {
+    for (QQuickItem* named : Scene::VisibleItems(Root())) {
+        if (named->objectName() == QString::fromUtf8(objectName))
+            return named->property(property).toString().toStdString();
+    }
+    throw std::runtime_error('"' + std::string(objectName) + "\" is not there\n" + Dump());
+}
+
 std::vector<std::string> Driver::CutTexts() const {
     std::vector<std::string> cut;
     for (const QQuickItem* item : Scene::VisibleItems(Root())) {

@@ -55,6 +55,14 @@ public:
     bool CanTap(std::string_view name);
     bool IsInput(std::string_view name);
     std::string TextOf(std::string_view objectName) const;
+    // Where the visible item of that objectName lies in the window, and one of its properties as text: for a layout
+    // that must line things up, or a mark drawn rather than written.
+    struct Box {
+        double x, y, width, height;
+        double Right() const { return x + width; }
+    };
+    Box BoxOf(std::string_view objectName) const;
+    std::string PropertyOf(std::string_view objectName, const char* property) const;
     std::string Screen() const;
     std::vector<std::string> Texts() const;
     std::vector<std::string> CutTexts() const;       // visible texts drawn short of their end, elided or lines left out

@@ -207,16 +207,16 @@ TEST_F(Clubhouse, AwardsCountTheTeamsTitlesAndTheRostersHonours) {
     }
     Open("Awards");
     game.Run("expect League champion ×2 \n expect Coach of " + Coached().getTeamCompleteName(true));
-    game.Run("expect Ulvik award, for a second \n expect Nobody on this roster \n expect Seasons on the bench: 2");
+    game.Run("expect Ulvik award, for a second \n expect Nobody on this roster \n expect Seasons on the bench ×2");
     EXPECT_FALSE(game.Shows("Coach of the year"));
     EXPECT_FALSE(game.Shows("Ostrand award, for"));
-    EXPECT_FALSE(game.Shows("Conference champion ×"));  // won once
+    game.Expect(" champion ×1");  // the conference, won once
 
     // Another team's room, as the roster screen opens it, still counts the user's own seasons.
     const auto& other = *League().ListTeams.at(League().ListTeams.front()->id == Coached().id ? 1 : 0);
     game.Screens().LoadScreen("Clubhouse/AwardsScreen", true, AwardsArgs{other.id});
     game.Settle();
-    game.Run("expect " + other.coachName + " \n expect Seasons on the bench: 2");
+    game.Run("expect " + other.coachName + " \n expect Seasons on the bench ×2");
 }
 
 TEST_F(Clubhouse, HistoryAndHallOfFameShowThePlayedSeasons) {

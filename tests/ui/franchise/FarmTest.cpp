@@ -64,6 +64,7 @@ TEST_F(FarmScreens, TheSheetSaysWhichFieldIsWrongAndForgetsAnAbandonedLogo) {
              Refusal{"Elko", "", "The team needs a name. Type one under Team name.", "TeamName"},
              Refusal{"Elko", "Special", "“Special” is taken by the league.", "TeamName"},
              Refusal{"Elko", "Free Agents", "“Free Agents” is taken by the league.", "TeamName"},
+             Refusal{"Elko", "C ", "A team name needs at least two characters.", "TeamName"},
              Refusal{"", "Colts", "The team needs a city. Type one under City.", "CityName"},
              Refusal{"É", "Colts", "A city needs at least two letters.", "CityName"},
          }) {

@@ -62,6 +62,26 @@ TEST_F(StadiumScreens, TheReportShowsTheTruePriceOnEntryAndBuildsOnlyInTheOffsea
     EXPECT_EQ(game.TextOf("Budget"), "$100.00K");
 }
 
+// A stadium with nothing built is not first in food or shopping beside the others with none: no figure is no place.
+TEST_F(StadiumScreens, TheReportGivesNoPlaceForNothing) {
+    const auto rankIn = [this](std::string_view what) {
+        for (const std::string& text : game.Texts()) {
+            if (text.find(what) != std::string::npos) return text;
+        }
+        return std::string("not shown");
+    };
+    Open("day 0", 40);
+    game.Run("tap Report");
+    for (const char* what : {"in food", "in shopping", "in attendance"}) {
+        EXPECT_THAT(rankIn(what), testing::HasSubstr("–")) << what;
+        EXPECT_THAT(rankIn(what), testing::Not(testing::ContainsRegex("[0-9](st|nd|rd|th)"))) << what;
+    }
+
+    game.Back();
+    game.Run("tap AddShop \n tap Triple-Double Burgers \n tap Report");
+    EXPECT_THAT(rankIn("in food"), testing::ContainsRegex("[0-9](st|nd|rd|th)"));
+}
+
 TEST_F(StadiumScreens, AFullArenaBuysASpotThenExpandsAndLosesItsShops) {
     Open("day 0", 2'000);
     for (int shop = 0; shop < 10; ++shop) {
@@ -83,8 +103,15 @@ TEST_F(StadiumScreens, AFullArenaBuysASpotThenExpandsAndLosesItsShops) {
     )");
     EXPECT_EQ(game.TextOf("StadiumRefusal"), "The name needs 2 to 48 characters, without quotes or slashes.")
         << "said in the sheet, under its field";
+    // A name with a quote or a slash is refused, never saved short of a sign.
     game.Run(R"(
-        type NewName The "Den"
+        type NewName <b>Bold</b>
+        tap SaveName
+    )");
+    EXPECT_TRUE(game.CanTap("SaveName"));
+    EXPECT_FALSE(game.Shows("<b>Bold<b>"));
+    game.Run(R"(
+        type NewName The Den
         tap SaveName
         expect The Den
         tap Upgrade

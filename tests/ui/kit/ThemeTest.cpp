@@ -4,6 +4,7 @@
 #include "engine/core/model/TeamData.h"
 #include "platform/Resources.h"
 #include "ui/kit/theme/ColorUtils.h"
+#include "ui/kit/theme/CountMark.h"
 #include "ui/kit/theme/Markup.h"
 #include "ui/kit/theme/TeamUiUtils.h"
 #include "ui/kit/widgets/StatsChip.h"
@@ -23,6 +24,16 @@ TEST(Markup, LetsOnlyTheGamesOwnTagsThrough) {
 TEST(Markup, OneLineIsPlainTextWithTheNamesAsTyped) {
     EXPECT_EQ(Markup::ToOneLine("Coach <b>" + Markup::Escape("<i>Ann</i> &lt;3") + "</b>,<br/><br/>Welcome"),
               "Coach <i>Ann</i> &lt;3, Welcome");
+}
+
+// One title is counted as two are; none is no mark, which a screen says in words.
+TEST(Counts, AreMarkedFromTheFirstOneOn) {
+    EXPECT_EQ(CountMark(0), "");
+    EXPECT_EQ(CountMark(1), "×1");
+    EXPECT_EQ(CountMark(2), "×2");
+    EXPECT_EQ(CountMark("MVP", 0), "");
+    EXPECT_EQ(CountMark("MVP", 1), "MVP ×1");
+    EXPECT_EQ(CountMark("MVP", 2), "MVP ×2");
 }
 
 TEST(Colors, AreReadWithTheAlphaLastAndMadeLegible) {

@@ -5,6 +5,7 @@
 #include "engine/basketball/season/BasketballSeason.h"
 #include "engine/core/persistence/JsonConverter.h"
 #include "online/DovrinService.h"
+#include "online/models/ServerReply.h"
 #include "tests/ui/online/support/OnlineTest.h"
 
 namespace torvek::test {
@@ -35,13 +36,62 @@ TEST_F(MpDashboard, ShowsTheAccountAsTheServerHasItNow) {
     EXPECT_FALSE(game.CanTap("TournamentCard"));
     EXPECT_FALSE(game.CanTap("LiveEventCard"));
 
-    // A league that the game does not have refuses the reply: the hub still draws, with the account it had.
-    server.account.LeagueIndex = 9;
+    // A league past any that a server's settings can name refuses the reply: the hub still draws, with the account it
+    // had.
+    server.account.LeagueIndex = ServerReply::MOST_LEAGUE + 1;
     game.Tap("Leaderboards");
     game.Back();
     EXPECT_TRUE(game.Shows("Elite · Division 3"));
     EXPECT_EQ(DovrinService::GetUserAccount()->LeagueIndex, 2);
     EXPECT_TRUE(HasLoggedAFailure());
+
+    // One that the game has no name for, as a server of more leagues sends, is taken, and shows no name.
+    server.account.LeagueIndex = 9;
+    game.Tap("Leaderboards");
+    game.Back();
+    EXPECT_EQ(DovrinService::GetUserAccount()->LeagueIndex, 9);
+    EXPECT_FALSE(game.Shows("Elite"));
+    EXPECT_TRUE(game.Shows("1337 pts"));
+}
+
+// Whichever way the server counts its divisions, a change says whether it went up or down, by the Elo.
+TEST_F(MpDashboard, AChangeOfDivisionSaysWhetherItIsUpOrDown) {
+    server.account.Elo = 1200;
+    server.account.LeagueIndex = 0;
+    server.account.DivisionIndex = 3;
+    OpenHub();
+    EXPECT_EQ(game.TextOf("League"), "Rookie · Division 3");
+    EXPECT_FALSE(game.Shows("Down from"));
+
+    const std::vector<std::tuple<int, int, int, std::string>> cases{
+        {1185, 0, 2, "Down from Rookie · Division 3"},
+        {1185, 0, 2, "Down from Rookie · Division 3"},  // still said on the way back, nothing having moved since
+        {1262, 1, 1, "Up from Rookie · Division 2"},
+    };
+    for (const auto& [elo, league, division, said] : cases) {
+        SCOPED_TRACE(said);
+        server.account.Elo = elo;
+        server.account.LeagueIndex = league;
+        server.account.DivisionIndex = division;
+        game.Tap("Leaderboards");
+        game.Back();
+        EXPECT_EQ(game.TextOf("LeagueChange"), said);
+    }
+}
+
+TEST_F(MpDashboard, TheLongestCoachAndGamerTagReadWholeOnAPhoneAndATablet) {
+    const std::string tag = "LONGESTGAMERTAGTHESERVERWILLTAKE";
+    ASSERT_EQ(tag.size(), 32u);
+    CoachTeam()->coachName = "Maximiliana Okonkwo-Ray";
+    server.account.gamerTag = tag;
+    OpenHub();
+    for (const auto& [width, height] : {std::pair{390, 844}, {820, 1180}}) {
+        SCOPED_TRACE(width);
+        game.Resize(width, height);
+        EXPECT_THAT(game.CutTexts(), testing::IsEmpty());
+        EXPECT_EQ(game.TextOf("GamerTag"), tag);
+        EXPECT_EQ(game.TextOf("CoachName"), "Maximiliana Okonkwo-Ray");
+    }
 }
 
 TEST_F(MpDashboard, ARankedGamePlaysACopyOfTheCoachTeamReportsTheScoresAndShowsTheResult) {

@@ -63,6 +63,32 @@ TEST_F(MpLiveEvent, ShowsTheEventItsTimeLeftAndTheUsersStanding) {
     EXPECT_THAT(game.TextOf("EventEnd"), testing::StartsWith("Ends in 00:58:"));
 }
 
+// No points is no place, though the leaderboard puts everyone level first; points below none keep their place. An
+// event that names no maximum energy shows what is held.
+TEST_F(MpLiveEvent, NoPointsIsNoRankAndNoMaximumIsNoShareOfNothing) {
+    event.MaxEnergy = 0;
+    EndIn(25h);
+    Reload();
+    DovrinUser self = server.account;
+    self.Rank = 1;
+    self.Score = 0;
+    server.leaderboards["liveEventPoints"] = {self, server.opponent};
+    OpenEvent();
+    ASSERT_EQ(game.Screen(), "MP/MpLiveEventScreen");
+    EXPECT_THAT(game.TextOf("EventRank"), testing::StartsWith("–"));
+    EXPECT_THAT(game.TextOf("EventPoints"), testing::StartsWith("0 Moon points"));
+    EXPECT_THAT(game.TextOf("EventEnergy"), testing::StartsWith("3"));
+    EXPECT_THAT(game.TextOf("EventEnergy"), testing::Not(testing::HasSubstr("/")));
+
+    game.Back();
+    self.Score = -20;
+    server.leaderboards["liveEventPoints"] = {self, server.opponent};
+    game.Tap("LiveEventCard");
+    game.Wait(100);
+    EXPECT_THAT(game.TextOf("EventRank"), testing::StartsWith("1st"));
+    EXPECT_THAT(game.TextOf("EventPoints"), testing::StartsWith("-20 Moon points"));
+}
+
 TEST_F(MpLiveEvent, EveryTileReadsWholeOnAPhoneAndATablet) {
     event.PointsLabel = "Event points";
     EndIn(25h);

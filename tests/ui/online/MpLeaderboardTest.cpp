@@ -49,6 +49,25 @@ TEST_F(MpLeaderboard, ShowsRanksChipsAndTrophiesAndOpensAnEntrysCard) {
     game.Tap("CloseProfile");
 }
 
+// A place with a trophy and one without hold their points in one column; the trophy is explained, and the coach's
+// own row is marked.
+TEST_F(MpLeaderboard, PointsStandInOneColumnAndTheCoachsRowIsMarked) {
+    auto& board = server.leaderboards["elo"];
+    board = {Entry(9), Entry(10), Entry(11), Entry(12)};
+    board[2].gamerTag = server.gamerTag;
+    OpenHub();
+    game.Tap("Leaderboards");
+    for (const auto& [width, height] : {std::pair{390, 844}, {820, 1180}}) {
+        SCOPED_TRACE(width);
+        game.Resize(width, height);
+        EXPECT_DOUBLE_EQ(game.BoxOf("Entry1Value").Right(), game.BoxOf("Entry2Value").Right());
+        EXPECT_DOUBLE_EQ(game.BoxOf("Entry0Value").Right(), game.BoxOf("Entry3Value").Right());
+    }
+    EXPECT_TRUE(game.Shows("The trophy marks the 10 best places"));
+    EXPECT_NE(game.PropertyOf("Entry2", "fill"), game.PropertyOf("Entry3", "fill"));
+    EXPECT_EQ(game.PropertyOf("Entry1", "fill"), game.PropertyOf("Entry3", "fill"));
+}
+
 TEST_F(MpLeaderboard, EveryClubsNameReadsWholeOnAPhoneAndATablet) {
     auto& board = server.leaderboards["elo"];
     const std::vector<std::pair<std::string, std::string>> clubs{{"Phoenix", "Scorpions"},
@@ -126,6 +145,15 @@ TEST_F(MpProfile, TheNextRankFollowsTheOperatorsThresholds) {
         EXPECT_FALSE(game.Shows("World"));
         game.Tap("CloseProfile");
     }
+}
+
+TEST_F(MpProfile, NoTitleIsSaidInWords) {
+    server.account.ContestTitles = 0;
+    Reload();
+    OpenHub();
+    ShowOwnCard(1, 4);
+    EXPECT_TRUE(game.Shows("None yet"));
+    EXPECT_FALSE(game.Shows("×0"));
 }
 
 }  // namespace

@@ -41,6 +41,7 @@ protected:
 TEST_F(MpTournamentTest, ShowsTheFranchisesByIdTheTimeLeftAndTheOwnRank) {
     DovrinUser self = server.account;
     self.Rank = 12;
+    self.Score = 30;
     server.leaderboards["contestPoints"] = {server.opponent, self};
     OpenTournament();
 
@@ -59,6 +60,23 @@ TEST_F(MpTournamentTest, ShowsTheFranchisesByIdTheTimeLeftAndTheOwnRank) {
     Clock::Advance(48h);
     game.Wait(1'000);
     EXPECT_EQ(game.TextOf("EndLabel"), "Ends in 00:00:00");
+}
+
+// Franchises level at no points are not first together, nor is a player with no contest points.
+TEST_F(MpTournamentTest, NoPointsIsNoPlace) {
+    for (MpTournamentFranchiseRanking& entry : server.tournament.franchisePoints) {
+        entry.points = 0;
+        entry.ranking = 1;
+    }
+    DovrinUser self = server.account;
+    self.Rank = 1;
+    self.Score = 0;
+    server.leaderboards["contestPoints"] = {self, server.opponent};
+    OpenTournament();
+    EXPECT_THAT(game.TextOf("OwnFranchise"), testing::HasSubstr("– · 0 pts"));
+    EXPECT_FALSE(game.Shows("1st · 0 pts"));
+    EXPECT_TRUE(game.Shows("– · 0 pts"));
+    EXPECT_THAT(game.TextOf("Rank"), testing::StartsWith("–"));
 }
 
 TEST_F(MpTournamentTest, AContestGameShowsThePointsEarnedAndAFailedReportSaysSo) {

@@ -44,6 +44,20 @@ TEST_F(PlayerScreens, TheCardGroupsTitlesAndShowsTheHighest) {
     game.Expect("All-Star ×3");
 }
 
+// Before a player's first game of the season, the card says so rather than showing a block of zeros; the percentages
+// are named by the shots that they count.
+TEST_F(PlayerScreens, ASeasonWithoutAGameIsSaidInWordsAndEachShareNamesItsShots) {
+    ASSERT_GT(Starter().seasonGames, 0);
+    OpenStarter();
+    EXPECT_FALSE(game.Shows("No game played yet this season"));
+    game.Expect("2PT made");
+    game.Expect("Effective FG");
+    game.Back();
+    Starter().seasonGames = 0;
+    game.Tap("Starter0");
+    game.Expect("No game played yet this season");
+}
+
 TEST_F(PlayerScreens, ADoubleTapBuysOneStarAndTheFifthIsTheLast) {
     Starter().playerLevel = SportsPlayer::PLAYER_LEVEL_ALL_STAR;
     Starter().TrainingReboundsLevel = 4;
@@ -92,18 +106,24 @@ TEST_F(PlayerScreens, AFarmPlayerKeepsHisTrainingAndTakesTheDefenseClassOnce) {
     EXPECT_FALSE(Farm().GetPlayerById(id));
 }
 
-TEST_F(PlayerScreens, ARenameIsCleanedCheckedAndKept) {
+// A name is kept as typed or refused with the reason; the boxes take no more than the message allows, and say so.
+TEST_F(PlayerScreens, ARenameIsCheckedAndKeptAsTyped) {
     Starter().playerLevel = SportsPlayer::PLAYER_LEVEL_ALL_STAR;
     OpenStarter();
     game.Run("tap Menu \n tap Rename");
-    for (const char* name : {"\"/A", "Seventeen letters"}) {
+    for (const char* name : {"\"/A", "A", "Sixteen/ lettérs"}) {
         game.Type("Name", name);
         game.Tap("SaveName");
         EXPECT_TRUE(game.CanTap("SaveName")) << name;
-        EXPECT_EQ(game.TextOf("RenameRefusal"), "A name takes 2 to 16 characters, and a nickname 16 at most.")
+        EXPECT_EQ(game.TextOf("RenameRefusal"),
+                  "A name takes 2 to 16 characters, and a nickname 16 at most, without quotes or slashes.")
             << "said in the sheet, under its fields";
     }
-    game.Run("type Name Sixteen/ lettérs! \n type Number 07 \n type Nickname Ace \n tap SaveName");
+    game.Type("Nickname", "The Seventeenth Man");
+    EXPECT_EQ(game.TextOf("NicknameCount"), "16/16");
+    game.Type("Name", "Seventeen letters");
+    EXPECT_EQ(game.TextOf("NameCount"), "16/16");
+    game.Run("type Name Sixteen lettérs! \n type Number 07 \n type Nickname Ace \n tap SaveName");
     EXPECT_EQ(game.TextOf("PlayerName"), "Sixteen lettérs!");
     EXPECT_EQ(game.TextOf("PlayerNickname"), "\"Ace\"");
 

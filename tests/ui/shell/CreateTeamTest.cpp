@@ -50,10 +50,16 @@ TEST_F(CreateTeam, AListedCityGetsItsClubWithTheConfirmedOptions) {
 
 TEST_F(CreateTeam, ACustomClubIsRefusedUntilItIsComplete) {
     game.Tap("Custom");
-    for (const char* name : {"", "Free Agents", "Special"}) {
+    for (const char* name : {"", "   "}) {
+        game.Type("TeamName", name);
+        ExpectRefusal("Type a name for your team");
+    }
+    for (const char* name : {"Free Agents", "Special"}) {
         game.Type("TeamName", name);
         ExpectRefusal("Your team needs a proper name");
     }
+    game.Type("TeamName", "W ");
+    ExpectRefusal("A team name needs at least two characters");
     game.Type("TeamName", "<b>Waves");
     ExpectRefusal("Tell us your name");
     game.Type("CoachName", "Robin");
@@ -61,6 +67,8 @@ TEST_F(CreateTeam, ACustomClubIsRefusedUntilItIsComplete) {
         game.Type("CityName", city);
         ExpectRefusal("Your city needs a name");
     }
+    game.Type("CityName", "É");
+    ExpectRefusal("A city needs at least two letters");
     game.Type("CityName", "Port Ellis");
     ExpectRefusal("pick one for your team");
 
@@ -71,22 +79,44 @@ TEST_F(CreateTeam, ACustomClubIsRefusedUntilItIsComplete) {
     EXPECT_EQ(std::tie(Club().logo, Club().color, Club().conference), std::tuple("anvils", "#E5384F", 1));
 }
 
-TEST_F(CreateTeam, TheClubsTitleLeavesNoGapForAPartNotTypedYet) {
+TEST_F(CreateTeam, TheClubsTitleFollowsBothFields) {
     game.Tap("Custom");
+    EXPECT_EQ(game.TextOf("ClubTitle"), "Custom");
     const std::vector<std::tuple<std::string, std::string, std::string>> cases{
         {"TeamName", "Fireflies", "The Fireflies"},
         {"TeamName", " Fireflies ", "The Fireflies"},
         {"CityName", "Port Ellis", "The Port Ellis Fireflies"},
-        {"CityName", "", ""},
+        {"CityName", "", "The Fireflies"},
         {"CityName", "Port Ellis ", "The Port Ellis Fireflies"},
+        {"TeamName", "", "The Port Ellis"},
+        {"CityName", "", "Custom"},
+        {"CityName", "Reno", "The Reno"},
     };
     for (const auto& [input, typed, title] : cases) {
         SCOPED_TRACE(input + " '" + typed + "'");
         game.Type(input, typed);
         EXPECT_EQ(game.TextOf("ClubTitle"), title);
     }
-    game.Run("type TeamName \n type CityName Port Ellis");
-    EXPECT_EQ(game.TextOf("ClubTitle"), "The Port Ellis");
+
+    // A listed city is named until its club is.
+    game.Run("back \n tap Atlanta");
+    EXPECT_EQ(game.TextOf("ClubTitle"), "Atlanta");
+    game.Type("TeamName", "Comets");
+    EXPECT_EQ(game.TextOf("ClubTitle"), "The Atlanta Comets");
+    game.Type("TeamName", "");
+    EXPECT_EQ(game.TextOf("ClubTitle"), "Atlanta");
+}
+
+TEST_F(CreateTeam, TheLongestClubReadsWholeInTheTitleAndTheBoxesSayHowMuchTheyTake) {
+    game.Run("tap Custom \n type CityName Westchester Heights \n type TeamName Thunderbirds Of The Nort");
+    EXPECT_EQ(game.TextOf("TeamNameCount"), "24/24");
+    EXPECT_EQ(game.TextOf("CityNameCount"), "19/24");
+    for (const auto& [width, height] : {std::pair{390, 844}, {820, 1180}}) {
+        SCOPED_TRACE(width);
+        game.Resize(width, height);
+        EXPECT_THAT(game.CutTexts(), testing::IsEmpty());
+        EXPECT_EQ(game.TextOf("ClubTitle"), "The Westchester Heights Thunderbirds Of The Nort");
+    }
 }
 
 TEST_F(CreateTeam, AFailedSaveCanBeTriedAgainAndADoubleTapMakesOneLeague) {

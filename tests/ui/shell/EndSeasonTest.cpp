@@ -30,11 +30,15 @@ protected:
 };
 
 TEST_F(EndSeason, EachOutcomeHasItsPlaceAndBonus) {
-    const std::tuple<int, const char*, const char*> outcomes[] = {
-        {1, "1st", "$1.5M"}, {2, "2nd", "$0.5M"}, {3, "3rd", "$0.5M"}, {0, "", "not enough for the playoffs"}};
-    for (const auto& [place, ordinal, text] : outcomes) {
+    const std::tuple<int, const char*, const char*, const char*> outcomes[] = {
+        {1, "1st", "$1.5M", "Place in the playoffs"},
+        {2, "2nd", "$0.5M", "Place in the playoffs"},
+        {3, "3rd", "$0.5M", "Place in the playoffs"},
+        {0, "", "not enough for the playoffs", "Place in the conference"}};
+    for (const auto& [place, ordinal, text, placeIn] : outcomes) {
         FinishAt(place);
         EXPECT_THAT(game.TextOf("Place"), testing::HasSubstr(ordinal));
+        EXPECT_THAT(game.TextOf("Place"), testing::HasSubstr(placeIn));  // the place says what it is counted in
         EXPECT_TRUE(game.Shows(text)) << game.Dump();
         EXPECT_EQ(game.Shows("Champions!"), place == 1);
     }

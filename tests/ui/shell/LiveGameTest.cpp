@@ -58,6 +58,7 @@ TEST_F(LiveGame, IsCoachedResumedAndRecorded) {
     ASSERT_GT(home + visitor, 0);
 
     game.Run("restart \n tap Continue \n expect Game in progress");
+    EXPECT_EQ(game.TextOf("PlayButton"), "Resume the game");
     EXPECT_EQ(Match()->HomeTeamScore, home);
     EXPECT_EQ(Match()->VisitorTeamScore, visitor);
     EXPECT_EQ(OnFloor(2), substitute);
@@ -99,7 +100,9 @@ TEST_F(LiveGame, TheCountdownEndsItsOwnTimeoutAndNothingElse) {
     game.Run("tap PlayButton \n tap Timeout \n tap EndTimeout \n tap Pause");
     EXPECT_FALSE(MovesWithin(30'000));
 
-    game.Run("tap Pause \n tap Timeout \n tap TimeoutStrategies \n tap MainOffense");
+    game.Run("tap Pause \n tap Timeout");
+    EXPECT_THAT(game.TextOf("TimeLeft"), testing::MatchesRegex("2[34] sec left"));  // the figure says what it counts
+    game.Run("tap TimeoutStrategies \n tap MainOffense");
     EXPECT_FALSE(MovesWithin(23'999));
     EXPECT_EQ(game.TextOf("Countdown"), "0");
     EXPECT_TRUE(MovesWithin(1));
@@ -156,6 +159,10 @@ TEST_F(LiveGame, AStreetGameAgainstTheBenchListsBothFivesAndLeavesNoTrace) {
     game.Wait(120'000);
     ASSERT_EQ(game.Screen(), "GameScoreScreen");
     EXPECT_FALSE(game.CanTap("Summary"));
+    // The bench plays under the coach's city, so the winner is named by its team name.
+    const auto& result = dynamic_cast<GameScoreScreen&>(*game.Screens().CurrentScreen());
+    EXPECT_THAT(result.WinningTeamLabel.Text(),
+                testing::AnyOf("Victory for " + Coached().name, std::string("Victory for Bench")));
     for (const char* tab : {"TeamTab0", "TeamTab1"}) {
         game.Tap(tab);
         EXPECT_TRUE(game.CanTap("Player4"));

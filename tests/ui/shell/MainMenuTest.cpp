@@ -46,10 +46,11 @@ TEST_F(MainMenu, ARefusalGoesOnceItsCauseIsGone) {
     EXPECT_FALSE(game.Shows(terms));
 
     game.Run(
-        "tap Austin \n tap CreateTeam \n expect needs a proper name \n type TeamName Comets \n type CoachName Robin");
+        "tap Austin \n tap CreateTeam \n expect Type a name for your team \n type TeamName Comets \n type CoachName "
+        "Robin");
     game.Tap("CreateTeam");
     EXPECT_EQ(game.Screen(), "NextGameScreen");
-    EXPECT_FALSE(game.Shows("needs a proper name"));
+    EXPECT_FALSE(game.Shows("Type a name for your team"));
 }
 
 // A folder where nothing can be written is played in unlocked: the menu says what that means.

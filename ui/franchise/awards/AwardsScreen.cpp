@@ -103,13 +103,13 @@ void AwardsScreen::UpdateAwardsShelf() {
 }
 
 void AwardsScreen::setAwardsLabel(Label& label, const std::string& text, int count) {
+    // Written as every count is, from the first one on, so that one title and two read alike.
     label.SetVisible(count > 0);
-    label.SetText(count > 1 ? CountMark(text, count) : text);
+    label.SetText(CountMark(text, count));
 }
 
 void AwardsScreen::setAwardsWithCountLabel(Label& label, std::string_view key, int count) {
-    label.SetVisible(count > 0);
-    if (count > 0) label.SetText(GetString(key, count));
+    setAwardsLabel(label, GetString(key), count);
 }
 
 void AwardsScreen::updateTeamAwardsUi() {
@@ -138,7 +138,9 @@ void AwardsScreen::updatePlayerAwardsUi() {
 
 void AwardsScreen::updateCoachAwardsUi() {
     // The user's own seasons, whichever team is shown.
-    AwardsCoachSeasonsCount.SetText(GetString("awards_coach_seasons_count", playerProfile->SeasonsCount));
+    const int seasons = playerProfile->SeasonsCount;
+    AwardsCoachSeasonsCount.SetText(seasons > 0 ? CountMark(GetString("awards_coach_seasons_count"), seasons)
+                                                : GetString("awards_coach_first_season"));
     AwardsUlvikAward.SetVisible(selectedTeam->hasAward(SportsTeam::AWARD_ULVIK_AWARD));
     AwardsOstrandAward.SetVisible(selectedTeam->hasAward(SportsTeam::AWARD_OSTRAND_AWARD));
 }

@@ -36,8 +36,8 @@ ScreenPage {
             Art { field: page.screen.TeamLogo; size: 64 }
             ColumnLayout {
                 spacing: 2
-                Heading { field: page.screen.CoachName }
-                Caption { field: page.screen.CoachSubtitle; font.pixelSize: 13 }
+                Heading { objectName: "CoachName"; field: page.screen.CoachName; wrapMode: Text.Wrap; elide: Text.ElideNone }
+                Caption { objectName: "CoachOf"; field: page.screen.CoachSubtitle; font.pixelSize: 13; wrapMode: Text.Wrap; elide: Text.ElideNone }
             }
             ColumnLayout {
                 spacing: 0

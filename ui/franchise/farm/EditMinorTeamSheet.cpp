@@ -8,11 +8,6 @@
 #include "ui/kit/theme/TeamUiUtils.h"
 
 namespace torvek {
-namespace {
-
-constexpr int SHORTEST_CITY = 2;
-
-}  // namespace
 
 void EditMinorTeamSheet::Show() {
     if (AbstractPlayerScreen::HasGameInProgress()) return ToastWithTranslation("coaching_team_name_edit_error");
@@ -37,7 +32,7 @@ void EditMinorTeamSheet::onLogoClick(const std::string& logo) {
 void EditMinorTeamSheet::OnValidateClick() {
     const std::string name = TeamNameInput.Text();
     const std::string city = TeamCityInput.Text();
-    const std::string_view problem = TeamNames::ProblemWith(name, city, SHORTEST_CITY);
+    const std::string_view problem = TeamNames::ProblemWith(name, city);
     Refusal.SetText(problem.empty() ? "" : GetString(problem, name));
     Refusal.SetVisible(!problem.empty());
     if (!problem.empty()) return;

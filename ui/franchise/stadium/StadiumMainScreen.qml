@@ -167,7 +167,7 @@ ScreenPage {
             title: page.screen.StadiumRenameDialog.DialogTitle.text
 
             Hint { key: "stadium_rename_hint"; Layout.leftMargin: 4 }
-            TextBox { objectName: "NewName"; field: page.screen.StadiumRenameDialog.NameInput; glyph: "stadium"; key: "stadium_rename"; maximumLength: 64 }
+            TextBox { objectName: "NewName"; field: page.screen.StadiumRenameDialog.NameInput; glyph: "stadium"; key: "stadium_rename"; maximumLength: 48 }
             Refusal { objectName: "StadiumRefusal"; field: page.screen.StadiumRenameDialog.Refusal; Layout.leftMargin: 4 }
 
             footer: PrimaryButton { objectName: "SaveName"; key: "stadium_rename"; onClicked: page.screen.StadiumRenameDialog.OnValidateClick() }

@@ -5,6 +5,7 @@
 #include "engine/core/services/AnalyticsConstants.h"
 #include "engine/core/services/IAnalyticsSender.h"
 #include "engine/core/util/Strings.h"
+#include "engine/franchise/stadium/StadiumEngine.h"
 
 namespace torvek {
 
@@ -30,14 +31,21 @@ void StadiumReportScreen::updateAttendanceUi() {
         GetString("stadium_season_ticket_holders_formatter", stadium->SeasonTicketHolders));
 }
 
+// The stadiums go from the highest figure to the lowest, in stored order among equals; one whose figure is nothing
+// has no place, so a stadium with nothing built is not first in food beside the others with none.
 void StadiumReportScreen::updateRankingsUi() {
-    const auto showRank = [this](Label& label, const char* key, StadiumRanking ranking) {
-        label.SetText(GetString(key, Strings::getOrdinalFor(StadiumOffice::GetRank(*stadium, ranking))));
+    const auto showRank = [this](Label& label, const char* key, StadiumRanking ranking, double figure) {
+        const std::string place = figure > 0 ? Strings::getOrdinalFor(StadiumOffice::GetRank(*stadium, ranking)) : "–";
+        label.SetText(GetString(key, place));
     };
-    showRank(RankingsAttendanceLabel, "stadium_rankings_attendance", StadiumRanking::Attendance);
-    showRank(RankingsFoodLabel, "stadium_rankings_food", StadiumRanking::Food);
-    showRank(RankingsTicketHolderLabel, "stadium_rankings_ticket_holders", StadiumRanking::TicketHolders);
-    showRank(RankingsShoppingLabel, "stadium_rankings_shopping", StadiumRanking::Shopping);
+    showRank(RankingsAttendanceLabel, "stadium_rankings_attendance", StadiumRanking::Attendance,
+             stadium->GetAverageAttendance());
+    showRank(RankingsFoodLabel, "stadium_rankings_food", StadiumRanking::Food,
+             stadium->GetFoodRating(StadiumEngine::GetInstance().StadiumData));
+    showRank(RankingsTicketHolderLabel, "stadium_rankings_ticket_holders", StadiumRanking::TicketHolders,
+             stadium->SeasonTicketHolders);
+    showRank(RankingsShoppingLabel, "stadium_rankings_shopping", StadiumRanking::Shopping,
+             stadium->GetShoppingRating(StadiumEngine::GetInstance().StadiumData));
 }
 
 void StadiumReportScreen::updateMoneyUi() {

@@ -46,8 +46,7 @@ void EditTeamSheet::onLogoClick(const std::string& logo) {
 void EditTeamSheet::OnValidateClick() {
     const std::string name = TeamNameInput.Text();
     const std::string city = CityNameInput.Text();
-    constexpr int SHORTEST_CITY = 1;
-    const std::string_view problem = TeamNames::ProblemWith(name, city, SHORTEST_CITY);
+    const std::string_view problem = TeamNames::ProblemWith(name, city);
     Refusal.SetText(problem.empty() ? "" : GetString(problem, name));
     Refusal.SetVisible(!problem.empty());
     if (!problem.empty()) return;

@@ -11,17 +11,20 @@ Tappable {
     property string glyph
     property color tone: Theme.textOn(fill)
     property color glyphTone: tone
+    // For a label that holds a name: it takes a second line rather than losing its end.
+    property bool wraps: false
 
     text: label ? label.text : Tr.of(key)
     fill: field && field.hasColor ? Theme.legible(field.color) : Theme.accent
     radius: 12
-    implicitHeight: 48
+    implicitHeight: Math.max(48, contentItem.implicitHeight + 20)
     leftPadding: 14
     rightPadding: 14
     Layout.fillWidth: true
 
     contentItem: Item {
         implicitWidth: row.implicitWidth
+        implicitHeight: row.implicitHeight
 
         RowLayout {
             id: row
@@ -30,7 +33,15 @@ Tappable {
             spacing: 8
 
             Icon { visible: root.glyph !== ""; name: root.glyph; size: 20; color: root.glyphTone }
-            Body { plain: root.text; tone: root.tone; font.pixelSize: 15; font.weight: Font.Bold }
+            Body {
+                plain: root.text
+                tone: root.tone
+                font.pixelSize: 15
+                font.weight: Font.Bold
+                wrapMode: root.wraps ? Text.Wrap : Text.NoWrap
+                elide: root.wraps ? Text.ElideNone : Text.ElideRight
+                horizontalAlignment: Text.AlignHCenter
+            }
         }
     }
 }

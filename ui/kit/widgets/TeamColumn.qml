@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import Torvek
 
-// One side of a match-up: logo, name and a detail, centred. Two in a RowLayout share the width evenly.
+// One side of a match-up: logo, name and a detail, centred. Two in a RowLayout share the width evenly; a long name
+// takes the lines it needs.
 Tappable {
     id: root
 
@@ -23,7 +24,7 @@ Tappable {
         spacing: 2
 
         Art { field: root.logo; size: root.logoSize; Layout.alignment: Qt.AlignHCenter; Layout.bottomMargin: 4 }
-        Strong { field: root.name; wrapMode: Text.Wrap; maximumLineCount: 2; horizontalAlignment: Text.AlignHCenter }
+        ClubName { field: root.name; horizontalAlignment: Text.AlignHCenter }
         Caption { field: root.detail; visible: plain !== ""; horizontalAlignment: Text.AlignHCenter }
     }
 }

@@ -93,7 +93,8 @@ void BattlePassScreen::OnClaimReward(BattlePassStep step, bool isPremium) {
     bool isRefused = false;
     try {
         // The claim is the engine's: it is granted and recorded even if this screen is gone by then.
-        auto claim = BattlePassClaim::Claim(step, isPremium, currentTournament->week, season, coachTeam);
+        // An elite title goes to the week that the claims belong to, which the server's may have left behind.
+        auto claim = BattlePassClaim::Claim(step, isPremium, battlePassProgression->CurrentWeek, season, coachTeam);
         co_await claim;
     } catch (const BattlePassClaim::Refused& refusal) {
         isRefused = true;

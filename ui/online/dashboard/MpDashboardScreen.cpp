@@ -89,6 +89,16 @@ void MpDashboardScreen::UpdateUi() {
     LeagueLabel.SetText(league.isEmpty()
                             ? std::string()
                             : GetString("mp_league_level_format", league.mid(1).toStdString(), account.DivisionIndex));
+    if (!shownStanding || shownStanding->line != LeagueLabel.Text()) {
+        const bool hasMoved = shownStanding && !league.isEmpty() && shownStanding->elo != account.Elo;
+        LeagueChange.SetVisible(hasMoved);
+        if (hasMoved) {
+            const bool isDown = account.Elo < shownStanding->elo;
+            LeagueWentDown.SetOn(isDown);
+            LeagueChange.SetText(GetString(isDown ? "mp_league_down_from" : "mp_league_up_from", shownStanding->line));
+        }
+    }
+    if (!league.isEmpty()) shownStanding = Standing{LeagueLabel.Text(), account.Elo};
     LeagueBackground.SetColor(GetLeagueColor(account.LeagueIndex));
     LeaguePoints.SetText(GetString("mp_rank_formatter", account.Elo));
     AdButton.SetVisible(account.CanWatchRankedAd);

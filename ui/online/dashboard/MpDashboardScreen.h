@@ -32,6 +32,8 @@ public:
     VIEW(Label, LeagueLetter);
     VIEW(Group, LeagueBackground);
     VIEW(Label, LeagueLabel);
+    VIEW(Label, LeagueChange);
+    VIEW(Toggle, LeagueWentDown);
     VIEW(Label, LeaguePoints);
     VIEW(Group, AdButton);
     VIEW(Input, GamerTagInput);
@@ -86,6 +88,14 @@ private:
     Task<> DisplayMpResultAfterTravel(std::shared_ptr<DovrinUser> opponent, GameKind kind);
     void LoadTournamentInfo();
     void JoinTournament();
+
+    // The league line as it was last shown, and the Elo it came with: a change of league or division is then said to
+    // be up or down by the Elo, whichever way the server counts its divisions.
+    struct Standing {
+        std::string line;
+        int elo = 0;
+    };
+    std::optional<Standing> shownStanding;
 
     std::shared_ptr<MpTournament> currentTournament;
     std::optional<LiveEvent> liveEvent;

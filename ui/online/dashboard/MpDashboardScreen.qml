@@ -29,16 +29,27 @@ ScreenPage {
                     spacing: 2
                     Layout.fillWidth: true
 
-                    Heading { field: page.screen.CoachName }
+                    Heading { objectName: "CoachName"; field: page.screen.CoachName; wrapMode: Text.Wrap; elide: Text.ElideNone }
+                    // The tag is read out to friends, so it shows whole: one that the line cannot hold breaks
+                    // anywhere, as it has no words, and the copy mark follows its last character.
                     Tappable {
                         objectName: "GamerTag"
                         text: page.screen.GamerTag.text
-                        implicitHeight: 32
+                        implicitHeight: Math.max(32, tag.implicitHeight + 8)
                         Layout.fillWidth: true
                         onClicked: page.screen.OnGamerTagClick()
                         contentItem: RowLayout {
+                            id: tagRow
                             spacing: 4
-                            Body { field: page.screen.GamerTag; tone: Theme.muted; Layout.maximumWidth: implicitWidth }
+                            Body {
+                                id: tag
+                                field: page.screen.GamerTag
+                                tone: Theme.muted
+                                wrapMode: Text.WrapAnywhere
+                                elide: Text.ElideNone
+                                Layout.fillWidth: false
+                                Layout.preferredWidth: Math.min(implicitWidth, tagRow.width - 19)
+                            }
                             Icon { name: "content_copy"; size: 15; color: Theme.muted }
                             Spacer {}
                         }
@@ -54,8 +65,21 @@ ScreenPage {
             }
             RowLayout {
                 spacing: 8
-                Body { field: page.screen.LeagueLabel; tone: Theme.muted }
+                Body { objectName: "League"; field: page.screen.LeagueLabel; tone: Theme.muted }
                 Figure { field: page.screen.LeaguePoints; Layout.fillWidth: false }
+            }
+            RowLayout {
+                objectName: "LeagueChange"
+                visible: page.screen.LeagueChange.visible
+                spacing: 4
+                Layout.topMargin: -6
+
+                Icon {
+                    name: page.screen.LeagueWentDown.isOn ? "south" : "north"
+                    size: 14
+                    color: Theme.muted
+                }
+                Caption { field: page.screen.LeagueChange; wrapMode: Text.Wrap; elide: Text.ElideNone }
             }
         }
 

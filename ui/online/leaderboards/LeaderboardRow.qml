@@ -2,15 +2,18 @@ import QtQuick
 import QtQuick.Layouts
 import Torvek
 
-// Draws a LeaderboardCell: the place (a medal for the first three), the team, its chips, the value and a trophy.
+// Draws a LeaderboardCell: the place (a medal for the first three), the team, its chips, the value and a trophy. The
+// values stand in one column whether a row has its trophy or not, and the user's own row is marked as the standings
+// mark the coach's team.
 ListRow {
     id: root
 
     required property var cell
 
     text: cell.TeamName.text
+    fill: root.cell.OwnEntry.visible ? Theme.faded(Theme.accent, 0.18) : "transparent"
+    radius: 10
     onClicked: cell.OnLeaderboardClick()
-    background: Rectangle { color: root.cell.OwnEntry.visible ? Theme.faded(Theme.accent, 0.16) : "transparent"; radius: 10 }
 
     Item {
         implicitWidth: 36
@@ -25,7 +28,7 @@ ListRow {
 
         RowLayout {
             spacing: 4
-            ClubName { objectName: "Club"; field: root.cell.TeamName }
+            ClubName { objectName: "Club"; field: root.cell.TeamName; font.weight: root.cell.OwnEntry.visible ? Font.Bold : Font.DemiBold }
             Icon { name: "workspace_premium"; size: 16; color: Theme.gold; visible: root.cell.KingIcon.visible }
         }
         RowColumn {
@@ -43,6 +46,10 @@ ListRow {
             }
         }
     }
-    Figure { field: root.cell.RankingValue }
-    Icon { name: "emoji_events"; size: 18; color: Theme.gold; visible: root.cell.TrophyIcon.visible }
+    Figure { objectName: root.objectName + "Value"; field: root.cell.RankingValue; Layout.minimumWidth: 44 }
+    Item {
+        implicitWidth: 18
+        implicitHeight: 18
+        Icon { anchors.centerIn: parent; name: "emoji_events"; size: 18; color: Theme.gold; visible: root.cell.TrophyIcon.visible }
+    }
 }

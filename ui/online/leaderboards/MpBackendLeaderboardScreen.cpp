@@ -1,5 +1,7 @@
 #include "ui/online/leaderboards/MpBackendLeaderboardScreen.h"
 
+#include <algorithm>
+
 #include "online/BackendService.h"
 #include "online/DovrinApi.h"
 #include "online/models/DovrinUser.h"
@@ -52,6 +54,12 @@ void MpBackendLeaderboardScreen::OnLeaderboardLoaded(const std::vector<DovrinUse
     LoadingLayout.Hide();
     Entries.Clear();
     for (const DovrinUser& user : listUsers) AddLeaderboardCell(user);
+    // The trophy beside the best places is said in words above them.
+    const bool hasTrophy = std::ranges::any_of(listUsers, [](const DovrinUser& user) {
+        return user.Rank >= 1 && user.Rank <= LeaderboardCell::MP_TROPHY_RANK;
+    });
+    TrophyHint.SetVisible(hasTrophy);
+    if (hasTrophy) TrophyHint.SetText(GetString("mp_leaderboard_trophy_hint", LeaderboardCell::MP_TROPHY_RANK));
 }
 
 void MpBackendLeaderboardScreen::AddLeaderboardCell(const DovrinUser& user) {

@@ -17,6 +17,7 @@ class MpBackendLeaderboardScreen : public AbstractMpScreen {
 
 public:
     VIEW(Label, BoardTitle);
+    VIEW(Label, TrophyHint);
     VIEW(Rows, Entries);
     VIEW(MpProfilePopup, ProfilePopup);
 

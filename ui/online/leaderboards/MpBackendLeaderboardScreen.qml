@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Torvek
 
 ScreenPage {
@@ -6,6 +7,17 @@ ScreenPage {
 
     title: page.screen.BoardTitle.text
 
+    RowLayout {
+        objectName: "TrophyHint"
+        visible: page.screen.TrophyHint.visible
+        spacing: 6
+        Layout.leftMargin: Theme.margin
+        Layout.rightMargin: Theme.margin
+        Layout.topMargin: 4
+
+        Icon { name: "emoji_events"; size: 16; color: Theme.gold }
+        Caption { field: page.screen.TrophyHint; wrapMode: Text.Wrap; elide: Text.ElideNone }
+    }
     RowList {
         rows: page.screen.Entries
         emptyKey: "mp_leaderboard_empty"

@@ -20,7 +20,7 @@ REGISTER_SCREEN(MpLiveEventScreen, "MP/MpLiveEventScreen");
 namespace {
 
 constexpr int CLOSE_DELAY_MS = 32;
-constexpr char NO_RANK[] = "–";  // until the leaderboard has the user
+constexpr char NO_RANK[] = "–";  // until the leaderboard has the user with a point or more, or fewer
 constexpr std::int64_t MS_PER_SECOND = 1000;
 
 // The operators' text; a damaged one counts as no event.
@@ -103,7 +103,8 @@ void MpLiveEventScreen::LoadTournamentRanking() {
         if (!users || !currentMpProfile) co_return;
         for (const DovrinUser& user : *users) {
             if (user.gamerTag != currentMpProfile->gamerTag) continue;
-            RankLabel.SetText(Strings::getOrdinalFor(user.Rank));
+            // Those level at no points are not first together.
+            RankLabel.SetText(user.Score != 0 ? Strings::getOrdinalFor(user.Rank) : NO_RANK);
             EventPoints.SetText(user.Score);
             co_return;
         }
@@ -137,8 +138,13 @@ void MpLiveEventScreen::UpdateUi() {
         EndLabel.SetText("");
         SpecialModeLabel.SetText("");
     }
+    // An event that names no maximum shows what is held, not a share of nothing.
     const int maxEnergy = liveEvent ? liveEvent->MaxEnergy : DEFAULT_MAX_ENERGY;
-    EnergyLabel.SetText(GetString("tournament_rank_formatter", LiveEventEnergy(), maxEnergy));
+    if (maxEnergy > 0) {
+        EnergyLabel.SetText(GetString("tournament_rank_formatter", LiveEventEnergy(), maxEnergy));
+    } else {
+        EnergyLabel.SetText(LiveEventEnergy());
+    }
 }
 
 void MpLiveEventScreen::OnLeaderboardClick() {

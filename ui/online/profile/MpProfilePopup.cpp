@@ -1,6 +1,7 @@
 #include "ui/online/profile/MpProfilePopup.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include <fmt/format.h>
 
@@ -65,7 +66,8 @@ void MpProfilePopup::Show(const DovrinUser& user, bool isVisitorMode) {
     RankLogo.SetSprite(RankLogoOf(user.PlayerLevel));
     RankLabel.SetText(user.PlayerLevel);
     WinsLabel.SetText(fmt::format("{}-{} ({})", user.Wins, user.Loses, PercentageText(user.GetWinningPercentage())));
-    ContestTitlesLabel.SetText(CountMark(user.ContestTitles));
+    ContestTitlesLabel.SetText(user.ContestTitles > 0 ? CountMark(user.ContestTitles)
+                                                      : GetString("mp_profile_no_titles"));
 
     WorldRankContainer.SetVisible(user.WorldwideRank > 0);
     if (user.WorldwideRank > 0) WorldRankLabel.SetText(user.WorldwideRank);
@@ -90,9 +92,11 @@ void MpProfilePopup::ShowNextRank(const DovrinUser& shown) {
         NextRankProgress.SetValue(1);
         return NextRankProgress.Play();
     }
-    NextRankLabel.SetText(QuorvelComponent::GetString("mp_profile_next_rank", next - shown.MpTotalGamesPlayed));
+    // In 64 bits: a count of games may go as far as its type, and the thresholds are the operators' text.
+    const std::int64_t games = shown.MpTotalGamesPlayed;
+    NextRankLabel.SetText(QuorvelComponent::GetString("mp_profile_next_rank", next - games));
     NextRankProgress.SetValue(
-        std::clamp(static_cast<double>(shown.MpTotalGamesPlayed - previous) / (next - previous), 0.0, 1.0));
+        std::clamp(static_cast<double>(games - previous) / (std::int64_t{next} - previous), 0.0, 1.0));
     NextRankProgress.Play();
 }
 

@@ -31,10 +31,11 @@ Tappable {
             spacing: 2
             Layout.fillWidth: true
 
+            // The boss's badge keeps its word; the club's name takes a second line beside it.
             RowLayout {
                 spacing: 6
-                Strong { field: root.cell.LevelName }
-                Chip { visible: root.cell.BossMark.visible; key: "saga_boss"; tone: Theme.gold }
+                ClubName { objectName: root.objectName + "Name"; field: root.cell.LevelName }
+                Chip { visible: root.cell.BossMark.visible; key: "saga_boss"; tone: Theme.gold; Layout.fillWidth: false; Layout.alignment: Qt.AlignTop }
             }
             Caption { field: root.cell.Modifiers; visible: text.length > 0; wrapMode: Text.WordWrap; maximumLineCount: 2 }
             Caption { field: root.cell.Progression; visible: text.length > 0; tone: Theme.accent }

@@ -19,7 +19,7 @@ BottomSheet {
             spacing: 2
             Layout.fillWidth: true
 
-            Heading { objectName: "PreviewTeam"; field: root.sheet.TeamName }
+            Heading { objectName: "PreviewTeam"; field: root.sheet.TeamName; wrapMode: Text.Wrap; elide: Text.ElideNone }
             Caption { field: root.sheet.Modifiers; visible: text.length > 0; wrapMode: Text.WordWrap; maximumLineCount: 2 }
         }
         ColumnLayout {

@@ -10,9 +10,11 @@ void FranchiseCell::SetFranchise(const MpFranchise& franchise, bool shouldDispla
     Logo.SetSprite(shouldDisplayAltLogo ? franchise.AltLogo : franchise.Logo);
     Name.SetText(franchise.Name);
     Name.SetColor(ColorUtils::ParseColor(franchise.Color));
-    // A franchise that the week has not ranked yet has no place to show.
+    // A franchise that the week has not ranked yet has no place to show, nor has one with no points: the franchises
+    // level at nothing are not first together.
+    const bool isPlaced = ranking > 0 && points != 0;
     Points.SetText(
-        GetString("mp_franchise_ranking_formatter", ranking > 0 ? Strings::getOrdinalFor(ranking) : "–", points));
+        GetString("mp_franchise_ranking_formatter", isPlaced ? Strings::getOrdinalFor(ranking) : "–", points));
 }
 
 }  // namespace torvek

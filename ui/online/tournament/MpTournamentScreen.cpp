@@ -21,7 +21,7 @@ REGISTER_SCREEN(MpTournamentScreen, "MP/MpTournamentScreen");
 namespace {
 
 constexpr int CLOSE_DELAY_MS = 32;
-constexpr char NO_RANK[] = "–";  // until the leaderboard has the player
+constexpr char NO_RANK[] = "–";  // until the leaderboard has the player with a point or more, or fewer
 
 }  // namespace
 
@@ -119,8 +119,9 @@ void MpTournamentScreen::LoadTournamentRanking() {
         const auto users = co_await request;
         if (!users || !currentMpProfile) co_return;
         for (const DovrinUser& user : *users) {
-            if (user.gamerTag == currentMpProfile->gamerTag)
-                co_return RankLabel.SetText(Strings::getOrdinalFor(user.Rank));
+            if (user.gamerTag != currentMpProfile->gamerTag) continue;
+            // Those level at no points are not first together.
+            co_return RankLabel.SetText(user.Score != 0 ? Strings::getOrdinalFor(user.Rank) : NO_RANK);
         }
     } catch (const std::exception& error) {
         Logger::LogException(error);

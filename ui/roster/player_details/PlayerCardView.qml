@@ -83,7 +83,7 @@ Rectangle {
             Layout.topMargin: -2
 
             Art { field: root.card.TeamLogo; size: 26 }
-            Strong { field: root.card.TeamName; font.pixelSize: 13 }
+            ClubName { objectName: "CardTeam"; field: root.card.TeamName; font.pixelSize: 13 }
         }
     }
     Repeater {

@@ -77,11 +77,14 @@ void PlayerStatsBlock::SetSeason(const BasketballPlayer& player) {
     Title.SetText(
         GetString(player.seasonGames > 0 ? "this_season_with_games" : "player_this_season", player.seasonGames));
     Fill(Figures, player, &Statistic::season);
+    NoGames.SetVisible(player.seasonGames <= 0);
+    NoGames.SetText(GetString("player_no_game_this_season"));
 }
 
 void PlayerStatsBlock::SetCareer(const BasketballPlayer& player) {
     Title.SetText(GetString("player_career"));
     Fill(Figures, player, &Statistic::career);
+    NoGames.SetVisible(false);
 }
 
 }  // namespace torvek

@@ -35,6 +35,7 @@ class PlayerStatsBlock : public QuorvelComponent {
 public:
     VIEW(Label, Title);
     VIEW(Rows, Figures);
+    VIEW(Label, NoGames);  // in place of a season's figures before its first game: zeros that say nothing
 
     void SetSeason(const BasketballPlayer& player);
     void SetCareer(const BasketballPlayer& player);

@@ -14,11 +14,7 @@ BottomSheet {
     RowLayout {
         spacing: 8
 
-        Section {
-            spacing: 6
-            Overline { key: "player_rename_name"; Layout.leftMargin: 4 }
-            TextBox { objectName: "Name"; field: root.dialog.NameInput; key: "player_rename_name" }
-        }
+        LabeledBox { name: "Name"; field: root.dialog.NameInput; key: "player_rename_name"; hintKey: "player_rename_name"; maximumLength: 16 }
         Section {
             field: root.dialog.JerseyInput
             spacing: 6
@@ -28,12 +24,7 @@ BottomSheet {
             TextBox { objectName: "Number"; field: root.dialog.JerseyInput; key: "player_rename_number"; maximumLength: 2; inputMethodHints: Qt.ImhDigitsOnly }
         }
     }
-    Section {
-        field: root.dialog.NicknameInput
-        spacing: 6
-        Overline { key: "player_rename_nickname"; Layout.leftMargin: 4 }
-        TextBox { objectName: "Nickname"; field: root.dialog.NicknameInput; key: "player_rename_nickname" }
-    }
+    LabeledBox { name: "Nickname"; field: root.dialog.NicknameInput; key: "player_rename_nickname"; hintKey: "player_rename_nickname"; maximumLength: 16 }
     Hint { visible: root.dialog.NicknameHint.visible; key: "player_rename_nickname_hint"; Layout.leftMargin: 4 }
     Refusal { objectName: "RenameRefusal"; field: root.dialog.Refusal; Layout.leftMargin: 4 }
 

@@ -17,8 +17,10 @@ Card {
     title: block.Title.text
     spacing: 6
 
+    Hint { objectName: root.objectName + "Empty"; visible: root.block.NoGames.visible; field: root.block.NoGames }
     Flow {
         id: grid
+        visible: !root.block.NoGames.visible
         Layout.fillWidth: true
 
         Repeater {

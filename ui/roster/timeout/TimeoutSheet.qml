@@ -28,18 +28,30 @@ BottomSheet {
             Heading { plain: root.isReplacing ? root.sheet.ReplaceByTitle.text : Tr.of("game_timeout_title") }
             Hint { plain: root.isReplacing ? Tr.of("game_timeout_replace_hint") : root.sheet.TimeoutHint.text }
         }
+        // The seconds that the timeout has left, said as such under the figure.
         Rectangle {
-            implicitWidth: 60
-            implicitHeight: 52
+            objectName: "TimeLeft"
+            implicitWidth: Math.max(60, clock.implicitWidth + 16)
+            implicitHeight: clock.implicitHeight + 12
             radius: 12
             color: Theme.background
+            Accessible.role: Accessible.StaticText
+            Accessible.name: Tr.of("game_timeout_seconds_left").replace("{0}", root.sheet.RemainingDurationLabel.text)
 
-            Title {
-                objectName: "Countdown"
+            ColumnLayout {
+                id: clock
                 anchors.centerIn: parent
-                field: root.sheet.RemainingDurationLabel
-                tone: Number(plain) < 6 ? Theme.red : Theme.gold
-                font.pixelSize: 26
+                spacing: 0
+
+                Title {
+                    objectName: "Countdown"
+                    field: root.sheet.RemainingDurationLabel
+                    tone: Number(plain) < 6 ? Theme.red : Theme.gold
+                    font.pixelSize: 26
+                    horizontalAlignment: Text.AlignHCenter
+                    Layout.fillWidth: true
+                }
+                Overline { key: "game_timeout_seconds"; horizontalAlignment: Text.AlignHCenter; font.pixelSize: 10; Layout.fillWidth: true }
             }
         }
     }

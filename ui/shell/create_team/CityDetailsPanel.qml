@@ -36,7 +36,7 @@ OverlayFrame {
                     font.pixelSize: 26
                     font.weight: Font.ExtraBold
                     wrapMode: Text.Wrap
-                    maximumLineCount: 2
+                    elide: Text.ElideNone
                     horizontalAlignment: Text.AlignHCenter
                 }
                 Hint { key: emblem.enabled ? "create_team_logo_help" : "create_team_details_hint"; horizontalAlignment: Text.AlignHCenter }

@@ -21,9 +21,13 @@ City CustomCity() {
 
 // The key of the first thing that is wrong, or empty. A listed city passes the last two checks by itself.
 std::string_view FindRefusal(const CareerChoices& choices) {
+    // An empty name is asked for; only a taken one is refused as such.
+    if (StringExtensions::Trim(choices.teamName).empty()) return "create_team_error_name_empty";
     if (!TeamNames::IsAllowed(choices.teamName)) return "create_team_error_name";
+    if (TeamNames::IsTooShort(choices.teamName)) return "team_identity_error_name_short";
     if (choices.coachName.empty()) return "create_team_error_coach";
     if (!TeamNames::IsAllowed(choices.city)) return "create_team_error_city";
+    if (TeamNames::IsTooShort(choices.city)) return "team_identity_error_city_short";
     if (choices.logo.empty()) return "create_team_error_logo";
     return {};
 }
@@ -110,22 +114,27 @@ void CreateTeamScreen::PreviewLook() {
     Theme::Instance().SetAccent(ColorUtils::ParseColor(choices.color));
 }
 
-std::string CreateTeamScreen::CompleteName() const {
-    // A part not typed yet leaves no gap: "The Fireflies" before the city is named, "The Springfield" before the club.
+std::string CreateTeamScreen::ClubTitle() const {
+    // The title follows both fields, and a part not typed yet leaves no gap: "The Fireflies" before the city is named,
+    // "The Springfield" before the club. Until a name is typed, a listed city shows its own name, and so does the
+    // custom city while its city is not typed either.
     const CareerChoices choices = Choices();
+    std::string city = StringExtensions::Trim(choices.city);
+    std::string name = StringExtensions::Trim(choices.teamName);
+    if (name.empty() && (city.empty() || !selectedCity->IsCustom())) return selectedCity->name;
     std::vector<std::string> parts{"The"};
-    for (const std::string& part : {choices.city, choices.teamName}) {
-        if (std::string trimmed = StringExtensions::Trim(part); !trimmed.empty()) parts.push_back(std::move(trimmed));
+    for (std::string* part : {&city, &name}) {
+        if (!part->empty()) parts.push_back(std::move(*part));
     }
     return StringExtensions::Join(" ", parts);
 }
 
 void CreateTeamScreen::OnTeamCityChange() {
-    CityDetailsName.SetText(CityNameInput.Text().empty() ? "" : CompleteName());
+    CityDetailsName.SetText(ClubTitle());
 }
 
 void CreateTeamScreen::OnTeamNameChanged() {
-    CityDetailsName.SetText(TeamNameInput.Text().empty() ? selectedCity.value().name : CompleteName());
+    CityDetailsName.SetText(ClubTitle());
 }
 
 void CreateTeamScreen::OnSelectLogoClick() {

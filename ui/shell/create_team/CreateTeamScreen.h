@@ -82,7 +82,7 @@ private:
     // These need a selected city.
     CareerChoices Choices() const;
     void PreviewLook();
-    std::string CompleteName() const;
+    std::string ClubTitle() const;
 
     std::optional<City> selectedCity;
     std::string selectedCustomLogo;

@@ -64,6 +64,7 @@ constexpr Holding HOLDINGS[] = {
     {ScoutingEngine::PREFS_SCOUTING_BATTERS, "damaged_scouting"},
     {ScoutingEngine::PREFS_SCOUTING_PITCHERS, "damaged_scouting"},
     {ProdigyEngine::PREFS_PRODIGY, "damaged_prodigy"},
+    {CareerDamage::PREFS_GIVEN_UP, "damaged_given_up"},
 };
 constexpr std::string_view OTHER_FILES = "damaged_other";
 constexpr bool IN_SLOT = true;
@@ -164,7 +165,7 @@ void DamagedCareerScreen::OnRestoreClick() {
 }
 
 void DamagedCareerScreen::OnPlayOnClick() {
-    DataContainer::Instance().GetDataSaver().SetDamagedKeysAside(true);
+    CareerDamage::PlayOnWithout();
     LeaveFor(Scenes::GAME);
 }
 

@@ -55,6 +55,8 @@ void EndSeasonScreen::UpdateUi() {
 
     Outcome.SetText(GetString(verdict.headlineKey));
     RankingTitle.SetText(Strings::getOrdinalFor(review.finalPlace));
+    RankingOf.SetText(
+        GetString(review.playoffPlace >= 1 ? "end_season_place_playoffs" : "end_season_place_conference"));
     RankingText.SetText(
         GetString(verdict.textKey, NumberExtensions::toPercentageString(review.winPercentage), review.budgetBonus));
     SeasonScore.SetText(GetString("end_season_season_score", review.seasonScore));

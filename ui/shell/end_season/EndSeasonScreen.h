@@ -19,6 +19,7 @@ public:
     VIEW(Label, TeamName);
     VIEW(Label, Outcome);
     VIEW(Label, RankingTitle);
+    VIEW(Label, RankingOf);  // what the place is counted in: the playoffs, or the conference when they were missed
     VIEW(Label, RankingText);
     VIEW(Label, SeasonScore);
     VIEW(Picture, AwardImage);

@@ -25,7 +25,7 @@ ScreenPage {
         ColumnLayout {
             spacing: 2
             Overline { key: "end_season_title"; tone: Theme.faded(Theme.text, 0.75) }
-            Title { field: page.screen.TeamName }
+            Title { objectName: "TeamName"; field: page.screen.TeamName; wrapMode: Text.Wrap; elide: Text.ElideNone }
         }
     }
     Item {
@@ -73,8 +73,12 @@ ScreenPage {
                 Layout.topMargin: 10
 
                 RowLayout {
-                    StatTile { objectName: "Place"; field: page.screen.RankingTitle; key: "end_season_place" }
-                    StatTile { field: page.screen.SeasonScore; key: "end_season_score" }
+                    spacing: Theme.margin
+                    Layout.fillWidth: true
+
+                    StatTile { objectName: "Place"; field: page.screen.RankingTitle; title: page.screen.RankingOf.text; Layout.alignment: Qt.AlignTop }
+                    Rectangle { implicitWidth: 1; Layout.fillHeight: true; color: Theme.line }
+                    StatTile { objectName: "SeasonScore"; field: page.screen.SeasonScore; key: "end_season_score"; Layout.alignment: Qt.AlignTop }
                 }
             }
         }

@@ -51,6 +51,15 @@ void GameScoreScreen::FindGame(const GameScoreArgs& args) {
     if (IsLeagueGame()) visitorTeam = season->getTeamById(game.visitorTeamId);
 }
 
+// The winner by its city, as the league says it. A street side's city is a made-up word or the coach's own, so in a
+// street game the side that shares its rival's city is named by its team name, and the street side by both.
+std::string GameScoreScreen::WinnerName(bool hasHomeTeamWon) const {
+    const BasketballTeam& winner = hasHomeTeamWon ? *homeTeam : *visitorTeam;
+    if (!IsBlacktopMode()) return winner.city;
+    if (homeTeam->city == visitorTeam->city) return winner.name;
+    return hasHomeTeamWon ? winner.city : winner.ToString();
+}
+
 void GameScoreScreen::UpdateGamescoreUi() {
     UpdateHeaderUi();
     HomeTeamScore.SetText(currentGamescore->getHomeTeamScore());
@@ -58,8 +67,7 @@ void GameScoreScreen::UpdateGamescoreUi() {
 
     const bool hasHomeTeamWon = currentGamescore->getHomeTeamScore() > currentGamescore->getVisitorTeamScore();
     const BasketballTeam& winner = hasHomeTeamWon ? *homeTeam : *visitorTeam;
-    const bool isStreetTeam = IsBlacktopMode() && !hasHomeTeamWon;  // its city is a made-up word, or the coach's own
-    WinningTeamLabel.SetText(GetString("mp_saga_win_label", isStreetTeam ? winner.ToString() : winner.city));
+    WinningTeamLabel.SetText(GetString("mp_saga_win_label", WinnerName(hasHomeTeamWon)));
     WinningTeamLabel.SetVisible(currentGamescore->hasBeenPlayed());
     HasCoachWon.SetOn(IsLeagueGame() ? winner.id == coachTeam->id : hasHomeTeamWon);
     Celebrates.SetOn(hasJustEnded && HasCoachWon.IsOn());

@@ -30,6 +30,7 @@ private:
 
     void FindGame(const GameScoreArgs& args);
     void UpdateGamescoreUi();
+    std::string WinnerName(bool hasHomeTeamWon) const;
 
     std::shared_ptr<BasketballGameScore> currentGamescore;
     bool isMpMode = false;

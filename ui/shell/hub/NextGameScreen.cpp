@@ -226,8 +226,10 @@ void NextGameScreen::UpdateNextGameUi() {
     NextGameTitle.SetText(GetString(HasGameInProgress()   ? "game_in_progress"
                                     : season->isPreseason ? "preseason_title"
                                                           : "next_game"));
+    // A game left half played is taken up again, and the button says so, as the card's title does.
     PlayButtonText.SetText(GetString(IsDayToBeFinished()     ? "hub_finish_day"
                                      : season->isDraftOpen() ? "draft_start_button"
+                                     : HasGameInProgress()   ? "hub_resume_game"
                                                              : "play_the_game"));
 
     const auto game = TodaysGame();

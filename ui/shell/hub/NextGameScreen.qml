@@ -52,7 +52,7 @@ ScreenPage {
         Art { field: page.screen.TeamHeaderLogo; size: 64 }
         ColumnLayout {
             spacing: 2
-            Title { field: page.screen.TeamName }
+            Title { objectName: "TeamName"; field: page.screen.TeamName; wrapMode: Text.Wrap; elide: Text.ElideNone }
             Body { field: page.screen.SeasonLabel; tone: Theme.faded(Theme.text, 0.75); font.pixelSize: 13 }
         }
     }
@@ -83,12 +83,36 @@ ScreenPage {
                 }
             }
             PrimaryButton { objectName: "PlayButton"; field: page.screen.PlayButtonText; onClicked: page.screen.OnPlayClick() }
-            RowLayout {
-                spacing: 8
+            // The lineup keeps its word whole: when the stadium's name leaves it no room, the stadium takes a row of
+            // its own below it.
+            GridLayout {
+                id: actions
+
+                readonly property bool fitsOneRow: !stadium.visible
+                    || lineup.implicitWidth + stadium.implicitWidth + columnSpacing <= width
+
+                columns: fitsOneRow ? 2 : 1
+                columnSpacing: 8
+                rowSpacing: 8
+                Layout.fillWidth: true
                 Layout.topMargin: -4
 
-                SecondaryButton { objectName: "Lineup"; glyph: "groups"; key: "hub_lineup"; onClicked: page.screen.OnLineupClick() }
-                SecondaryButton { objectName: "Stadium"; glyph: "stadium"; field: page.screen.StadiumButtonText; onClicked: page.screen.OnStadiumClick() }
+                SecondaryButton {
+                    id: lineup
+                    objectName: "Lineup"
+                    glyph: "groups"
+                    key: "hub_lineup"
+                    Layout.minimumWidth: implicitWidth
+                    onClicked: page.screen.OnLineupClick()
+                }
+                SecondaryButton {
+                    id: stadium
+                    objectName: "Stadium"
+                    glyph: "stadium"
+                    field: page.screen.StadiumButtonText
+                    wraps: true
+                    onClicked: page.screen.OnStadiumClick()
+                }
             }
         }
 

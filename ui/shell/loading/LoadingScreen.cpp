@@ -18,7 +18,11 @@ void BackUpCareer() {
         DataContainer& data = DataContainer::Instance();
         if (!CareerDamage::FindInSlot().empty()) return;
         if (!data.GetPlayer() || !BasketballDataContainer::Instance().GetSeason()) return;
+        // What the player played on without stays in the backup until the slot holds it again.
+        if (!CareerDamage::FindLostOf(data.GetDataSaver()).empty())
+            return Logger::Log("The backup keeps files that the career lacks");
         data.GetDataSaver().CopySaveFolder();
+        CareerDamage::ForgetGivenUp();
         Logger::Log("Backup complete");
     } catch (const std::exception& error) {
         Logger::Log("Cannot backup save");

@@ -80,8 +80,45 @@ TEST(BattlePassProgression, ClaimsLastForTheirWeek) {
     EXPECT_EQ(pass.LastClaimedPremiumRewardLevel, 0);
     EXPECT_EQ(pass.LastClaimedFreeRewardLevel, -1);
 
+    Clock::Advance(7 * 24h);
     pass.CheckCurrentWeek(13);
+    EXPECT_EQ(pass.CurrentWeek, 13);
     EXPECT_EQ(pass.LastClaimedPremiumRewardLevel, -1);
+}
+
+// The server's week is taken at most once a calendar week, whatever it says in between; the calendar turns on Monday
+// 00:00 UTC, so a week taken on Sunday night may move on a minute later.
+TEST(BattlePassProgression, TheServersWeekMovesOnOnlyAsTheCalendarDoes) {
+    BattlePassProgression pass;  // the fake clock starts on a Thursday, at noon
+    pass.CheckCurrentWeek(12);
+    pass.OnRewardClaimed(3, false);
+    for (const int week : {13, 14, 11, 12, 400}) {
+        Clock::Advance(12h);
+        pass.CheckCurrentWeek(week);
+        EXPECT_EQ(pass.CurrentWeek, 12) << week;
+        EXPECT_EQ(pass.LastClaimedFreeRewardLevel, 3) << week;
+    }
+    Clock::Advance(23h + 59min);  // Sunday 23:59
+    pass.CheckCurrentWeek(13);
+    EXPECT_EQ(pass.CurrentWeek, 12);
+    Clock::Advance(1min);
+    pass.CheckCurrentWeek(13);
+    EXPECT_EQ(pass.CurrentWeek, 13);
+    EXPECT_EQ(pass.LastClaimedFreeRewardLevel, -1);
+    pass.OnRewardClaimed(0, false);
+    pass.CheckCurrentWeek(14);
+    EXPECT_EQ(pass.LastClaimedFreeRewardLevel, 0);
+
+    // A profile saved before the moment was kept takes the server's week once, and then holds it.
+    BattlePassProgression older;
+    older.CurrentWeek = 12;
+    older.LastClaimedFreeRewardLevel = 2;
+    older.CheckCurrentWeek(13);
+    EXPECT_EQ(older.LastClaimedFreeRewardLevel, -1);
+    older.OnRewardClaimed(0, false);
+    older.CheckCurrentWeek(14);
+    EXPECT_EQ(older.CurrentWeek, 13);
+    EXPECT_EQ(older.LastClaimedFreeRewardLevel, 0);
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ TEST(DamagedSaveText, QuotesAClassNameWithItsControlBytesEscaped) {
     DAMAGES[0].plant(DataFolder::Get() / "KTZ20/Save_a/contract.binary");
     store.Load<SportsContract>("contract", true);
     EXPECT_THAT(test::TakeLoggedErrors(),
-                ElementsAre(HasSubstr("unknown class, TorvekEngine20.Models.SportsContrac\\x1b")));
+                ElementsAre(HasSubstr("unknown class, TorvekEngine20.Models.SportsContrac\\x1B")));
 }
 
 }  // namespace

@@ -13,22 +13,20 @@ TEST(Numbers, EveryDoubleHasAnInt) {
     for (const auto& [value, expected] : cases) EXPECT_EQ(ToInt(value), expected) << value;
 }
 
-// A count stays at the limit instead of wrapping; anything below it adds as it always did.
-TEST(Numbers, ACountNeverWraps) {
-    const std::tuple<int, int, int> cases[] = {{INT_MAX, 1, INT_MAX},
+// A counter or a count stops at either end of its type instead of wrapping, and what adds within it adds exactly.
+TEST(Numbers, ASumStopsAtTheEndsOfItsType) {
+    const std::tuple<int, int, int> cases[] = {{500, INT_MAX, INT_MAX},
+                                               {INT_MAX, 50, INT_MAX},
+                                               {INT_MIN + 3, -10, INT_MIN},
+                                               {500, -1'000'000, -999'500},
+                                               {INT_MAX, -1, INT_MAX - 1},
+                                               {-5, 7, 2},
+                                               {INT_MAX, 1, INT_MAX},
                                                {INT_MAX - 5, 10, INT_MAX},
                                                {INT_MAX - 1, 1, INT_MAX},
                                                {40, 2, 42},
                                                {40, -2, 38},
                                                {0, 0, 0}};
-    for (const auto& [count, added, expected] : cases) EXPECT_EQ(AddToCount(count, added), expected) << count;
-}
-
-// A counter stops at either end of its type, and what adds within it adds exactly.
-TEST(Numbers, ASumStopsAtTheEndsOfItsType) {
-    const std::tuple<int, int, int> cases[] = {{500, INT_MAX, INT_MAX},     {INT_MAX, 50, INT_MAX},
-                                               {INT_MIN + 3, -10, INT_MIN}, {500, -1'000'000, -999'500},
-                                               {INT_MAX, -1, INT_MAX - 1},  {-5, 7, 2}};
     for (const auto& [value, added, expected] : cases) EXPECT_EQ(AddSaturated(value, added), expected) << value;
     EXPECT_EQ(AddSaturated(LONG_MAX - 1, 2L), LONG_MAX);
     EXPECT_EQ(AddSaturated(LONG_MIN, -1L), LONG_MIN);

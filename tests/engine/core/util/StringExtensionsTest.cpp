@@ -118,5 +118,44 @@ TEST(StringExtensions, MakesOutsideTextsDisplayable) {
     for (const auto& [text, most, expected] : cases) EXPECT_EQ(Displayable(text, most), expected) << text.substr(0, 40);
 }
 
+// Unicode's own categories decide what a text from outside loses: format characters, separators of lines and
+// paragraphs, the blank fillers, tags and noncharacters. The joiner of an emoji sequence stays, and the cut falls
+// where a character as the reader sees it ends.
+TEST(StringExtensions, DisplayableGoesByUnicodesCategoriesAndCutsWholeCharacters) {
+    const std::string family = "\U0001F468\u200D\U0001F469\u200D\U0001F467";  // five code points, one emoji
+    const std::tuple<std::string, int, std::string> cases[] = {
+        {"Line\u2028Break\u2029Here", 32, "LineBreakHere"},
+        {"Zero\u200BWidth\u2060Word\uFEFFSoft\u00ADNote\uFFF9x\uFFFB", 32, "ZeroWidthWordSoftNotex"},
+        {"\u3164", 32, ""},
+        {"A\u115F\u1160\uFFA0B", 32, "AB"},
+        {"\U0001F3F4\U000E0067\U000E0062\U000E007F", 32, "\U0001F3F4"},
+        {"\U000E0001x\U000E0002", 32, "x"},
+        {"a\uFDD0b\uFFFEc\uFFFF\U0001FFFEd\U0010FFFF", 32, "abcd"},
+        {"a\u200Db\u200D", 32, "ab"},
+        {"\U0001F44D\u200Da", 32, "\U0001F44Da"},
+        {"\U0001F44D\u200D\xFF", 32, "\U0001F44D"},
+        {family, 32, family},
+        {"\U0001F9D1\U0001F3FD\u200D\U0001F680", 32, "\U0001F9D1\U0001F3FD\u200D\U0001F680"},
+        {"\u2764\uFE0F\u200D\U0001F525", 32, "\u2764\uFE0F\u200D\U0001F525"},
+        {"\u4E2D\u6587 \u0627\u0644\u0639\u0631\u0628\u064A\u0629", 32,
+         "\u4E2D\u6587 \u0627\u0644\u0639\u0631\u0628\u064A\u0629"},
+        // the cut
+        {"\U0001F1EB\U0001F1F7\U0001F1E9\U0001F1EA", 3, "\U0001F1EB\U0001F1F7"},
+        {"\U0001F1EB\U0001F1F7", 1, ""},
+        {"Cafe\u0301", 4, "Caf"},
+        {"Cafe\u0301", 5, "Cafe\u0301"},
+        {"ab" + family, 6, "ab"},
+        {"ab" + family, 7, "ab" + family},
+        {"x" +
+             [] {
+                 std::string marks;
+                 for (int i = 0; i < 1000; ++i) marks += "\u0301";
+                 return marks;
+             }(),
+         32, ""},
+    };
+    for (const auto& [text, most, expected] : cases) EXPECT_EQ(Displayable(text, most), expected) << text.substr(0, 40);
+}
+
 }  // namespace
 }  // namespace torvek

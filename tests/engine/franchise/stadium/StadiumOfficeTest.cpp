@@ -98,13 +98,16 @@ TEST_F(StadiumOfficeTest, AnEventIsNamedByTheCoachOrForHim) {
     }
 }
 
-TEST_F(StadiumOfficeTest, ANameIsCleanedAndThenMeasuredInCharacters) {
-    EXPECT_EQ(Rename(StadiumOf(0), R"("é/\)"), Outcome::InvalidName);
-    EXPECT_EQ(Rename(StadiumOf(0), std::string(49, 'a')), Outcome::InvalidName);
+// A quote or a slash is refused, never dropped without a word; the rest is measured in characters.
+TEST_F(StadiumOfficeTest, ANameWithAQuoteOrASlashIsRefusedAndTheRestIsMeasuredInCharacters) {
+    for (const std::string& typed :
+         std::vector<std::string>{R"("é/\)", " /a", "<b>Bold</b>", "Dome \"X\"", std::string(49, 'a')}) {
+        EXPECT_EQ(Rename(StadiumOf(0), typed), Outcome::InvalidName) << typed;
+    }
     EXPECT_EQ(Rename(StadiumOf(0), std::string(47, 'a') + "é"), Outcome::Done);
-    EXPECT_EQ(Rename(StadiumOf(0), " /a"), Outcome::Done);
+    EXPECT_EQ(Rename(StadiumOf(0), "<b>Bold<b>"), Outcome::Done);
     career.data.RestartGame();
-    EXPECT_EQ(StadiumOf(0).Name, " a");
+    EXPECT_EQ(StadiumOf(0).Name, "<b>Bold<b>");
 }
 
 TEST_F(StadiumOfficeTest, EqualStadiumsRankInStoredOrder) {
