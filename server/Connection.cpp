@@ -428,6 +428,10 @@ void Connection::OnWritten(error_code error) {
 void Connection::Linger() {
     step = Step::Lingering;
     since = Steady::now();
+    // Its request is answered: when a place is wanted, it is the first to give its own up, before any caller that
+    // still waits for an answer.
+    quietSince = 0;
+    hasBeenServed = false;
     error_code ignored;
     socket.shutdown(asio::ip::tcp::socket::shutdown_send, ignored);
     Watch();

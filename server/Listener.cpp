@@ -225,9 +225,12 @@ struct Listener::Running final : ConnectionHost {
             if (none) break;  // none waits, or the wait that follows tells what failed
             mayAccept = Place(std::move(next));
         }
-        // Room for all that wait is asked for at once: one look over the open connections.
+        // Room for all that wait is asked for at once, and for those of the next few takings too: one look over the
+        // open connections, shortly.
         const std::lock_guard hold(lock);
-        if (placement.IsPressed() && !isStopping) MakeRoomLocked();
+        if (placement.IsPressed() && !isStopping && (placement.StillToAsk() > 0 || isPressNew)) {
+            LookAgainLocked(Steady::now() + LOOK_GAP);
+        }
         return mayAccept;
     }
 
@@ -344,11 +347,20 @@ struct Listener::Running final : ConnectionHost {
         }
         if (placement.StillToAsk() == 0 && !isPressNew) return;
         // Too few quiet enough yet: looked for again as soon as another will be, or shortly.
-        room.expires_at(std::clamp(nextLook, now + LOOK_GAP, now + POKE_GAP));
+        LookAgainLocked(std::clamp(nextLook, now + LOOK_GAP, now + POKE_GAP));
+    }
+
+    // Under the lock: the open connections are looked over again by then, unless a look is due sooner. Each look
+    // goes over all of them, so those asked for in a burst (a connection that declines asks for one) are one look.
+    void LookAgainLocked(Steady::time_point when) {
+        if (lookAt <= when) return;
+        lookAt = when;
+        room.expires_at(when);
         room.async_wait([this](error_code error) {
             if (error) return;
             try {
                 const std::lock_guard hold(lock);
+                lookAt = Steady::time_point::max();
                 if (placement.IsPressed() && !isStopping) MakeRoomLocked();
             } catch (const std::exception& failure) {
                 Log::Write(Log::Kind::Error, std::string("The server failed to make room: ") + failure.what());
@@ -386,7 +398,7 @@ struct Listener::Running final : ConnectionHost {
     void Declined() override {
         const std::lock_guard hold(lock);
         placement.Declined();
-        if (placement.IsPressed() && !isStopping) MakeRoomLocked();
+        if (placement.IsPressed() && !isStopping) LookAgainLocked(Steady::now() + LOOK_GAP);
     }
 
     void Ended(Connection& connection) noexcept override {
@@ -480,7 +492,8 @@ struct Listener::Running final : ConnectionHost {
     std::atomic<bool> isPressed = false;
     Steady::time_point lastPoke;
     Steady::time_point nextLook;  // when another open connection will be quiet enough to make room
-    bool isPressNew = false;      // the connections are still to be told
+    Steady::time_point lookAt = Steady::time_point::max();  // of the look that the room's timer waits for
+    bool isPressNew = false;                                // the connections are still to be told
     std::condition_variable allEnded;
     bool isStopping = false;
 };

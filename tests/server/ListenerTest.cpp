@@ -255,6 +255,23 @@ TEST(ListenerTest, AnAddressThatKeepsEveryPlaceBusyMakesRoomAfterAReply) {
     listener.Stop();
 }
 
+// One place, held by a connection whose request was refused before its body was read: it lingers, passing over what
+// its peer still sends, but gives up its place at once to a caller that waits, well before its lingering ends.
+TEST(ListenerTest, AConnectionThatLingersAfterItsRefusalGivesUpItsPlaceFirst) {
+    HeldCalls calls;
+    ConnectionLimits limits;
+    limits.maxConnections = 1;
+    Listener listener(limits, calls.Make(), "127.0.0.1", 0);
+    RawConnection refused(listener.Port());
+    refused.Send("POST /refused HTTP/1.1\r\nContent-Length: 100000\r\n\r\n");
+    ASSERT_EQ(refused.NextReply(), 404);
+    refused.Send("still sending");
+    RawConnection waiting(listener.Port(), "127.0.0.2");
+    waiting.Send(QUICK);
+    EXPECT_EQ(waiting.NextReply(1s), 200) << "within a second: the lingering lasts two";
+    listener.Stop();
+}
+
 // A caller past its address's cap that is still sending its body when it is refused sends it whole and reads its
 // 429, rather than meeting a reset: what it sends is read and passed over for a while.
 TEST(ListenerTest, ACallerRefusedForItsAddressWhileItSendsReadsItsRefusal) {
