@@ -86,6 +86,29 @@ void Connection::Evict() {
     });
 }
 
+void Connection::LeaveAfterReply() {
+    Post([self = shared_from_this()] {
+        switch (self->step) {
+            case Step::Awaiting: {
+                error_code unknown;
+                if (self->socket.available(unknown) > 0) {
+                    self->isLeaving = true;  // its request has come: it is answered first
+                } else {
+                    self->Close();
+                }
+                break;
+            }
+            case Step::Admitting:
+            case Step::Serving:
+            case Step::Writing: self->isLeaving = true; break;
+            case Step::Lingering: self->Close(); break;
+            case Step::Head:
+            case Step::Body: self->host.Declined(); break;
+            case Step::Closed: break;  // its place is free
+        }
+    });
+}
+
 void Connection::Stop() {
     Post([self = shared_from_this()] {
         self->isStopping = true;
@@ -339,7 +362,7 @@ void Connection::Serve(Cut cut) {
 void Connection::Respond(Reply reply, HeldMemory::Reserve held) {
     const bool isReadable = !hasTimedOut && !isStopping;
     const bool isWhole = parser && parser->is_done() && step != Step::Head;
-    keepAliveAfter = !reply.mustClose && !isStopping && isWhole && parser->keep_alive() &&
+    keepAliveAfter = !reply.mustClose && !isStopping && !isLeaving && isWhole && parser->keep_alive() &&
                      served + 1 < host.limits.requestsOnAConnection;
     // A peer that still sends what was refused would lose the reply to a reset if the connection closed on it.
     lingerAfter = !isWhole && isReadable;
@@ -395,7 +418,7 @@ void Connection::OnWritten(error_code error) {
     reserve = BodyMemory::Reserve();
     request = Request();
     if (lingerAfter) return Linger();
-    if (!keepAliveAfter) return Close();
+    if (!keepAliveAfter || isLeaving) return Close();
     isFirst = false;
     hasBeenServed = true;
     parser.reset();
@@ -405,6 +428,10 @@ void Connection::OnWritten(error_code error) {
 void Connection::Linger() {
     step = Step::Lingering;
     since = Steady::now();
+    // Its request is answered: when a place is wanted, it is the first to give its own up, before any caller that
+    // still waits for an answer.
+    quietSince = 0;
+    hasBeenServed = false;
     error_code ignored;
     socket.shutdown(asio::ip::tcp::socket::shutdown_send, ignored);
     Watch();

@@ -84,6 +84,10 @@ public:
     // Makes room for another: a connection that waits is closed, a head is dropped, and a body is answered 408 as
     // too slow. One that is being served, or answered, declines.
     void Evict();
+    // Makes room for another once its call is answered, for an address that holds more places than others while
+    // none is quiet: one that is being served, or answered, closes after its reply (which says so), and one that
+    // waits with no request closes now. One that is reading a request declines.
+    void LeaveAfterReply();
     // The server stops: a connection that waits is closed, a body being read is answered 503, and a request being
     // served is answered; then it closes.
     void Stop();
@@ -95,6 +99,8 @@ public:
     std::atomic<Steady::rep> quietSince{QUIET_NEVER};
     // Whether it has been answered before: a caller that keeps its connection alive, not one still to prove itself.
     std::atomic<bool> hasBeenServed{false};
+    // Whether it has been asked to leave after its reply: the host asks each once, under its lock.
+    std::atomic<bool> isAskedToLeave{false};
     static constexpr Steady::rep QUIET_NEVER = Steady::time_point::max().time_since_epoch().count();
 
 private:
@@ -159,6 +165,7 @@ private:
 
     Step step = Step::Awaiting;
     bool isFirst = true, isStopping = false, hasTimedOut = false, isHead = false, hasFailed = false;
+    bool isLeaving = false;    // closes after its reply
     bool isAtWorker = false;   // a call of this connection is on the workers, and will come back
     std::size_t served = 0;    // requests answered on this connection
     Steady::time_point since;  // of the step: the wait, the head, the body, the write or the lingering

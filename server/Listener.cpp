@@ -40,6 +40,8 @@ constexpr auto POKE_GAP = std::chrono::milliseconds(250);
 constexpr auto LOOK_GAP = std::chrono::milliseconds(5);
 constexpr std::size_t ACCEPTED_AT_ONCE = 64;
 constexpr auto ACCEPT_RETRY = std::chrono::milliseconds(50);
+// How long one waits for a place before the busy are asked to make room, when too few are quiet.
+constexpr auto BUSY_AFTER = std::chrono::milliseconds(250);
 // A refused peer that still sends is read and passed over for this long, so that it takes in its refusal rather
 // than a reset; then it is closed.
 constexpr auto LINGER = std::chrono::seconds(2);
@@ -223,9 +225,12 @@ struct Listener::Running final : ConnectionHost {
             if (none) break;  // none waits, or the wait that follows tells what failed
             mayAccept = Place(std::move(next));
         }
-        // Room for all that wait is asked for at once: one look over the open connections.
+        // Room for all that wait is asked for at once, and for those of the next few takings too: one look over the
+        // open connections, shortly.
         const std::lock_guard hold(lock);
-        if (placement.IsPressed() && !isStopping) MakeRoomLocked();
+        if (placement.IsPressed() && !isStopping && (placement.StillToAsk() > 0 || isPressNew)) {
+            LookAgainLocked(Steady::now() + LOOK_GAP);
+        }
         return mayAccept;
     }
 
@@ -329,6 +334,9 @@ struct Listener::Running final : ConnectionHost {
                 each.who->Evict();
             }
             placement.Asked(quiet.size());
+            if (quiet.size() < wanted && placement.LongestWaiting() <= now - BUSY_AFTER) {
+                AskBusyToLeaveLocked(wanted - quiet.size());
+            }
         }
         // Once the server is pressed, every connection is told, so that requests that come slowly get a shorter
         // start; a connection that changes its step meanwhile judges its deadline again on its own.
@@ -339,16 +347,45 @@ struct Listener::Running final : ConnectionHost {
         }
         if (placement.StillToAsk() == 0 && !isPressNew) return;
         // Too few quiet enough yet: looked for again as soon as another will be, or shortly.
-        room.expires_at(std::clamp(nextLook, now + LOOK_GAP, now + POKE_GAP));
+        LookAgainLocked(std::clamp(nextLook, now + LOOK_GAP, now + POKE_GAP));
+    }
+
+    // Under the lock: the open connections are looked over again by then, unless a look is due sooner. Each look
+    // goes over all of them, so those asked for in a burst (a connection that declines asks for one) are one look.
+    void LookAgainLocked(Steady::time_point when) {
+        if (lookAt <= when) return;
+        lookAt = when;
+        room.expires_at(when);
         room.async_wait([this](error_code error) {
             if (error) return;
             try {
                 const std::lock_guard hold(lock);
+                lookAt = Steady::time_point::max();
                 if (placement.IsPressed() && !isStopping) MakeRoomLocked();
             } catch (const std::exception& failure) {
                 Log::Write(Log::Kind::Error, std::string("The server failed to make room: ") + failure.what());
             }
         });
+    }
+
+    // Under the lock: when too few are quiet for those that wait, and they have waited a while, connections of the
+    // addresses that hold the most places, two or more, close after their replies; an address's last place is its
+    // own. Without it, callers that keep every place busy would keep everyone else waiting for as long as they
+    // liked.
+    void AskBusyToLeaveLocked(std::size_t count) {
+        busy.clear();
+        for (const auto& [raw, each] : open) {
+            if (raw->isAskedToLeave.load(std::memory_order_relaxed)) continue;
+            if (const std::size_t held = placement.HeldBy(each.id); held > 1) busy.emplace_back(held, raw);
+        }
+        const std::size_t asked = std::min(count, busy.size());
+        std::partial_sort(busy.begin(), busy.begin() + static_cast<std::ptrdiff_t>(asked), busy.end(),
+                          [](const auto& a, const auto& b) { return a.first > b.first; });
+        for (std::size_t i = 0; i < asked; ++i) {
+            busy[i].second->isAskedToLeave = true;
+            busy[i].second->LeaveAfterReply();
+        }
+        placement.Asked(asked);
     }
 
     // Under the lock.
@@ -361,7 +398,7 @@ struct Listener::Running final : ConnectionHost {
     void Declined() override {
         const std::lock_guard hold(lock);
         placement.Declined();
-        if (placement.IsPressed() && !isStopping) MakeRoomLocked();
+        if (placement.IsPressed() && !isStopping) LookAgainLocked(Steady::now() + LOOK_GAP);
     }
 
     void Ended(Connection& connection) noexcept override {
@@ -447,14 +484,16 @@ struct Listener::Running final : ConnectionHost {
     Placement placement;
     Placement::Id nextId = 0;
     std::unordered_map<Connection*, Open> open;
-    std::unordered_map<Placement::Id, Queued> queued;  // the sockets of those that wait
-    std::vector<Placement::Quiet<Connection*>> quiet;  // of those that may make room
-    bool isAcceptPaused = false;                       // as enough wait
+    std::unordered_map<Placement::Id, Queued> queued;       // the sockets of those that wait
+    std::vector<Placement::Quiet<Connection*>> quiet;       // of those that may make room
+    std::vector<std::pair<std::size_t, Connection*>> busy;  // and of the busy: the places that their address holds
+    bool isAcceptPaused = false;                            // as enough wait
     bool isQueueWatched = false;
     std::atomic<bool> isPressed = false;
     Steady::time_point lastPoke;
     Steady::time_point nextLook;  // when another open connection will be quiet enough to make room
-    bool isPressNew = false;      // the connections are still to be told
+    Steady::time_point lookAt = Steady::time_point::max();  // of the look that the room's timer waits for
+    bool isPressNew = false;                                // the connections are still to be told
     std::condition_variable allEnded;
     bool isStopping = false;
 };

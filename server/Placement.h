@@ -58,6 +58,12 @@ public:
     void Asked(std::size_t count) { asked += count; }
     void Declined() { asked -= std::min<std::size_t>(asked, 1); }
 
+    // The places that the address of that open one holds: none for a trusted proxy.
+    std::size_t HeldBy(Id id) const {
+        const auto found = open.find(id);
+        return found != open.end() && found->second ? found->second->open : 0;
+    }
+
     bool IsFull() const { return queue.size() >= room.waiting; }  // none more is taken until a place is free
     bool IsPressed() const { return !queue.empty(); }
     std::size_t OpenCount() const { return open.size(); }

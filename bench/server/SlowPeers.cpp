@@ -32,7 +32,7 @@ constexpr char SLOW_HEAD[] =
 // A lineup, whose call takes a body of a megabyte.
 constexpr char BODY_HEAD[] =
     "POST /ktz21/api/game/lineup HTTP/1.1\r\nHost: torvek\r\nContent-Type: application/x-www-form-urlencoded\r\n"
-    "Content-Length: 1000000\r\n\r\n";
+    "Content-Length: 4000\r\n\r\n";  // as long as a login may be
 
 enum class Kind { Head, Body, Silent };
 

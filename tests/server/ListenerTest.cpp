@@ -29,8 +29,8 @@ using standin::Request;
 using standin::Verdict;
 using namespace std::chrono_literals;
 
-// Calls that hold "/hold" on a worker until they are let go, then close its connection; every other path is
-// answered at once, and "/refused" at its head, with no worker.
+// Calls that hold "/hold" on a worker until they are let go, then close its connection, and "/keep" alike but keep
+// it open; every other path is answered at once, and "/refused" at its head, with no worker.
 class HeldCalls {
 public:
     Calls Make() {
@@ -43,14 +43,14 @@ public:
         calls.admit = [](const Request&) { return Verdict(Admitted{}); };
         calls.serve = [this](Request& request, const Admitted&, standin::Cut) {
             Reply reply;
-            if (request.path != "/hold") return reply;
+            if (request.path != "/hold" && request.path != "/keep") return reply;
             std::unique_lock hold(lock);
             ++holding;
             changed.notify_all();
             changed.wait(hold, [this] { return free > 0; });
             --free;
             --holding;
-            reply.mustClose = true;
+            reply.mustClose = request.path == "/hold";
             return reply;
         };
         return calls;
@@ -221,6 +221,55 @@ TEST(ListenerTest, AHandlerThatThrowsLosesNoPlaceAndAStopStillEnds) {
         EXPECT_TRUE(std::ranges::any_of(logged, [&](const std::string& line) { return line.ends_with(fault); }))
             << fault << " is logged";
     }
+}
+
+// Both places held by one address's calls, each connection with another call behind the first: a caller from
+// another address that waits is given one of them once a call is answered, for none of them is ever quiet. The
+// connection that makes room says so in its reply, and its next call is left for it to send again.
+TEST(ListenerTest, AnAddressThatKeepsEveryPlaceBusyMakesRoomAfterAReply) {
+    HeldCalls calls;
+    ConnectionLimits limits;
+    limits.maxConnections = 2;
+    limits.requestHead = limits.idle = limits.silence = 300s;
+    limits.workers = 4;
+    Listener listener(limits, calls.Make(), "127.0.0.1", 0);
+    std::vector<std::unique_ptr<RawConnection>> busy;
+    for (int i = 0; i < 2; ++i) {
+        busy.push_back(std::make_unique<RawConnection>(listener.Port(), "127.0.0.2"));
+        busy.back()->Send("GET /keep HTTP/1.1\r\n\r\nGET /keep HTTP/1.1\r\nConnection: close\r\n\r\n");
+    }
+    calls.AwaitHolding(2);
+    RawConnection other(listener.Port(), "127.0.0.3");
+    other.Send(QUICK);
+    std::this_thread::sleep_for(750ms);  // the busy are asked once it has waited a quarter of a second
+    calls.LetGo(2);
+    EXPECT_EQ(other.NextReply(10s), 200);
+    calls.LetGo(1);
+    std::vector<std::string> received;
+    for (const auto& connection : busy) received.push_back(connection->Received(10s));
+    std::ranges::sort(received, {}, &std::string::size);
+    EXPECT_EQ(Statuses(received[0]), std::vector<int>{200});
+    EXPECT_NE(received[0].find("\r\nConnection: close\r\n"), std::string::npos) << received[0];
+    EXPECT_EQ(Statuses(received[1]), (std::vector<int>{200, 200}));
+    calls.LetGo(2);  // for any call still held, had none made room
+    listener.Stop();
+}
+
+// One place, held by a connection whose request was refused before its body was read: it lingers, passing over what
+// its peer still sends, but gives up its place at once to a caller that waits, well before its lingering ends.
+TEST(ListenerTest, AConnectionThatLingersAfterItsRefusalGivesUpItsPlaceFirst) {
+    HeldCalls calls;
+    ConnectionLimits limits;
+    limits.maxConnections = 1;
+    Listener listener(limits, calls.Make(), "127.0.0.1", 0);
+    RawConnection refused(listener.Port());
+    refused.Send("POST /refused HTTP/1.1\r\nContent-Length: 100000\r\n\r\n");
+    ASSERT_EQ(refused.NextReply(), 404);
+    refused.Send("still sending");
+    RawConnection waiting(listener.Port(), "127.0.0.2");
+    waiting.Send(QUICK);
+    EXPECT_EQ(waiting.NextReply(1s), 200) << "within a second: the lingering lasts two";
+    listener.Stop();
 }
 
 // A caller past its address's cap that is still sending its body when it is refused sends it whole and reads its
