@@ -16,6 +16,8 @@ public:
     VIEW(Toggle, PrivacyToggle);
     VIEW(Group, PageLinks);
     VIEW(Group, UnwritableNotice);
+    VIEW(Label, GoneNotice);
+    VIEW(Group, NewGameButton);
 
     void OnNavigateTo(INavigationArgs args, bool fromBack) override;
     std::string_view GetScreenNameForAnalytics() const override { return {}; }
