@@ -37,7 +37,7 @@ struct Control {
     std::string name;
     std::function<void(test::Driver&)> reach;
     std::string then;
-    std::function<std::string()> state;
+    std::function<std::string(test::Driver&)> state;
 };
 
 void Open(test::Driver& game, std::string screen, INavigationArgs args = {}) {
@@ -48,7 +48,7 @@ void Open(test::Driver& game, std::string screen, INavigationArgs args = {}) {
 const std::vector<Control>& Controls() {
     static const std::vector<Control> controls{
         {"AdvanceWeek", [](test::Driver& game) { game.Autoplay("offseason"); }, "",
-         [] { return std::to_string(Season().offseasonDay); }},
+         [](test::Driver&) { return std::to_string(Season().offseasonDay); }},
         {"MakeTrade",
          [](test::Driver& game) {
              game.Autoplay("day 3");
@@ -62,7 +62,9 @@ const std::vector<Control>& Controls() {
              game.Tap(star->name);
          },
          "wait 3600",
-         [] { return CoachTeam().getBestPlayer()->name + " / " + std::to_string(CoachTeam().ListPlayers.size()); }},
+         [](test::Driver&) {
+             return CoachTeam().getBestPlayer()->name + " / " + std::to_string(CoachTeam().ListPlayers.size());
+         }},
         {"SendOffer",
          [](test::Driver& game) {
              game.Autoplay("day 3");
@@ -72,7 +74,7 @@ const std::vector<Control>& Controls() {
              game.Run("tap Player0 \n tap Sign");
          },
          "",
-         [] {
+         [](test::Driver&) {
              const auto& offers = Season().GetFreeAgentsTeam()->ListPlayers.at(0)->listOfferedContract;
              return std::to_string(
                  std::ranges::count_if(offers, [](const auto& offer) { return offer->teamId == CoachTeam().id; }));
@@ -83,15 +85,46 @@ const std::vector<Control>& Controls() {
              Arena().Money = 2'000;
              game.Run("tap ClubhouseTab \n tap Stadium \n tap AddShop");
          },
-         "", [] { return std::to_string(Arena().Money) + " / " + std::to_string(Arena().ListShops.size()); }},
+         "",
+         [](test::Driver&) {
+             return std::to_string(Arena().Money) + " / " + std::to_string(Arena().ListShops.size());
+         }},
         {"Redeem",
          [](test::Driver& game) {
              game.Autoplay("day 0");
              game.Run("tap MoreTab \n tap PromoCodes \n type PromoCode TIPOFF");
          },
-         "", [] { return std::to_string(CoachTeam().TrainingPoints); }},
+         "", [](test::Driver&) { return std::to_string(CoachTeam().TrainingPoints); }},
+        {"PlayButton", [](test::Driver& game) { game.Autoplay("day 3"); }, "",
+         [](test::Driver& game) { return game.Screen() + " / " + std::to_string(Season().currentDay); }},
+        {"SkipGame",
+         [](test::Driver& game) {
+             game.Autoplay("day 3");
+             game.Tap("PlayButton");
+         },
+         "", [](test::Driver& game) { return game.Screen() + " / " + std::to_string(Season().currentDay); }},
+        {"ConfirmTraining",
+         [](test::Driver& game) {
+             game.Autoplay("day 3");
+             CoachTeam().TrainingPoints = 1000;
+             game.Run("tap Lineup \n tap Starter0 \n tap Train \n tap Train1");
+         },
+         "", [](test::Driver&) { return std::to_string(CoachTeam().TrainingPoints); }},
+        {"BuildExtension",
+         [](test::Driver& game) {
+             game.Autoplay("offseason");
+             Arena().Money = 2'000;
+             game.Run("tap ClubhouseTab \n tap Stadium \n tap Report");
+         },
+         "", [](test::Driver&) { return std::to_string(Arena().Money) + " / " + std::to_string(Arena().Size); }},
+        {"StartDraft",
+         [](test::Driver& game) {
+             game.Autoplay("draft");
+             game.Tap("PlayButton");
+         },
+         "", [](test::Driver& game) { return game.Screen() + " / " + std::to_string(Season().hasDraftedPlayers); }},
         {"NextSeason", [](test::Driver& game) { game.Autoplay("end"); }, "",
-         [] { return Season().id + " / " + std::to_string(Season().offseasonDay); }},
+         [](test::Driver&) { return Season().id + " / " + std::to_string(Season().offseasonDay); }},
     };
     return controls;
 }
@@ -111,7 +144,7 @@ protected:
             case Taps::AFrameApart: game.TapsAFrameApart(control.name); break;
         }
         if (!control.then.empty()) game.Run(control.then);
-        return control.state();
+        return control.state(game);
     }
 };
 
