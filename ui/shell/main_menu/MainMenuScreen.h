@@ -28,7 +28,7 @@ public:
     Q_INVOKABLE void OnTermsClick();
     Q_INVOKABLE void OnPrivacyPolicyClick();
     Q_INVOKABLE void OnTermsSwitched();
-    Q_INVOKABLE void OnValidateTermsClick();
+    Q_INVOKABLE ACTS void OnValidateTermsClick();
 
 private:
     Gate consent;
