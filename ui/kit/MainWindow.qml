@@ -22,13 +22,39 @@ Window {
         clip: true
     }
 
+    // The toast sits low on the window, unless there it would cover the line being typed in or the text just above
+    // or below that line, which tells what to type; then it goes just above them, or just below without room above.
+    // `shown` is only read so that each toast is placed when it shows, for the screen as it is then: the field may
+    // have moved since the last one.
+    function toastPlace(toastHeight: real, shown: bool): real {
+        const low = height - toastHeight - 92;
+        const field = activeFocusItem;
+        if (!(field instanceof TextInput) || !field.visible) return low;
+
+        let top = field.mapToItem(contentItem, 0, 0).y;
+        let bottom = top + field.height;
+        const siblings = field.parent ? field.parent.children : [];
+        for (let i = 0; i < siblings.length; ++i) {
+            if (siblings[i] !== field) continue;
+            for (const near of [siblings[i - 1], siblings[i + 1]]) {
+                if (!(near instanceof Text || near instanceof TextInput) || !near.visible) continue;
+                const nearTop = near.mapToItem(contentItem, 0, 0).y;
+                top = Math.min(top, nearTop);
+                bottom = Math.max(bottom, nearTop + near.height);
+            }
+        }
+        const gap = 12;
+        if (low + toastHeight + gap <= top || low >= bottom + gap) return low;
+        return top - gap - toastHeight >= gap ? top - gap - toastHeight : bottom + gap;
+    }
+
     PlaceholderAd { anchors.fill: parent; ads: window.ads }
 
     // Taps go through the toast: it never stands between the user and a button.
     Rectangle {
         objectName: "Toast"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: window.height - height - 92
+        y: window.toastPlace(height, window.toast.visible)
         width: message.width + 2 * message.x
         height: message.height + 2 * message.y
         radius: 12

@@ -39,6 +39,10 @@ std::string pluralize(std::string_view text, int count) {
     return std::string(text) + (count > 1 ? "s" : "");
 }
 
+std::string countOf(long long count, std::string_view noun) {
+    return std::to_string(count) + " " + std::string(noun) + (count == 1 ? "" : "s");
+}
+
 std::string numberToWords(int number) {
     return number < std::ssize(numNames) ? numNames.at(number) : std::to_string(number);
 }

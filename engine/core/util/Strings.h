@@ -13,6 +13,10 @@ namespace Strings {
 // Adds an "s" for a count above 1.
 std::string pluralize(std::string_view text, int count);
 
+// A count and its noun as a sentence says them: "1 game", "2 games", and "0 games", for English counts none in the
+// plural. The noun is given in the singular.
+std::string countOf(long long count, std::string_view noun);
+
 // " one" to " nine", with their leading blank; nothing for 0, and digits from 10 on.
 std::string numberToWords(int number);
 

@@ -101,6 +101,21 @@ TEST_F(Clubhouse, TheCoachBefriendsACollegeCoachWithHisPointsAndKeepsIt) {
     EXPECT_FALSE(game.CanTap("ConfirmFriendship"));
 }
 
+TEST_F(Clubhouse, TheCostOfTheNextLevelAgreesWithItsCount) {
+    game.Autoplay("day 0");
+    Coach().FriendshipPoints = 1;
+    const std::pair<int, const char*> cases[] = {{0, "The next level costs 1 friendship point, and you have 1."},
+                                                 {1, "The next level costs 2 friendship points, and you have 1."}};
+    Open("Colleges");
+    for (const auto& [level, hint] : cases) {
+        SCOPED_TRACE(level);
+        Program(0).SetFriendship(level);
+        game.Run("tap College1 \n tap Befriend");
+        EXPECT_TRUE(game.Shows(hint));
+        game.Run("back \n back");
+    }
+}
+
 TEST_F(Clubhouse, OnlyOneCollegeCoachCanBeTheBestFriend) {
     game.Autoplay("day 0");
     Coach().FriendshipPoints = 15;

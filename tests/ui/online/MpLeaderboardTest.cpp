@@ -128,6 +128,7 @@ TEST_F(MpProfile, TheNextRankFollowsTheOperatorsThresholds) {
     OpenHub();
     const std::vector<std::tuple<int, int, std::string>> cases{
         {1, 4, "6 games to the next rank"},
+        {1, 9, "1 game to the next rank"},
         {2, 16, "14 games to the next rank"},
         {4, 60, ""},  // equal thresholds: no division by nothing
         {0, 3, ""},
@@ -136,7 +137,7 @@ TEST_F(MpProfile, TheNextRankFollowsTheOperatorsThresholds) {
     for (const auto& [level, played, label] : cases) {
         SCOPED_TRACE(level);
         ShowOwnCard(level, played);
-        EXPECT_EQ(game.Shows("games to the next rank"), !label.empty());
+        EXPECT_EQ(game.Shows("to the next rank"), !label.empty());
         if (!label.empty()) {
             EXPECT_TRUE(game.Shows(label));
         }

@@ -250,6 +250,23 @@ TEST_F(More, ACodePaysOnceOnTheDeviceAndCareersStayApart) {
     EXPECT_EQ(CoachTeam().TrainingPoints, before + 100);
 }
 
+// A refusal is read while the code is still being typed: the toast leaves the field and the words above it in view.
+TEST_F(More, ARefusedCodeLeavesItsFieldAndHintInView) {
+    const auto overlaps = [](const test::Driver::Box& a, const test::Driver::Box& b) {
+        return a.x < b.Right() && b.x < a.Right() && a.y < b.y + b.height && b.y < a.y + a.height;
+    };
+    for (const auto& [width, height] : {std::pair{390, 844}, {820, 1180}}) {
+        SCOPED_TRACE(width);
+        game.Resize(width, height);
+        game.Run("tap MoreTab \n tap PromoCodes \n type PromoCode NOSUCHCODE \n tap Redeem \n expect know that code");
+        const auto toast = game.BoxOf("Toast");
+        for (const char* name : {"PromoCode", "PromoCodeHint"}) {
+            EXPECT_FALSE(overlaps(toast, game.BoxOf(name))) << name;
+        }
+        game.Run("wait 4000 \n back \n back");
+    }
+}
+
 TEST_F(More, OnlyLinksWithAnAddressAreShown) {
     IOnlineAccount::Plug(outside);
     AppSettings::Instance().supportMail = "help@example.org";

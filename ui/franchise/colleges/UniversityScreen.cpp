@@ -5,6 +5,7 @@
 #include "engine/core/services/AnalyticsConstants.h"
 #include "engine/core/util/Require.h"
 #include "engine/core/util/StringExtensions.h"
+#include "engine/core/util/Strings.h"
 #include "engine/franchise/colleges/UniversityEngine.h"
 #include "platform/Log.h"
 #include "ui/franchise/colleges/UniversityCells.h"
@@ -80,8 +81,9 @@ void UniversityScreen::OnImproveFriendshipClick() {
     if (check == HasAnotherBestFriend) return ToastWithTranslation("university_already_one_best_friend");
 
     const int cost = UniversityEngine::GetFriendshipCost(*university);
-    FriendshipHint.SetText(StringExtensions::FromHtml(GetString(
-        "university_increase_friendship_hint", university->CoachName, cost, playerProfile->FriendshipPoints)));
+    FriendshipHint.SetText(StringExtensions::FromHtml(
+        GetString("university_increase_friendship_hint", university->CoachName,
+                  Strings::countOf(cost, GetString("university_friendship_point")), playerProfile->FriendshipPoints)));
     FriendshipValidateButton.SetEnabled(check == Allowed);
     FriendshipDialog.Show();
 }

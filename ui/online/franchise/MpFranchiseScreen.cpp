@@ -1,5 +1,6 @@
 #include "ui/online/franchise/MpFranchiseScreen.h"
 
+#include "engine/core/util/Strings.h"
 #include "online/DovrinApi.h"
 #include "online/DovrinService.h"
 #include "online/models/DovrinUser.h"
@@ -44,7 +45,9 @@ void MpFranchiseScreen::UpdateUi() {
     Logo.SetSprite(franchise->AltLogo);
     ContestWins.SetVisible(currentTournament != nullptr);
     if (currentTournament)
-        ContestWins.SetText(GetString("mp_tournament_franchise_contest_wins", GetFranchiseContestWins()));
+        ContestWins.SetText(
+            GetString("mp_tournament_franchise_contest_wins",
+                      Strings::countOf(GetFranchiseContestWins(), GetString("mp_tournament_franchise_contest_win"))));
 }
 
 int MpFranchiseScreen::GetFranchiseContestWins() const {

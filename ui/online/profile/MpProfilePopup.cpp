@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/persistence/JsonConverter.h"
+#include "engine/core/util/Strings.h"
 #include "online/BackendService.h"
 #include "online/models/DovrinUser.h"
 #include "online/models/MpDovrinUserHistory.h"
@@ -94,7 +95,8 @@ void MpProfilePopup::ShowNextRank(const DovrinUser& shown) {
     }
     // In 64 bits: a count of games may go as far as its type, and the thresholds are the operators' text.
     const std::int64_t games = shown.MpTotalGamesPlayed;
-    NextRankLabel.SetText(QuorvelComponent::GetString("mp_profile_next_rank", next - games));
+    NextRankLabel.SetText(QuorvelComponent::GetString(
+        "mp_profile_next_rank", Strings::countOf(next - games, QuorvelComponent::GetString("mp_profile_game"))));
     NextRankProgress.SetValue(
         std::clamp(static_cast<double>(games - previous) / (std::int64_t{next} - previous), 0.0, 1.0));
     NextRankProgress.Play();

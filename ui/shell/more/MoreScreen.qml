@@ -47,7 +47,7 @@ ScreenPage {
         key: "settings_promo_codes"
         onEnabledChanged: if (enabled) code.forceActiveFocus()
 
-        Hint { key: "settings_promo_codes_hint"; font.pixelSize: 14; Layout.leftMargin: 4 }
+        Hint { objectName: "PromoCodeHint"; key: "settings_promo_codes_hint"; font.pixelSize: 14; Layout.leftMargin: 4 }
         TextBox {
             id: code
 

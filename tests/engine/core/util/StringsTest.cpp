@@ -19,6 +19,14 @@ TEST(Strings, CountsInWords) {
     ExpectTexts(Strings::formatInningsPitcher, {{5.333, "5.1"}, {5.667, "5.2"}, {5.6, "5.2"}, {5, "5"}, {5.99, "5"}});
 }
 
+TEST(Strings, ACountAgreesWithItsNoun) {
+    const std::pair<long long, const char*> cases[] = {{0, "0 friendship points"},
+                                                       {1, "1 friendship point"},
+                                                       {2, "2 friendship points"},
+                                                       {-1, "-1 friendship points"}};
+    for (const auto& [count, expected] : cases) EXPECT_EQ(Strings::countOf(count, "friendship point"), expected);
+}
+
 TEST(Strings, ShortensLargeNumbers) {
     ExpectTexts(Strings::formatLargeNumber,
                 {{10'000, "10000"}, {10'001, "10.0K"}, {1e6, "1.0M"}, {1e7, "10M"}, {12'345'678, "12.345678M"}});
