@@ -1,5 +1,6 @@
 #include "platform/DataFolder.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <optional>
 #include <stdexcept>
@@ -16,6 +17,7 @@ constexpr const char* FOLDER_NAME = "torvek";
 struct Replacement {
     std::optional<fs::path> folder;
     bool isUnwritable = false;
+    std::atomic<bool> isGone = false;  // told by the writer's thread
 };
 
 // The XDG rules count an empty or relative path as not set.
@@ -44,6 +46,14 @@ void MarkUnwritable() {
 
 bool IsUnwritable() {
     return ProcessWide<Replacement>().isUnwritable;
+}
+
+void MarkGone() {
+    ProcessWide<Replacement>().isGone = true;
+}
+
+bool IsGone() {
+    return ProcessWide<Replacement>().isGone;
 }
 
 }  // namespace torvek::DataFolder

@@ -15,4 +15,9 @@ void Set(const std::filesystem::path& folder);
 void MarkUnwritable();
 bool IsUnwritable();
 
+// Of a folder that has moved or gone while the game ran, with the careers in it: nothing more is saved or read there,
+// and the screens say where the careers were. Safe on any thread.
+void MarkGone();
+bool IsGone();
+
 }  // namespace torvek::DataFolder

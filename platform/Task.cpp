@@ -1,8 +1,31 @@
 #include "platform/Task.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "platform/Log.h"
 
 namespace torvek {
+namespace {
+
+thread_local HandlerScope* innermostScope = nullptr;
+
+}  // namespace
+
+HandlerScope::HandlerScope(std::shared_ptr<const void> token, std::vector<const TaskOwner*> owners)
+    : token(std::move(token)), owners(std::move(owners)), previous(std::exchange(innermostScope, this)) {}
+
+HandlerScope::~HandlerScope() {
+    innermostScope = previous;
+}
+
+std::shared_ptr<const void> HandlerScope::TokenFor(const TaskOwner& owner) {
+    for (const HandlerScope* scope = innermostScope; scope; scope = scope->previous) {
+        if (std::ranges::find(scope->owners, &owner) != scope->owners.end()) return scope->token;
+    }
+    return nullptr;
+}
+
 namespace detail {
 
 Waiter::Waiter(std::coroutine_handle<> coroutine, std::optional<std::weak_ptr<const void>> owner)

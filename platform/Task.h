@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <utility>
 #include <variant>
+#include <vector>
 
 #include "platform/MainLoop.h"
 
@@ -41,6 +42,24 @@ private:
 
 template <class T = void>
 class Task;
+
+// While one lives, each `void` member coroutine of one of its owners that begins holds a copy of its token until it
+// ends, so that whoever made the token can tell whether the work that a call started is still going on.
+class HandlerScope {
+public:
+    HandlerScope(std::shared_ptr<const void> token, std::vector<const TaskOwner*> owners);
+    ~HandlerScope();
+    HandlerScope(const HandlerScope&) = delete;
+    HandlerScope& operator=(const HandlerScope&) = delete;
+
+    // Null unless a scope of that owner is open.
+    static std::shared_ptr<const void> TokenFor(const TaskOwner& owner);
+
+private:
+    std::shared_ptr<const void> token;
+    std::vector<const TaskOwner*> owners;
+    HandlerScope* previous;
+};
 
 namespace detail {
 
@@ -124,8 +143,12 @@ struct Promise : PromiseResult<T> {
 
 // The promise of a coroutine that nobody can await.
 struct HandlerPromise : Promise<void> {
-    using Promise::Promise;
+    template <class Self, class... Arguments>
+    explicit HandlerPromise(Self& self, Arguments&... arguments)
+        : Promise(self, arguments...), scope(HandlerScope::TokenFor(self)) {}
     void get_return_object() {}
+
+    std::shared_ptr<const void> scope;
 };
 
 template <class T>

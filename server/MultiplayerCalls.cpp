@@ -5,6 +5,7 @@
 
 #include "engine/basketball/roster/BasketballTeam.h"
 #include "engine/core/persistence/JsonConverter.h"
+#include "engine/core/util/Numbers.h"
 #include "online/models/MpFranchises.h"
 #include "online/remote/RemoteTeam.h"
 #include "online/wire/MultiplayerPaths.h"
@@ -253,7 +254,7 @@ std::string Service::MpContestPlayed(Call& call) {
         throw Refused(409, "wrong_opponent", "Another opponent was drawn");
     const bool isWin = home > visitor;
     const int points = isWin ? options.settings.contestWinPoints : options.settings.contestLossPoints;
-    player.contestPoints += points;
+    player.contestPoints = AddSaturated(player.contestPoints, points);
     CountGame(player, isWin);
     if (player.franchiseId >= 0) {
         Prepare(
@@ -287,7 +288,7 @@ std::string Service::MpLiveEventPlayed(Call& call) {
     const bool isWin = home > visitor;
     const LiveEvent event = Content::WeeklyLiveEvent(Rules::WeekOf(call.now), options.settings);
     const int points = isWin ? event.WinPointsBonus : event.LossPointsBonus;
-    player.livePoints += points;
+    player.livePoints = AddSaturated(player.livePoints, points);
     CountGame(player, isWin);
     Save(player);
     return Success(points);
@@ -298,7 +299,7 @@ std::string Service::MpPlaySaga(Call& call) {
     const auto spent = Rules::Spend(options.settings.sagaEnergy, player.saga, call.now);
     if (!spent) throw Unsuccessful("No saga energy is left");
     player.saga = *spent;
-    player.passXp += options.settings.passXpForASagaGame;
+    player.passXp = AddSaturated(player.passXp, options.settings.passXpForASagaGame);
     Save(player);
     return Success(player.saga.value);
 }
@@ -313,7 +314,8 @@ std::string Service::MpShop(Call& call) {
     const int today = Rules::DayOf(call.now);
     if (lastDay == today) throw Refused(409, "ad_used", "This reward was taken today");
     lastDay = today;
-    (isContest ? player.contest : player.ranked).value += options.settings.energyForAnAd;
+    int& energy = (isContest ? player.contest : player.ranked).value;
+    energy = AddSaturated(energy, options.settings.energyForAnAd);
     Save(player);
     return Success();
 }

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/core/util/Numbers.h"
+
 namespace torvek::Rules {
 namespace {
 
@@ -36,7 +38,7 @@ std::optional<Energy> Spend(const EnergyRule& rule, Energy energy, Millis now) {
 int NextElo(int elo, int opponentElo, bool isWin, int factor) {
     const double expected = 1 / (1 + std::pow(10.0, (opponentElo - elo) / ELO_SPREAD));
     const double change = factor * ((isWin ? 1.0 : 0.0) - expected);
-    return elo + static_cast<int>(std::lround(change));
+    return AddSaturated(elo, static_cast<int>(std::lround(change)));  // a rating stops at the largest int
 }
 
 Standing StandingOf(int elo, const ServerSettings& settings) {

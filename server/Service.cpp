@@ -4,6 +4,7 @@
 
 #include <SQLiteCpp/Transaction.h>
 
+#include "engine/core/util/Numbers.h"
 #include "online/models/MpFranchises.h"
 #include "online/models/MpTournament.h"
 #include "online/wire/HostedProtocol.h"
@@ -452,9 +453,12 @@ std::string Service::TakePending(const Player& player, const std::string& kind) 
 }
 
 void Service::CountGame(Player& player, bool isWin) {
-    ++player.games;
-    ++(isWin ? player.wins : player.loses);
-    player.passXp += isWin ? options.settings.passXpForAWin : options.settings.passXpForALoss;
+    // Counts and points stop at the largest whole number rather than wrap: the game reads them up to it.
+    player.games = AddSaturated(player.games, 1);
+    int& tally = isWin ? player.wins : player.loses;
+    tally = AddSaturated(tally, 1);
+    player.passXp =
+        AddSaturated(player.passXp, isWin ? options.settings.passXpForAWin : options.settings.passXpForALoss);
 }
 
 }  // namespace torvek::standin

@@ -1,14 +1,16 @@
 // Peers that make the server hold memory for them, beside 200 devices that log in and call every two seconds from
 // addresses of their own, while another account uploads 16 MiB. In one run 10,000 connections from 320 addresses send
 // heads that declare the largest body of a call (in lengths and in chunks, some asking to be told to continue) and
-// never send it; in the other they ask for the largest reply that an account can have (its user data, every value
-// escaped), again behind it, and never read. Each is opened again when the server lets it go. torvek-server runs in
+// never send it; in the others they ask for the largest reply that an account can have (its user data, every key and
+// every value of the longest, and in the last run each byte of them one that JSON writes six-fold), again behind
+// it, and never read. Each is opened again when the server lets it go. torvek-server runs in
 // a process of its own, with the settings it ships with, on the loopback. A run is bounded (about a minute) and
 // stops by itself; it fails if a single call of a device is not answered 200, if the upload fails, or if the server
 // passes 3 GB, where the run stops before the machine runs short.
 //
 // The server is the torvek-server beside this program, or the one that TORVEK_LOAD_SERVER names.
 #include <atomic>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -38,7 +40,7 @@ enum class Kind { SilentBodies, UnreadReplies };
 
 const std::string ROOT = "/" + std::string(multiplayer::ROOT);
 
-// The heads of the silent bodies, each the largest that its call takes; `%s` is a ticket.
+// The heads of the silent bodies, each the largest that its call takes, with that ticket where the call needs one.
 std::vector<std::string> SilentHeads(const std::string& ticket) {
     const std::string json = "Content-Type: application/json\r\n";
     const std::string form = "Content-Type: application/x-www-form-urlencoded\r\n";

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "server/Rules.h"
@@ -51,6 +53,9 @@ TEST(Elo, MovesByTheFactorAgainstTheExpectation) {
     EXPECT_EQ(Rules::NextElo(1600, 1200, true, 32), 1603);
     EXPECT_EQ(Rules::NextElo(1200, 1600, true, 32), 1229);
     EXPECT_EQ(Rules::NextElo(1200, 1600, false, 32), 1197);
+    // At the top of the scale a win keeps the rating there rather than wrapping it round to a negative one.
+    constexpr int TOP = std::numeric_limits<int>::max();
+    EXPECT_EQ(Rules::NextElo(TOP - 3, TOP - 3, true, 10000), TOP);
 }
 
 TEST(Standing, FiveLeaguesOfThreeDivisionsByRating) {

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/os/OsServices.h"
+#include "ui/kit/OneTap.h"
 #include "ui/kit/overlays/PlaceholderAds.h"
 #include "ui/kit/overlays/Toast.h"
 #include "ui/kit/theme/Theme.h"
@@ -20,6 +21,7 @@ GameWindow::GameWindow(ScreenManager::SceneStarter startScene)
       ads(std::make_shared<Guarded<PlaceholderAds>>()),
       engine(std::make_unique<QQmlApplicationEngine>()) {
     OsServices::Instance().ads = ads;
+    OneTap::Reset();
 
     engine->addImportPath("qrc:/");
     engine->setInitialProperties(
@@ -37,6 +39,7 @@ GameWindow::GameWindow(ScreenManager::SceneStarter startScene)
 GameWindow::~GameWindow() = default;
 
 bool GameWindow::eventFilter(QObject*, QEvent* event) {
+    if (!OneTap::Admit(*event)) return true;
     if (event->type() != QEvent::KeyPress) return false;
     const auto& press = static_cast<const QKeyEvent&>(*event);
     if (press.key() != Qt::Key_Escape && press.key() != Qt::Key_Back) return false;

@@ -5,11 +5,12 @@
 #include <type_traits>
 
 #include "platform/Log.h"
+#include "ui/kit/OneTap.h"
 
 namespace torvek {
 
 // The class under which every view is instantiated. An exception must not unwind through the QML engine, so whatever a
-// handler throws is caught and logged here, once for all handlers.
+// handler throws is caught and logged here, once for all handlers; and here each call from a template meets OneTap.
 template <class View>
 class Guarded final : public View {
 public:
@@ -18,6 +19,9 @@ public:
 
     int qt_metacall(QMetaObject::Call call, int id, void** arguments) override {
         try {
+            if (call != QMetaObject::InvokeMetaMethod) return View::qt_metacall(call, id, arguments);
+            const OneTap::Call tap(*this, id);
+            if (!tap.IsAdmitted()) return -1;
             return View::qt_metacall(call, id, arguments);
         } catch (...) {
             Logger::LogException(std::current_exception());

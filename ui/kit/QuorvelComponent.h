@@ -58,7 +58,7 @@ class Cell : public QuorvelComponent {
     Q_OBJECT
 
 public:
-    Q_INVOKABLE void OnClick() {
+    Q_INVOKABLE ACTS void OnClick() {
         if (onClick) onClick();
     }
 

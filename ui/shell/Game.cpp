@@ -24,20 +24,28 @@ void WarnOfFailedSave() {
     WarnOnce("save_failed");
 }
 
-void WarnOfGoneFolder() {
-    WarnOnce("save_folder_gone");
-}
-
 }  // namespace
+
+// Once, in place of every screen: what they would go on to show could not be saved. The main menu and the list of
+// careers say so afterwards.
+void Game::StopPlayAsFolderGone() {
+    if (hasToldOfGoneFolder) return;
+    hasToldOfGoneFolder = true;
+    Screens().ReplaceAll("FolderGoneScreen");
+}
 
 Game::Game(std::string_view firstScene) : window([this](std::string_view scene) { Scenes::Start(scene, Screens()); }) {
     ExceptionHandler::Instance();
     InstallDesktopServices();
     InstallQtHttpClient();
     DataSaver::OnWriteFailed(WarnOfFailedSave);
-    DataSaver::OnFolderGone(WarnOfGoneFolder);
+    DataSaver::OnFolderGone([this] { StopPlayAsFolderGone(); });
     Screens().DisplayScene(firstScene);
     Window().show();
+}
+
+Game::~Game() {
+    DataSaver::OnFolderGone(nullptr);
 }
 
 }  // namespace torvek

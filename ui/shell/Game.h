@@ -11,12 +11,18 @@ namespace torvek {
 class Game {
 public:
     explicit Game(std::string_view firstScene = Scenes::MAIN_MENU);
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
 
     ScreenManager& Screens() const { return window.Screens(); }
     QQuickWindow& Window() const { return window.Window(); }
 
 private:
+    void StopPlayAsFolderGone();
+
     GameWindow window;
+    bool hasToldOfGoneFolder = false;
 };
 
 }  // namespace torvek

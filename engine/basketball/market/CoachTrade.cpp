@@ -8,6 +8,7 @@
 #include "engine/core/DataContainer.h"
 #include "engine/core/model/Season.h"
 #include "engine/core/narrative/IPersonaEngine.h"
+#include "engine/core/rules/CoachOffers.h"
 #include "engine/core/util/ListExtensions.h"
 #include "engine/core/util/Require.h"
 #include "platform/Log.h"
@@ -66,16 +67,27 @@ void CoachTrade::DropDepartedPlayers() {
 
 CoachTrade::Verdict CoachTrade::Judge() const {
     if (coach.IsEmpty() || partner.IsEmpty()) return Verdict::Incomplete;
-    if (BasketballTrader::isTradeAcceptableWithMoneyAndRoster(*coach.team, *partner.team, partner.players,
-                                                              coach.players)) {
+    const bool fitsBudgets = FitsBudget(coach) && FitsBudget(partner);
+    if (fitsBudgets && BasketballTrader::isTradeAcceptableWithMoneyAndRoster(*coach.team, *partner.team,
+                                                                             partner.players, coach.players)) {
         return Gap() <= 0 || IsTradeOfferFromAi() ? Verdict::Accepted : Verdict::Refused;
     }
+    return fitsBudgets ? Verdict::BreaksRoster : Verdict::BreaksBudget;
+}
 
-    const auto canPay = [](const Side& side, const Side& other) {
-        return Trader::IsTradeAcceptableRegardingTeamMoney(*side.team, ToPlayerList(side.players),
-                                                           ToPlayerList(other.players));
-    };
-    return canPay(coach, partner) && canPay(partner, coach) ? Verdict::BreaksRoster : Verdict::BreaksBudget;
+double CoachTrade::BudgetOf(const Side& side) const {
+    const double budget = side.team->teamMoney;
+    return &side == &coach ? budget - CoachOffers::GetPendingMoney(season, *side.team) : budget;
+}
+
+double CoachTrade::ToSpend(const Side& side) const {
+    return BudgetOf(side) - side.team->currentPayroll();
+}
+
+bool CoachTrade::FitsBudget(const Side& side) const {
+    const Trader::Payroll payroll = PayrollAfter(side);
+    const double budget = BudgetOf(side);
+    return payroll.thisYear <= budget && payroll.nextYear <= budget;
 }
 
 int CoachTrade::Gap() const {
@@ -100,11 +112,17 @@ std::vector<std::string> CoachTrade::PartnerTradeBlock() const {
     return ListExtensions::GetValueOrDefault(season.tradeBlock, partner.team->id);
 }
 
+// The rules weigh the values alone, and on purpose do not ask the partner: what they find is kept unless it adds
+// nobody or breaks a budget or a roster.
 bool CoachTrade::MakeItWork() {
     const auto players = BasketballTrader::MakeItWork(*coach.team, coach.players, partner.players, PartnerTradeBlock());
     if (!players) return false;
+    const BasketballPlayerList before = coach.players;
     for (const auto& player : *players) coach.AddPlayer(player);
-    return true;
+    const Verdict verdict = Judge();
+    if (coach.players != before && (verdict == Verdict::Accepted || verdict == Verdict::Refused)) return true;
+    coach.players = before;
+    return false;
 }
 
 void CoachTrade::Execute() {

@@ -45,8 +45,12 @@ public:
     Verdict Judge() const;
     int Gap() const;  // the value that the partner still misses
     Trader::Payroll PayrollAfter(const Side& side) const;
+    // What a side may pay in salaries: the coach's budget less his unanswered offers, the partner's whole budget.
+    double BudgetOf(const Side& side) const;
+    double ToSpend(const Side& side) const;  // the budget less the payroll of today, before the trade
 
-    // Adds the coach's players who would close the deal, as far as there is room. False when there are none.
+    // Adds the coach's players who would close the deal, as far as there is room and both budgets and rosters hold.
+    // False, changing nothing, when there are none.
     bool MakeItWork();
 
     // Announces the trade and carries it out; the caller saves the season. Throws unless it is accepted.
@@ -57,6 +61,7 @@ public:
 
 private:
     bool IsTradeOfferFromAi() const;
+    bool FitsBudget(const Side& side) const;
     std::vector<std::string> PartnerTradeBlock() const;
 
     const Season& season;

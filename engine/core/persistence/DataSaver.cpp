@@ -25,6 +25,7 @@ struct WriteFailureListener {
 };
 
 void Notify(std::function<void()> WriteFailureListener::*listener) {
+    if (listener == &WriteFailureListener::notifyGone) DataFolder::MarkGone();
     MainLoop::Post([listener] {
         if (const auto& notify = ProcessWide<WriteFailureListener>().*listener) notify();
     });
@@ -51,6 +52,16 @@ void ReportingGone(Work deletion) {
     } catch (const SaveManager::FolderGone&) {
         Notify(&WriteFailureListener::notifyGone);
         throw;
+    }
+}
+
+// Once the folder has gone, what stands at its path is read as nothing: no career is taken from another folder.
+template <class Work>
+void ReadingInPlace(Work read) {
+    try {
+        read();
+    } catch (const SaveManager::FolderGone&) {
+        Notify(&WriteFailureListener::notifyGone);
     }
 }
 
@@ -132,7 +143,7 @@ Task<> DataSaver::WriteAsync(Place place, Bytes bytes) {
 
 IDataSaver::Bytes DataSaver::Read(const Place& place) {
     Bytes bytes;
-    RunInTurn([&](SaveManager& files) { bytes = files.Load(place.key, place.folder); });
+    RunInTurn([&](SaveManager& files) { ReadingInPlace([&] { bytes = files.Load(place.key, place.folder); }); });
     return bytes;
 }
 
@@ -141,7 +152,10 @@ std::vector<IDataSaver::Reading> DataSaver::ReadEach(const std::vector<Place>& p
     std::vector<SaveManager::Place> files;
     for (const Place& place : places) files.push_back({.fileName = place.key, .foldername = place.folder});
     std::vector<SaveManager::Loading> loadings;
-    RunInTurn([&](SaveManager& saves) { loadings = saves.LoadEach(files); });
+    RunInTurn([&](SaveManager& saves) {
+        loadings.resize(files.size());
+        ReadingInPlace([&] { loadings = saves.LoadEach(files); });
+    });
     std::vector<Reading> readings(places.size());
     for (std::size_t index = 0; index < places.size(); ++index) {
         readings[index] = {.bytes = std::move(loadings[index].bytes), .hasFailed = loadings[index].failure != nullptr};
@@ -151,19 +165,19 @@ std::vector<IDataSaver::Reading> DataSaver::ReadEach(const std::vector<Place>& p
 
 std::vector<std::string> DataSaver::ListFolders() {
     std::vector<std::string> folders;
-    RunInTurn([&](SaveManager& files) { folders = files.ListFolders(); });
+    RunInTurn([&](SaveManager& files) { ReadingInPlace([&] { folders = files.ListFolders(); }); });
     return folders;
 }
 
 std::vector<std::string> DataSaver::ListKeys(const std::string& folder) {
     std::vector<std::string> keys;
-    RunInTurn([&](SaveManager& files) { keys = files.ListKeys(folder); });
+    RunInTurn([&](SaveManager& files) { ReadingInPlace([&] { keys = files.ListKeys(folder); }); });
     return keys;
 }
 
 bool DataSaver::IsFolderOfItsOwn(const std::string& folder) {
     bool isFolder = false;
-    RunInTurn([&](SaveManager& files) { isFolder = files.IsFolderOfItsOwn(folder); });
+    RunInTurn([&](SaveManager& files) { ReadingInPlace([&] { isFolder = files.IsFolderOfItsOwn(folder); }); });
     return isFolder;
 }
 

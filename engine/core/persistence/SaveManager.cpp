@@ -154,15 +154,25 @@ void SaveManager::Init(const fs::path& folder) {
     if (const auto now = FolderIdentityOf(dataFolder)) knownFolders.emplace(dataFolder, *now);
 }
 
+void SaveManager::RefuseAsGone(const fs::path& gone) const {
+    goneFolder = fmt::format(
+        "The career cannot be saved where it was: {}/ has moved or is gone, so nothing more is saved", gone.native());
+    Log::Write(Log::Kind::Error, *goneFolder);
+    throw FolderGone(*goneFolder);
+}
+
+void SaveManager::RequireReadable() const {
+    if (goneFolder) throw FolderGone(*goneFolder);
+    if (!DataFolderLock::IsInPlace(dataFolder)) RefuseAsGone(dataFolder);
+    for (const fs::path& each : {dataFolder, baseFolder}) {
+        const auto known = knownFolders.find(each);
+        if (known != knownFolders.end() && FolderIdentityOf(each) != known->second) RefuseAsGone(each);
+    }
+}
+
 void SaveManager::RequireInPlace(const fs::path& folder) {
     if (goneFolder) throw FolderGone(*goneFolder);
-    const auto refuse = [&](const fs::path& gone) {
-        goneFolder =
-            fmt::format("The career cannot be saved where it was: {}/ has moved or is gone, so nothing more is saved",
-                        gone.native());
-        Log::Write(Log::Kind::Error, *goneFolder);
-        throw FolderGone(*goneFolder);
-    };
+    const auto refuse = [&](const fs::path& gone) { RefuseAsGone(gone); };
     if (!DataFolderLock::IsInPlace(dataFolder)) refuse(dataFolder);
     for (const fs::path& each : {dataFolder, baseFolder, folder}) {
         const auto known = knownFolders.find(each);
@@ -234,12 +244,14 @@ void SaveManager::SaveAll(const std::vector<Saved>& saves) {
 }
 
 std::optional<std::string> SaveManager::Load(std::string_view fileName, std::string_view foldername) {
+    RequireReadable();
     const fs::path file = Locate(fileName, foldername);
     unreadableFiles.erase(file);  // this attempt decides anew
     return Files::ReadIfPresent(file, MAX_SAVE_BYTES);
 }
 
 std::vector<SaveManager::Loading> SaveManager::LoadEach(const std::vector<Place>& places) {
+    RequireReadable();
     std::vector<Loading> loadings(places.size());
     std::vector<fs::path> files(places.size());
     for (std::size_t i = 0; i < places.size(); ++i) {
@@ -278,14 +290,17 @@ void SaveManager::DeleteAll(std::string_view foldername) {
 }
 
 std::vector<std::string> SaveManager::ListFolders() const {
+    RequireReadable();
     return NamesIn(baseFolder, "");
 }
 
 std::vector<std::string> SaveManager::ListKeys(std::string_view foldername) const {
+    RequireReadable();
     return NamesIn(OpenFolder(foldername), SAVE_ENDING);
 }
 
 bool SaveManager::IsFolderOfItsOwn(std::string_view foldername) const {
+    RequireReadable();
     std::error_code missing;
     return fs::is_directory(fs::symlink_status(OpenFolder(foldername), missing));
 }

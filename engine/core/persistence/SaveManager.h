@@ -82,6 +82,10 @@ private:
         bool operator==(const FolderIdentity&) const = default;
     };
     static std::optional<FolderIdentity> FolderIdentityOf(const std::filesystem::path& folder);
+    // Throws FolderGone once the data folder, or the one of the saves, is not the one that this object found: what
+    // stands at their paths then is another folder's, and nothing of it is read as the career's.
+    void RequireReadable() const;
+    [[noreturn]] void RefuseAsGone(const std::filesystem::path& gone) const;
     // Throws FolderGone unless the data folder is still the one that this process has locked, if it has, and unless
     // the data folder, the one of the saves and `folder` are each the one that this object found at its path, where it
     // has found one. Only a folder that it never found may be made.
@@ -114,7 +118,7 @@ private:
     std::filesystem::path dataFolder;
     std::filesystem::path baseFolder;
     std::map<std::filesystem::path, FolderIdentity> knownFolders;
-    std::optional<std::string> goneFolder;  // why nothing is written any more
+    mutable std::optional<std::string> goneFolder;  // why nothing is written or read any more
     std::map<std::filesystem::path, Written> writtenFiles;
     std::set<std::filesystem::path> unreadableFiles;
     mutable std::set<std::filesystem::path> tidiedFolders;  // of temporary files that killed writers left

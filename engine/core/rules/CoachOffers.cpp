@@ -33,10 +33,17 @@ double GetOpeningMoney(const SportsPlayer& player, bool isExtension) {
     return player.minAskedPriceForContract > 0 ? player.minAskedPriceForContract : player.GetPlayerPriceForTrade();
 }
 
+// Taken off one after the other, so that the figure stays that of the saved careers to the last digit.
 double GetRemainingMoney(const Season& season, const SportsTeam& coachTeam, bool isExtension) {
     double money = isExtension ? coachTeam.moneyForExtension() : coachTeam.moneyForFreeAgents();
     money -= GetMoneyEngagedInContractsForTeam(coachTeam, coachTeam);
     if (const auto pool = season.FreeAgentPool()) money -= GetMoneyEngagedInContractsForTeam(*pool, coachTeam);
+    return money;
+}
+
+double GetPendingMoney(const Season& season, const SportsTeam& coachTeam) {
+    double money = GetMoneyEngagedInContractsForTeam(coachTeam, coachTeam);
+    if (const auto pool = season.FreeAgentPool()) money += GetMoneyEngagedInContractsForTeam(*pool, coachTeam);
     return money;
 }
 

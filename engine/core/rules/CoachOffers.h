@@ -25,8 +25,11 @@ bool IsExtension(const SportsTeam& coachTeam, const SportsPlayer& player);
 // The yearly money at which the talks start.
 double GetOpeningMoney(const SportsPlayer& player, bool isExtension);
 
-// This year's spare budget, or next year's for an extension, less what the offers still unanswered would take.
+// This year's spare budget, or next year's for an extension, less what the offers still unanswered would take. The
+// one figure of what is left: the free agents, the contract offer and the trades all read it.
 double GetRemainingMoney(const Season& season, const SportsTeam& coachTeam, bool isExtension);
+// What the coach's unanswered offers, to his own players and to the free agents, would take.
+double GetPendingMoney(const Season& season, const SportsTeam& coachTeam);
 double GetMoneyEngagedInContractsForTeam(const SportsTeam& team, const SportsTeam& coachTeam);
 
 // False, changing nothing, when the money is below the minimum or more than remains. Does not save.

@@ -87,8 +87,10 @@ public:
 
     qint64 elapsed() const override { return now; }
 
-    void RunOut() {
-        now += LONGEST_ANIMATION_MS;
+    void RunOut() { Advance(LONGEST_ANIMATION_MS); }
+
+    void Advance(qint64 milliseconds) {
+        now += milliseconds;
         advance();
     }
 
@@ -267,17 +269,39 @@ void Driver::Tap(std::string_view name) {
     Settle();
 }
 
+// A person's second tap of a double tap comes about a tenth of a second after the first. The test library spaces its
+// clicks by more than the time of a double click, so the second one is moved back.
+void Driver::ClickSoonAfter(QPoint point, int milliseconds) {
+    QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval;
+    QTest::mouseClick(&game->Window(), Qt::LeftButton, {}, point, milliseconds);
+}
+
 void Driver::DoubleTap(std::string_view name) {
+    constexpr int BETWEEN_TAPS_MS = 120;
     const QPoint point = Scene::CenterOf(Reach(name)).toPoint();
-    for (int tap = 0; tap < 2; ++tap) QTest::mouseClick(&game->Window(), Qt::LeftButton, {}, point);
+    QTest::mouseClick(&game->Window(), Qt::LeftButton, {}, point);
+    ClickSoonAfter(point, BETWEEN_TAPS_MS);
+    Settle();
+}
+
+void Driver::TapsAFrameApart(std::string_view name) {
+    constexpr int FRAME_MS = 16;
+    const QPoint point = Scene::CenterOf(Reach(name)).toPoint();
+    QTest::mouseClick(&game->Window(), Qt::LeftButton, {}, point);
+    MainLoop::Advance(Clock::Milliseconds(FRAME_MS));
+    ProcessEvents();
+    animations->Advance(FRAME_MS);
+    Draw();
+    ClickSoonAfter(point, FRAME_MS);
     Settle();
 }
 
 void Driver::QuickTaps(std::string_view first, std::string_view second) {
+    constexpr int BETWEEN_TAPS_MS = 150;
     const QPoint firstPoint = Scene::CenterOf(Reach(first)).toPoint();
     const QPoint secondPoint = Scene::CenterOf(Reach(second)).toPoint();
     QTest::mouseClick(&game->Window(), Qt::LeftButton, {}, firstPoint);
-    QTest::mouseClick(&game->Window(), Qt::LeftButton, {}, secondPoint);
+    ClickSoonAfter(secondPoint, BETWEEN_TAPS_MS);
     Settle();
 }
 

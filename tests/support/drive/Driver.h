@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -38,7 +39,8 @@ public:
 
     // `name` is an objectName or a whole visible text. It is scrolled into view first.
     void Tap(std::string_view name);
-    void DoubleTap(std::string_view name);  // the second tap comes before the first has been dealt with
+    void DoubleTap(std::string_view name);        // the second tap comes before the first has been dealt with
+    void TapsAFrameApart(std::string_view name);  // the second tap comes once the first has been drawn
     void QuickTaps(std::string_view first, std::string_view second);  // the same on two places
     void Type(std::string_view name, std::string_view text);
     void Back();
@@ -102,6 +104,7 @@ private:
     bool IsUncovered(const QQuickItem& item) const;
     bool SearchLists(const std::function<bool()>& isFound);
     void Click(const QQuickItem& item);
+    void ClickSoonAfter(QPoint point, int milliseconds);  // after the last click
     void Draw();
     void Incubate();
 

@@ -16,7 +16,8 @@ using namespace torvek;
 namespace {
 
 constexpr char USAGE[] = R"(Plays the real game with no display. Reads one command a line:
-  tap NAME         an objectName or a visible text; also: doubletap NAME
+  tap NAME         an objectName or a visible text; also: doubletap NAME (a tenth of a second
+                   apart), frametaps NAME (a frame apart)
   quicktaps A|B    taps B before the tap on A has been dealt with
   type NAME TEXT   replaces what the input holds
   back             the back key

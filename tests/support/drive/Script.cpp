@@ -65,6 +65,7 @@ std::string Driver::Run(std::string_view script) {
         const std::map<QString, std::function<void()>> commands{
             {"tap", [&] { Tap(argument); }},
             {"doubletap", [&] { DoubleTap(argument); }},
+            {"frametaps", [&] { TapsAFrameApart(argument); }},
             {"quicktaps",
              [&] { QuickTaps(rest.section('|', 0, 0).toStdString(), rest.section('|', 1).toStdString()); }},
             {"key", [&] { Press(argument); }},

@@ -50,6 +50,13 @@ TEST_F(StadiumScreens, AShopAndAnEventShowInTheNextHomeGamesTakings) {
     EXPECT_TRUE(game.CanTap("AddEvent"));
 }
 
+TEST_F(StadiumScreens, ARefusalGoesWithTheNextTap) {
+    Open("day 0", 10);
+    game.Run("tap AddShop \n tap Triple-Double Burgers \n expect will not cover \n tap Pop-a-Shot Popcorn");
+    EXPECT_FALSE(game.Shows("The budget will not cover that yet."));
+    EXPECT_TRUE(game.Shows("Pop-a-Shot Popcorn opens at your next home game!"));
+}
+
 TEST_F(StadiumScreens, TheReportShowsTheTruePriceOnEntryAndBuildsOnlyInTheOffseason) {
     Open("day 0", 800);
     game.Run("tap Report \n expect $800.00K \n expect afford the $700.00K \n expect Wait for the offseason");

@@ -84,14 +84,21 @@ TEST_F(MpDashboard, TheLongestCoachAndGamerTagReadWholeOnAPhoneAndATablet) {
     ASSERT_EQ(tag.size(), 32u);
     CoachTeam()->coachName = "Maximiliana Okonkwo-Ray";
     server.account.gamerTag = tag;
+    server.account.TeamCity = "Westchester Heights";
+    server.account.TeamName = "Thunderbirds Of The Nort";
     OpenHub();
-    for (const auto& [width, height] : {std::pair{390, 844}, {820, 1180}}) {
-        SCOPED_TRACE(width);
-        game.Resize(width, height);
-        EXPECT_THAT(game.CutTexts(), testing::IsEmpty());
-        EXPECT_EQ(game.TextOf("GamerTag"), tag);
-        EXPECT_EQ(game.TextOf("CoachName"), "Maximiliana Okonkwo-Ray");
+    for (const bool onProfile : {false, true}) {
+        if (onProfile) game.Tap("Profile");
+        for (const auto& [width, height] : {std::pair{390, 844}, {820, 1180}}) {
+            SCOPED_TRACE(std::to_string(width) + (onProfile ? " on the profile" : ""));
+            game.Resize(width, height);
+            EXPECT_THAT(game.CutTexts(), testing::IsEmpty());
+            EXPECT_EQ(game.TextOf(onProfile ? "ProfileGamerTag" : "GamerTag"), tag);
+        }
     }
+    EXPECT_TRUE(game.Shows("The Westchester Heights Thunderbirds Of The Nort"));
+    game.Tap("CloseProfile");
+    EXPECT_EQ(game.TextOf("CoachName"), "Maximiliana Okonkwo-Ray");
 }
 
 TEST_F(MpDashboard, ARankedGamePlaysACopyOfTheCoachTeamReportsTheScoresAndShowsTheResult) {

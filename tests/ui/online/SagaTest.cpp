@@ -126,7 +126,8 @@ TEST_F(MpSaga, HelpIsRefusedForTheLevelBeingPlayedWhicheverLevelIsPreviewed) {
     game.Tap("Level0");  // an earlier level, previewed
     game.Tap("UseEasyMode");
     EXPECT_TRUE(game.Shows("Easy mode does not work on hard, extreme or boss levels."));
-    game.Tap("UseAutoWin");  // not the level being played: nothing
+    game.Tap("UseAutoWin");
+    EXPECT_TRUE(game.Shows("Items help on the level being played, the first one not yet won."));
     game.Tap("UseReset");
     EXPECT_TRUE(game.Shows("The series has not started yet: there is nothing to reset."));
     for (const char* item : {"autowin", "easy_mode", "reset"}) EXPECT_EQ(Wallet().GetItemsCount(item), 1) << item;
@@ -137,6 +138,16 @@ TEST_F(MpSaga, HelpIsRefusedForTheLevelBeingPlayedWhicheverLevelIsPreviewed) {
     EXPECT_TRUE(game.Shows("Auto-win does not work on hard, extreme or boss levels."));
     EXPECT_EQ(Wallet().GetItemsCount("autowin"), 1);
     EXPECT_EQ(Saga().CurrentSeriesWins, 0);
+}
+
+TEST_F(MpSaga, AnItemThatIsNotHeldSaysSo) {
+    OpenMapAt(0, 1, 0);
+    game.Tap("Level0");
+    for (const char* item : {"UseAutoWin", "UseEasyMode", "UseLegend", "UseReset"}) {
+        game.Tap(item);
+        EXPECT_TRUE(game.Shows("You hold none of these yet: the saga shop sells them.")) << item;
+    }
+    EXPECT_EQ(Saga().CurrentSeriesWins, 1);
 }
 
 TEST_F(MpSaga, AGameSpendsEnergyUsesTheItemsSetForItAndLeavesTheCareerAlone) {
@@ -151,6 +162,7 @@ TEST_F(MpSaga, AGameSpendsEnergyUsesTheItemsSetForItAndLeavesTheCareerAlone) {
     game.Tap("UseLegend");
     game.Tap("UseEasyMode");
     game.Tap("UseLegend");  // once a game
+    EXPECT_TRUE(game.Shows("That one is already set for the next game."));
     EXPECT_EQ(Wallet().GetItemsCount("legend"), 0);
     EXPECT_EQ(Wallet().GetItemsCount("easy_mode"), 0);
     EXPECT_EQ(game.TextOf("UseLegend"), "Legend Set for the next game");

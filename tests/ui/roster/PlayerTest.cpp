@@ -176,6 +176,16 @@ TEST_F(PlayerScreens, AFreeAgentIsOfferedWhatTheScreenShowsWithinTheBudget) {
     EXPECT_FALSE(offers[0]->isExtension);
 }
 
+TEST_F(PlayerScreens, TheFreeAgentsTheOfferAndTheTradesShowWhatPendingOffersLeave) {
+    League().GetFreeAgentsTeam()->ListPlayers.at(0)->minAskedPriceForContract = 1;
+    Team().teamMoney = Team().currentPayroll() + 10;
+    Open("Lineup", LineupArgs{.IsFreeAgents = true});
+    game.Run("expect $10.0M to spend \n tap Player0 \n tap Sign \n tap SendOffer \n back \n expect $9.0M to spend");
+    game.Run("tap Player1 \n tap Sign \n expect Left in this year's budget: $9.0M");
+    Open("Clubhouse/Trades", {});
+    game.Expect("$9.0M to spend");  // the coach's side
+}
+
 TEST_F(PlayerScreens, AFreeAgentSignsForHisPrice) {
     const std::string id = League().GetFreeAgentsTeam()->ListPlayers.at(0)->id;
     Team().teamMoney = 1000;

@@ -47,7 +47,8 @@ TEST_F(Trades, ADealIsBuiltCalledOffAndThenMade) {
     game.Run("tap OwnAddPick \n expect once a season has set \n tap OwnAddPlayer");
     game.Tap(star->name);
 
-    game.Run("tap MakeTrade \n wait 3000 \n tap UndoTrade \n tap MakeTrade \n wait 3000 \n back \n wait 4000");
+    game.Run("tap MakeTrade \n wait 3000 \n tap UndoTrade \n expect The trade is called off \n tap MakeTrade");
+    game.Run("wait 3000 \n back \n expect The trade is called off \n wait 4000");
     EXPECT_TRUE(Team(OWN).getPlayerById(star->id));
 
     game.Run("tap MakeTrade \n wait 3500 \n expect The trade is done \n restart \n tap Continue");

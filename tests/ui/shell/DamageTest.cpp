@@ -181,11 +181,10 @@ TEST_F(Damage, AFullDiskIsReportedAndTheLastSaveStays) {
         "restart \n tap Continue \n expect Day 24 \n tap PlayButton \n tap SkipGame \n tap Continue \n expect Day 25");
 }
 
-// Moved away while the game runs, the data folder is told of, made nowhere again and left as it was; put back, it plays
-// on from its last save.
-TEST_F(Damage, ADataFolderMovedAwayWhileTheGameRunsIsToldOfAndWrittenNowhere) {
-    const test::TemporaryFolder elsewhere;
-    const fs::path moved = elsewhere.path / "moved";
+// Moved away while the game runs, at the hub or during a game, the data folder stops play on a screen of its own: no
+// day is played or shown that was not saved, nothing is made again at its path, and the main menu and the list of
+// careers say where the careers were, never that there are none. Put back, it plays on from its last save.
+TEST_F(Damage, ADataFolderMovedAwayWhileTheGameRunsStopsPlayAndIsWrittenNowhere) {
     const auto filesIn = [](const fs::path& top) {
         std::map<fs::path, std::string> files;
         for (const fs::directory_entry& entry : fs::recursive_directory_iterator(top)) {
@@ -193,17 +192,39 @@ TEST_F(Damage, ADataFolderMovedAwayWhileTheGameRunsIsToldOfAndWrittenNowhere) {
         }
         return files;
     };
-    fs::rename(folder.path, moved);
-    const auto before = filesIn(moved);
+    const struct {
+        const char* name;
+        const char* before;  // the taps before the folder goes
+        const char* after;   // and after
+    } moments[] = {
+        {"at the hub", "", "tap PlayButton \n wait 1000"},
+        {"during a game", "tap PlayButton \n wait 1000", "wait 3000"},
+    };
+    for (const auto& moment : moments) {
+        SCOPED_TRACE(moment.name);
+        const test::TemporaryFolder elsewhere;
+        const fs::path moved = elsewhere.path / "moved";
+        game.Run(moment.before);
+        fs::rename(folder.path, moved);
+        const auto before = filesIn(moved);
 
-    game.Run("tap PlayButton \n wait 1000 \n expect cannot be saved where it was \n tap SkipGame");
-    EXPECT_FALSE(game.Shows("could not save"));
-    EXPECT_FALSE(fs::exists(folder.path));
-    EXPECT_EQ(filesIn(moved), before);
+        game.Run(moment.after);
+        game.Run("expect The data folder has gone \n expect " + folder.path.string());
+        EXPECT_FALSE(game.Shows("Day 24"));
+        EXPECT_FALSE(game.CanTap("SkipGame"));
+        game.Run("tap MainMenu \n expect The data folder has gone: your careers were in " + folder.path.string());
+        EXPECT_FALSE(game.CanTap("Continue"));
+        EXPECT_FALSE(game.CanTap("NewGame"));
+        game.Run("tap LoadGame \n expect The data folder has gone");
+        EXPECT_FALSE(game.Shows("No careers yet"));
+        EXPECT_FALSE(fs::exists(folder.path));
+        EXPECT_EQ(filesIn(moved), before);
 
-    game.Restart([&] { fs::rename(moved, folder.path); });
-    EXPECT_THAT(test::TakeLoggedErrors(), testing::Contains(testing::HasSubstr("cannot be saved where it was")));
-    game.Run("tap Continue \n expect Day 24 \n tap PlayButton \n tap SkipGame \n tap Continue \n expect Day 25");
+        game.Restart([&] { fs::rename(moved, folder.path); });
+        EXPECT_THAT(test::TakeLoggedErrors(), testing::Contains(testing::HasSubstr("cannot be saved where it was")));
+        game.Run("tap Continue \n expect Day 24");
+    }
+    game.Run("tap PlayButton \n tap SkipGame \n tap Continue \n expect Day 25");
 }
 
 TEST_F(Damage, AReadOnlyFolderIsReportedAndTheCareerStillOpensAndGoesOnOnceWritable) {

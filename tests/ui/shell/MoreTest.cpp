@@ -227,7 +227,8 @@ TEST_F(Settings, ABugReportSaysThatItWasSentOnlyAfterAnUpload) {
 TEST_F(More, ACodePaysOnceOnTheDeviceAndCareersStayApart) {
     const std::string firstTeam = CoachTeam().id;
     const int before = CoachTeam().TrainingPoints;
-    game.Run("tap MoreTab \n tap PromoCodes \n type PromoCode tipoff \n tap Redeem \n expect know that code");
+    game.Run("tap MoreTab \n tap PromoCodes \n tap Redeem \n expect Type a code first");
+    game.Run("type PromoCode tipoff \n tap Redeem \n expect know that code");
     game.Type("PromoCode", "TIPOFF");
     game.DoubleTap("Redeem");
     game.Expect("You get 100 training points");

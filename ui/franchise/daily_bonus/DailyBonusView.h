@@ -39,7 +39,7 @@ public:
     void Dismiss() override { Close(); }
 
     Q_INVOKABLE void OnBonusLayoutClick() { BonusLayout.SetVisible(false); }
-    Q_INVOKABLE void OnWatchAdClick();
+    Q_INVOKABLE ACTS void OnWatchAdClick();
     Q_INVOKABLE void Close();
 
     std::function<void()> onGranted;  // the team's training points have changed

@@ -24,7 +24,7 @@ public:
     void onLogoClick(const std::string& logo) override;
 
     Q_INVOKABLE void OnSelectLogoClick() { TeamLogoPicker.Show(*this, false, 0); }
-    Q_INVOKABLE void OnValidateClick();
+    Q_INVOKABLE ACTS void OnValidateClick();
 
     std::shared_ptr<torvek::MinorTeam> MinorTeam;
     std::shared_ptr<const SportsTeam> CoachTeam;  // whose city a farm team without its own plays in

@@ -35,9 +35,9 @@ public:
     void OnNavigateTo(INavigationArgs args, bool fromBack) override;
     std::string_view GetScreenNameForAnalytics() const override;
 
-    Q_INVOKABLE void OnBuildFanGeneratorClick();
-    Q_INVOKABLE void OnBuildMoneyGeneratorClick();
-    Q_INVOKABLE void OnBuildTrainingGeneratorClick();
+    Q_INVOKABLE ACTS void OnBuildFanGeneratorClick();
+    Q_INVOKABLE ACTS void OnBuildMoneyGeneratorClick();
+    Q_INVOKABLE ACTS void OnBuildTrainingGeneratorClick();
 
 private:
     void Build(const GeneratorKind& kind, GeneratorCard& card);

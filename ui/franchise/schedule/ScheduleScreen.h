@@ -18,7 +18,7 @@ public:
     std::string_view GetScreenNameForAnalytics() const override;
 
     Q_INVOKABLE void OnPreviousDayClick() { ShowDay(currentDay - 1); }
-    Q_INVOKABLE void OnNextDayClick() { ShowDay(currentDay + 1); }
+    Q_INVOKABLE ACTS void OnNextDayClick() { ShowDay(currentDay + 1); }
 
 private:
     void ShowDay(int day);

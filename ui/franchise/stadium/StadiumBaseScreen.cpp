@@ -38,9 +38,9 @@ std::string StadiumBaseScreen::ArenaImage(int size) {
     return "gfx/stadium/arena_" + std::to_string(std::clamp(size, 0, Stadium::MAX_SIZE));
 }
 
-bool StadiumBaseScreen::IsAccepted(Outcome outcome) const {
+bool StadiumBaseScreen::IsAccepted(Outcome outcome) {
     for (const auto& [refusal, key] : REFUSAL_KEYS) {
-        if (refusal == outcome) ToastWithTranslation(key, stadium->Name);
+        if (refusal == outcome) Refuse(key, stadium->Name);
     }
     return outcome == Outcome::Done;
 }

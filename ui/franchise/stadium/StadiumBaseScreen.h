@@ -24,7 +24,7 @@ public:
 
 protected:
     // True for Done. Anything else is a refusal, of which the coach is told.
-    bool IsAccepted(StadiumOffice::Outcome outcome) const;
+    bool IsAccepted(StadiumOffice::Outcome outcome);  // else refuses, for as long as the cause holds
 };
 
 }  // namespace torvek

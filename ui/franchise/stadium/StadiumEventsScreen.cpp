@@ -28,7 +28,7 @@ void StadiumEventsScreen::UpdateUi() {
 }
 
 void StadiumEventsScreen::OnEventClick(const StadiumEvent& event) {
-    if (event.Price > stadium->Money) return ToastWithTranslation("stadium_new_event_error_money");
+    if (event.Price > stadium->Money) return Refuse("stadium_new_event_error_money");
     selectedEvent = &event;
     if (!event.IsCustomizable()) return OnValidateClick();
 

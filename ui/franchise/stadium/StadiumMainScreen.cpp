@@ -142,7 +142,7 @@ void StadiumMainScreen::OnUnlockShopSpotClick() {
 }
 
 void StadiumMainScreen::OnValidateUnlockShopSpotClick() {
-    if (!StadiumOffice::BuyExtraSpot(*stadium)) return ToastWithTranslation("stadium_unlock_shop_spot_error");
+    if (!StadiumOffice::BuyExtraSpot(*stadium)) return Refuse("stadium_unlock_shop_spot_error");
     UnlockSpotSheet.Hide();
     UpdateUi();
 }

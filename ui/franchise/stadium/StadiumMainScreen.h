@@ -45,12 +45,12 @@ public:
     std::string_view GetScreenNameForAnalytics() const override;
 
     Q_INVOKABLE void OnUpgradeClick();
-    Q_INVOKABLE void OnValidateUpgradeClick();
+    Q_INVOKABLE ACTS void OnValidateUpgradeClick();
     Q_INVOKABLE void OnReportClick() { LoadScreen("Stadium/StadiumReportScreen"); }
     Q_INVOKABLE void OnAddShopClick();
     Q_INVOKABLE void OnAddDecorationClick();
     Q_INVOKABLE void OnUnlockShopSpotClick();
-    Q_INVOKABLE void OnValidateUnlockShopSpotClick();
+    Q_INVOKABLE ACTS void OnValidateUnlockShopSpotClick();
     Q_INVOKABLE void OnAddEventClick();
 
 private:

@@ -19,7 +19,7 @@ public:
     void SetStadium(std::shared_ptr<Stadium> renamed) { stadium = std::move(renamed); }
     void Show() override;
 
-    Q_INVOKABLE void OnValidateClick();
+    Q_INVOKABLE ACTS void OnValidateClick();
 
     std::function<void()> onSaved;
 

@@ -27,8 +27,8 @@ public:
     void OnNavigateTo(INavigationArgs args, bool fromBack) override;
     std::string_view GetScreenNameForAnalytics() const override;
 
-    Q_INVOKABLE void OnValidatePricesClick();
-    Q_INVOKABLE void OnExtensionBuildClick();
+    Q_INVOKABLE ACTS void OnValidatePricesClick();
+    Q_INVOKABLE ACTS void OnExtensionBuildClick();
 
 private:
     void updateAttendanceUi();

@@ -24,7 +24,7 @@ public:
 
     void Show() override;
 
-    Q_INVOKABLE void OnValidateClick();
+    Q_INVOKABLE ACTS void OnValidateClick();
 
     std::function<void()> onSaved;
 

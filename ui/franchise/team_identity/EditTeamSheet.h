@@ -28,7 +28,7 @@ public:
 
     Q_INVOKABLE void OnColorSelected();
     Q_INVOKABLE void OnSelectLogoClick();
-    Q_INVOKABLE void OnValidateClick();
+    Q_INVOKABLE ACTS void OnValidateClick();
 
     std::shared_ptr<SportsTeam> EditedTeam;
     std::function<void()> onSaved;

@@ -41,7 +41,7 @@ public:
     void Show(ITeamLogoPickerListener& listener, bool shouldShowLocked, int currentTrainingPoints);
     void Hide(bool animate = true) override;
 
-    Q_INVOKABLE void OnUnlockClick();
+    Q_INVOKABLE ACTS void OnUnlockClick();
 
 private:
     using GameBottomSheet::Show;

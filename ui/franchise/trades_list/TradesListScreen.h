@@ -16,7 +16,7 @@ public:
     VIEW(Label, OfferDetails);
 
     void SetOffer(const TradeOffer& offer, const SportsTeam& coachTeam, const SportsTeam& secondTeam);
-    Q_INVOKABLE void OnRefuseClick() { onRefuse(); }
+    Q_INVOKABLE ACTS void OnRefuseClick() { onRefuse(); }
 
     std::function<void()> onRefuse;
 };

@@ -13,7 +13,7 @@ class MpEnergyAdScreen : public AbstractMpScreen, public IAdsListener {
     Q_OBJECT
 
 public:
-    Q_INVOKABLE void OnAdWatchClick();
+    Q_INVOKABLE ACTS void OnAdWatchClick();
 
     void OnRemoved() override;
     void OnAdReady(std::string_view) override {}

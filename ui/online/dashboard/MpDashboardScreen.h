@@ -52,10 +52,10 @@ public:
     void OnNavigateTo(INavigationArgs args, bool fromBack) override;
     std::string_view GetScreenNameForAnalytics() const override;
 
-    Q_INVOKABLE void OnPlayRankedClick();
-    Q_INVOKABLE void OnPlayContestClick();
-    Q_INVOKABLE void OnPlayFriendlyGameClick();
-    Q_INVOKABLE void OnSaveLineupClick();
+    Q_INVOKABLE ACTS void OnPlayRankedClick();
+    Q_INVOKABLE ACTS void OnPlayContestClick();
+    Q_INVOKABLE ACTS void OnPlayFriendlyGameClick();
+    Q_INVOKABLE ACTS void OnSaveLineupClick();
     Q_INVOKABLE void OnTournamentClick();
     Q_INVOKABLE void OnFranchiseClick() { LoadScreen("MP/MpJoinFranchise"); }
     Q_INVOKABLE void OnFranchisesClick();  // the member's own franchise, else the list to join one

@@ -28,7 +28,7 @@ public:
     std::string_view GetScreenNameForAnalytics() const override;
 
     Q_INVOKABLE void OnLeaveFranchiseClick();
-    Q_INVOKABLE void OnValidateLeaveFranchise();
+    Q_INVOKABLE ACTS void OnValidateLeaveFranchise();
     Q_INVOKABLE void OnDiscussionClick();
 
     int GetFranchiseContestWins() const;

@@ -41,8 +41,8 @@ public:
     Q_INVOKABLE void OnStartSelectionClick();
     Q_INVOKABLE void OnPreviousFranchiseClick();
     Q_INVOKABLE void OnNextFranchiseClick();
-    Q_INVOKABLE void OnValidateFranchiseClick();
-    Q_INVOKABLE void OnValidatePrivateCodeClick();
+    Q_INVOKABLE ACTS void OnValidateFranchiseClick();
+    Q_INVOKABLE ACTS void OnValidatePrivateCodeClick();
     Q_INVOKABLE void HidePrivateFranchiseLayout();
 
     const MpFranchise* SelectedFranchise() const;

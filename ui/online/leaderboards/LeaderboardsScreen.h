@@ -28,8 +28,8 @@ public:
     std::string_view GetScreenNameForAnalytics() const override;
 
     Q_INVOKABLE void UpdateTabIndex(int index);
-    Q_INVOKABLE void OnAcceptClick();
-    Q_INVOKABLE void OnConsumeItemClick();
+    Q_INVOKABLE ACTS void OnAcceptClick();
+    Q_INVOKABLE ACTS void OnConsumeItemClick();
 
     void OnLeaderboardLoaded(int index, const hosted::LeaderboardResult& result) override;
     void OnLeaderboardLoadingError(int index) override;

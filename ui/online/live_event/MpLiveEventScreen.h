@@ -38,7 +38,7 @@ public:
     std::string_view GetScreenNameForAnalytics() const override;
 
     Q_INVOKABLE void OnLeaderboardClick();
-    Q_INVOKABLE void OnPlayGameClick();
+    Q_INVOKABLE ACTS void OnPlayGameClick();
 
 private:
     void Refresh();

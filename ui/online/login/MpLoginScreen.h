@@ -17,7 +17,7 @@ public:
     void OnNavigateTo(INavigationArgs args, bool fromBack) override;
     std::string_view GetScreenNameForAnalytics() const override;
 
-    Q_INVOKABLE void OnJoinClick();
+    Q_INVOKABLE ACTS void OnJoinClick();
 
 private:
     void OnLoginError();

@@ -18,17 +18,27 @@ PopupCard {
         Art { field: root.popup.TeamLogo; size: 64 }
         ColumnLayout {
             spacing: 2
-            Heading { field: root.popup.TeamName }
+            Heading { objectName: "ProfileTeam"; field: root.popup.TeamName; wrapMode: Text.Wrap; elide: Text.ElideNone }
+            // Whole, as on the online hub: a tag that the line cannot hold breaks anywhere, the copy mark after it.
             Tappable {
                 objectName: "ProfileGamerTag"
                 text: root.popup.GamerTag.text
-                implicitHeight: Theme.tapSize
+                implicitHeight: Math.max(Theme.tapSize, tag.implicitHeight + 8)
                 Layout.fillWidth: true
                 onClicked: root.popup.OnTagClick()
 
                 contentItem: RowLayout {
+                    id: tagRow
                     spacing: 4
-                    Body { field: root.popup.GamerTag; tone: Theme.muted; Layout.fillWidth: false }
+                    Body {
+                        id: tag
+                        field: root.popup.GamerTag
+                        tone: Theme.muted
+                        wrapMode: Text.WrapAnywhere
+                        elide: Text.ElideNone
+                        Layout.fillWidth: false
+                        Layout.preferredWidth: Math.min(implicitWidth, tagRow.width - 20)
+                    }
                     Icon { name: "content_copy"; size: 16; color: Theme.muted }
                     Spacer {}
                 }

@@ -210,10 +210,10 @@ void MpSagaMapScreen::CloseGameResult() {
 
 void MpSagaMapScreen::OnAutoWinClick() {
     EconomicsEngine& economics = EconomicsEngine::GetInstance();
-    if (economics.GetItemsCount(Items::SAGA_AUTO_WIN_ITEM) <= 0) return;
-    if (!selectedLevel || !IsLevelBeingPlayed(*selectedLevel)) return;
+    if (economics.GetItemsCount(Items::SAGA_AUTO_WIN_ITEM) <= 0) return Refuse("saga_item_none_held");
+    if (!selectedLevel || !IsLevelBeingPlayed(*selectedLevel)) return Refuse("saga_item_not_this_level");
     const MpSagaMapLevel& level = *selectedLevel;
-    if (!SagaRun::AcceptsHelp(level)) return ToastWithTranslation("saga_item_autowin_error");
+    if (!SagaRun::AcceptsHelp(level)) return Refuse("saga_item_autowin_error");
     if (!economics.UseItem(Items::SAGA_AUTO_WIN_ITEM)) return;
     PreviewSheet.Hide();
     const SagaRun::Outcome outcome = SagaRun::CountGame(*sagaProgression, *currentMap, level, true);
@@ -230,11 +230,12 @@ void MpSagaMapScreen::OnAutoWinClick() {
 
 void MpSagaMapScreen::OnEasyModeClick() {
     EconomicsEngine& economics = EconomicsEngine::GetInstance();
-    if (economics.GetItemsCount(Items::SAGA_EASY_MODE_ITEM) <= 0 || hasUsedEasyModeItem) return;
+    if (hasUsedEasyModeItem) return Refuse("saga_item_already_set");
+    if (economics.GetItemsCount(Items::SAGA_EASY_MODE_ITEM) <= 0) return Refuse("saga_item_none_held");
     // The level that the next game is played on decides, whichever one the sheet shows.
     const MpSagaMapLevel* level = LevelBeingPlayed();
-    if (!level) return;
-    if (!SagaRun::AcceptsHelp(*level)) return ToastWithTranslation("saga_item_easy_mode_error");
+    if (!level) return Refuse("saga_item_not_this_level");
+    if (!SagaRun::AcceptsHelp(*level)) return Refuse("saga_item_easy_mode_error");
     if (!economics.UseItem(Items::SAGA_EASY_MODE_ITEM)) return;
     hasUsedEasyModeItem = true;
     PreviewSheet.OnEasyModeItemUsed();
@@ -243,7 +244,8 @@ void MpSagaMapScreen::OnEasyModeClick() {
 
 void MpSagaMapScreen::OnUseLegendItemClick() {
     EconomicsEngine& economics = EconomicsEngine::GetInstance();
-    if (economics.GetItemsCount(Items::SAGA_LEGEND_ITEM) <= 0 || hasUsedLegendItem) return;
+    if (hasUsedLegendItem) return Refuse("saga_item_already_set");
+    if (economics.GetItemsCount(Items::SAGA_LEGEND_ITEM) <= 0) return Refuse("saga_item_none_held");
     if (!economics.UseItem(Items::SAGA_LEGEND_ITEM)) return;
     hasUsedLegendItem = true;
     PreviewSheet.OnLegendItemUsed();

@@ -50,10 +50,10 @@ public:
     void UpdateUi();
     void UpdateLevelsUi();
     void OnShowLevelPreview(const MpSagaMapLevel& level);
-    Q_INVOKABLE void PlaySagaLevel();
-    Q_INVOKABLE void OnAutoWinClick();
-    Q_INVOKABLE void OnEasyModeClick();
-    Q_INVOKABLE void OnUseLegendItemClick();
+    Q_INVOKABLE ACTS void PlaySagaLevel();
+    Q_INVOKABLE ACTS void OnAutoWinClick();
+    Q_INVOKABLE ACTS void OnEasyModeClick();
+    Q_INVOKABLE ACTS void OnUseLegendItemClick();
     void CloseGameResult();
 
     // The level that the run of this map is at.

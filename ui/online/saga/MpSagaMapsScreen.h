@@ -36,7 +36,7 @@ public:
     Q_INVOKABLE void OnNextClick() { ChangeSelectedFranchise(1); }
     Q_INVOKABLE void OnPreviousClick() { ChangeSelectedFranchise(-1); }
     void ChangeSelectedFranchise(int bonus);
-    Q_INVOKABLE void OnJoinClick();
+    Q_INVOKABLE ACTS void OnJoinClick();
     Q_INVOKABLE void OnShopClick();
 
     const MpSagaMaps& SagaMaps;

@@ -40,9 +40,11 @@ void SagaGamePreviewDialog::UpdateUi() {
 void SagaGamePreviewDialog::OnResetClick() {
     if (!sagaProgression) return;
     if (sagaProgression->CurrentSeriesWins == 0 && sagaProgression->CurrentSeriesLoses == 0) {
-        return ToastWithTranslation("saga_item_reset_error");
+        return Refuse("saga_item_reset_error");
     }
-    if (EconomicsEngine::GetInstance().GetItemsCount(SAGA_RESET_ITEM) <= 0) return;
+    if (EconomicsEngine::GetInstance().GetItemsCount(SAGA_RESET_ITEM) <= 0) {
+        return Refuse("saga_item_none_held");
+    }
     if (!EconomicsEngine::GetInstance().UseItem(SAGA_RESET_ITEM)) return;
     sagaProgression->ResetSeries();
     DataContainer::Instance().SaveGlobalPlayerProfile();

@@ -38,7 +38,7 @@ public:
     void Show(const MpSagaMap& map, const MpSagaMapLevel& level, SagaProgression& sagaProgression);
     void UpdateUi();
 
-    Q_INVOKABLE void OnResetClick();
+    Q_INVOKABLE ACTS void OnResetClick();
     void OnLegendItemUsed();
     void OnEasyModeItemUsed();
 

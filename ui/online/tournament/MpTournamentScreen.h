@@ -34,7 +34,7 @@ public:
     void OnNavigateTo(INavigationArgs args, bool fromBack) override;
     std::string_view GetScreenNameForAnalytics() const override;
 
-    Q_INVOKABLE void OnPlayGameClick();
+    Q_INVOKABLE ACTS void OnPlayGameClick();
     Q_INVOKABLE void OnFranchiseClick();
     Q_INVOKABLE void OnLeaderboardClick();
 

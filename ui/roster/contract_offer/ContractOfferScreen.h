@@ -33,7 +33,7 @@ public:
     Q_INVOKABLE void OnAdd100KClick() { ChangeMoney(0.1); }
     Q_INVOKABLE void OnRemove100KClick() { ChangeMoney(-0.1); }
     Q_INVOKABLE void OnLifetimeContractClick();
-    Q_INVOKABLE void OnValidateClick();
+    Q_INVOKABLE ACTS void OnValidateClick();
 
 private:
     void Open(const ContractOfferArgs& args);

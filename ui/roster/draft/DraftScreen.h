@@ -44,8 +44,8 @@ public:
     void OnFavoriteClick(const BasketballPlayer& player) override;
 
     Q_INVOKABLE void OnFilterApplied();
-    Q_INVOKABLE void OnStartDraftDayClick();
-    Q_INVOKABLE void OnDraftPlayerClick();
+    Q_INVOKABLE ACTS void OnStartDraftDayClick();
+    Q_INVOKABLE ACTS void OnDraftPlayerClick();
     Q_INVOKABLE void CloseDetailsDialog() { DraftDetailsDialog.Hide(); }
 
 private:

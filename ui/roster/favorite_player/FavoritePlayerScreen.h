@@ -40,7 +40,7 @@ public:
     void OnNavigateTo(INavigationArgs args, bool fromBack) override;
     std::string_view GetScreenNameForAnalytics() const override;
 
-    Q_INVOKABLE void OnLevelUpClick();
+    Q_INVOKABLE ACTS void OnLevelUpClick();
     Q_INVOKABLE void OnLevelUpSuccessClick() { LevelUpSuccessLayout.Hide(); }
     Q_INVOKABLE void OnHelpClick();
 

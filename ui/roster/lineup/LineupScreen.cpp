@@ -4,6 +4,7 @@
 
 #include "engine/basketball/season/BasketballDataContainer.h"
 #include "engine/basketball/season/BasketballSeason.h"
+#include "engine/core/rules/CoachOffers.h"
 #include "engine/core/services/AnalyticsConstants.h"
 #include "engine/core/services/OsHelpers.h"
 #include "engine/core/util/ListExtensions.h"
@@ -79,8 +80,9 @@ void LineupScreen::UpdateUi() {
     ToolbarImage.SetSprite(TeamUiUtils::GetTeamBackground(payer.city));
     TeamLogo.SetSprite(TeamUiUtils::GetTeamLogo(payer.logo));
     TeamName.SetText(payer.teamCompleteName());
-    TeamMoney.SetText(isFreeAgents ? GetString("trade_team_payroll", payer.moneyForFreeAgents())
-                                   : GetString("lineup_payroll", payer.currentPayroll(), payer.teamMoney));
+    TeamMoney.SetText(isFreeAgents
+                          ? GetString("trade_team_payroll", CoachOffers::GetRemainingMoney(*season, payer, false))
+                          : GetString("lineup_payroll", payer.currentPayroll(), payer.teamMoney));
     DisplayPlayers();
     UpdateMenuUi();
 }

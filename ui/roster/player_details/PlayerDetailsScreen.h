@@ -61,16 +61,16 @@ public:
     Q_INVOKABLE void OnContractOfferClick();
     Q_INVOKABLE void OnTradeClick();
     Q_INVOKABLE void OnTrainingClick();
-    Q_INVOKABLE void OnDefenseTrainingClick();
+    Q_INVOKABLE ACTS void OnDefenseTrainingClick();
     Q_INVOKABLE void OnValidateDefenseTrainingClick();
     Q_INVOKABLE void OnRenameClick();
-    Q_INVOKABLE void OnRetirePlayerClick();
+    Q_INVOKABLE ACTS void OnRetirePlayerClick();
     Q_INVOKABLE void OnRetirePlayerValidateClick();
-    Q_INVOKABLE void OnSendMinorTeamClick();
-    Q_INVOKABLE void OnRemoveMinorTeamClick();
+    Q_INVOKABLE ACTS void OnSendMinorTeamClick();
+    Q_INVOKABLE ACTS void OnRemoveMinorTeamClick();
     Q_INVOKABLE void OnAddOrRemoveToWatchList();
     Q_INVOKABLE void OnFavoritePlayerClick();
-    Q_INVOKABLE void OnBecomeFavoritePlayerClick();
+    Q_INVOKABLE ACTS void OnBecomeFavoritePlayerClick();
 
     Q_INVOKABLE void OnSeasonFgClick();
     Q_INVOKABLE void OnSeason3FgClick();

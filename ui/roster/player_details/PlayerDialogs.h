@@ -55,7 +55,7 @@ public:
     VIEW(Label, Refusal);
 
     void ShowPlayer(std::shared_ptr<SportsPlayer> player, bool fromCoachTeam);
-    Q_INVOKABLE void OnValidateClick();
+    Q_INVOKABLE ACTS void OnValidateClick();
 
     std::function<void()> onRenamed;
 

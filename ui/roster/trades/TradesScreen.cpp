@@ -44,6 +44,7 @@ void TradesScreen::OnNavigateTo(INavigationArgs args, bool fromBack) {
     }
 
     if (!trade) {
+        LoadingLayout.onDismiss = [this] { OnUndoClick(); };
         trade.emplace(*season, coachTeam);
         const auto isOther = [this](const auto& team) { return team != coachTeam; };
         TeamPickerDialog.SetTeams(this, ListExtensions::Where(season->ListTeams, isOther));
@@ -92,17 +93,33 @@ void TradesScreen::OnMakeItWorkClick() {
     UpdateUi();
 }
 
-// An undone wait runs on, so each validation has a number and only the latest counts.
 void TradesScreen::OnValidateClick() {
-    const int validation = ++validations;
     LoadingLayout.Show();
     LoadingLayout.Play();
+    auto wait = ExecuteUnlessCalledOff(++validations);  // runs on by itself
+}
+
+// The wait is not the tap's work: once the deal is called off, the trade can be made again at once. An undone wait
+// runs on, so each validation has a number and only the latest counts.
+Task<> TradesScreen::ExecuteUnlessCalledOff(int validation) {
     co_await Delay(TIME_TO_UNDO);
     if (validation == validations && LoadingLayout.IsShown()) ValidateTradeForReal();
 }
 
+void TradesScreen::OnUndoClick() {
+    if (!LoadingLayout.IsShown()) return;
+    LoadingLayout.Hide();
+    ToastWithTranslation("trade_called_off");
+}
+
+// The league may have moved while the office was called: a deal that no longer holds says why, and stays on screen.
 void TradesScreen::ValidateTradeForReal() {
     LoadingLayout.Hide();
+    trade->DropDepartedPlayers();
+    if (trade->Judge() != Verdict::Accepted) {
+        UpdateUi();
+        return ToastWithTranslation("trade_no_longer_holds", FeedbackTradeLabel.Text());
+    }
     trade->Execute();
     UpdateUi();
     BasketballDataContainer::Instance().SaveSeason(true);
@@ -124,7 +141,7 @@ void TradesScreen::UpdateSelectedPlayersUi(TradeSideView& view, CoachTrade::Side
     const QColor color = ColorUtils::Legible(ColorUtils::ParseColor(team.color));
     view.TeamLogo.SetSprite(TeamUiUtils::GetTeamLogo(team.logo));
     view.OfferTitle.SetColor(color);
-    view.Payroll.SetText(GetString("trade_team_payroll", team.moneyForFreeAgents()));
+    view.Payroll.SetText(GetString("trade_team_payroll", trade->ToSpend(side)));
     view.Header.SetDisplay(StatsDisplay::Grades);
     view.AddPlayerButton.SetVisible(!side.IsFull());
 
@@ -191,7 +208,7 @@ std::string TradesScreen::DescribeRosterFault() const {
 
 std::string TradesScreen::DescribeBudgetFault() const {
     const Trader::Payroll own = trade->PayrollAfter(trade->coach);
-    const double budget = coachTeam->teamMoney;
+    const double budget = trade->BudgetOf(trade->coach);
     if (own.thisYear > budget) return GetString("trade_error_money_coach_team", budget - own.thisYear);
     if (own.nextYear > budget) return GetString("trade_error_money_coach_team_next_year", budget - own.nextYear);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "engine/basketball/market/CoachTrade.h"
@@ -24,6 +25,16 @@ public:
     VIEW(Group, AddPlayerButton);
 };
 
+// Open while a deal is pending. Closing it, whichever way, calls the deal off.
+class PendingTradePopup : public GamePopup {
+    Q_OBJECT
+
+public:
+    void Dismiss() override { onDismiss(); }
+
+    std::function<void()> onDismiss;
+};
+
 // The trade builder: both sides of a deal, and what the partner thinks of it.
 class TradesScreen : public AbstractPlayerScreen, public ITeamPickerListener {
     Q_OBJECT
@@ -38,7 +49,7 @@ public:
     VIEW(Group, MakeItWorkButton);
     VIEW(Group, ValidateTradeButton);
 
-    VIEW(GamePopup, LoadingLayout);  // open while a deal is pending: closing it, whichever way, calls the deal off
+    VIEW(PendingTradePopup, LoadingLayout);
     VIEW(TeamPickerPopup, TeamPickerDialog);
     VIEW(GenericStringPickerPopup, DraftPickPicker);
 
@@ -51,12 +62,13 @@ public:
     Q_INVOKABLE void OnAddSecondTeamPlayerClick() { PickPlayerOf(trade->partner); }
     Q_INVOKABLE void OnAddingDraftPickClick(bool isFromCoachTeam);
     Q_INVOKABLE void OnMakeItWorkClick();
-    Q_INVOKABLE void OnValidateClick();
-    Q_INVOKABLE void OnUndoClick() { LoadingLayout.Hide(); }
+    Q_INVOKABLE ACTS void OnValidateClick();
+    Q_INVOKABLE void OnUndoClick();
 
 private:
     void PickPlayerOf(const CoachTrade::Side& side);
     void onPlayerPicked(const LineupResultArgs& result);
+    Task<> ExecuteUnlessCalledOff(int validation);
     void ValidateTradeForReal();
 
     void UpdateUi();

@@ -33,7 +33,7 @@ public:
     std::string_view GetScreenNameForAnalytics() const override;
 
     void OnTrainingPlayerClick(BasketballPlayer::TrainingType type);
-    Q_INVOKABLE void OnValidateTrainingClick();
+    Q_INVOKABLE ACTS void OnValidateTrainingClick();
 
 private:
     void UpdateUi();

@@ -19,7 +19,7 @@ public:
     void Show() override;
 
     Q_INVOKABLE void ChangeDifficulty(int difficulty) { SelectedDifficulty.SetValue(difficulty); }
-    Q_INVOKABLE void OnValidateClick();
+    Q_INVOKABLE ACTS void OnValidateClick();
 
 private:
     CreateTeamScreen& Wizard();

@@ -63,7 +63,7 @@ public:
     Q_INVOKABLE void OnTeamNameChanged();
     Q_INVOKABLE void OnSelectLogoClick();
     Q_INVOKABLE void OnColorSelected();
-    Q_INVOKABLE void OnValidateClick();
+    Q_INVOKABLE ACTS void OnValidateClick();
 
     ConfigurationDifficulty SelectedDifficulty = ConfigurationDifficulty::REGULAR;
     bool UseFullyRandomRoster = false;

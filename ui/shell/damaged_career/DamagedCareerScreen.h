@@ -22,8 +22,8 @@ public:
     std::string_view GetScreenNameForAnalytics() const override { return {}; }
     void OnBackKey() override;
 
-    Q_INVOKABLE void OnRestoreClick();
-    Q_INVOKABLE void OnPlayOnClick();
+    Q_INVOKABLE ACTS void OnRestoreClick();
+    Q_INVOKABLE ACTS void OnPlayOnClick();
 
     // What the damaged keys of a career of this sport held, in the player's words, as in "the league and the stadiums".
     static std::string NameDamage(const std::vector<std::string>& keys, GameType sport);

@@ -37,7 +37,7 @@ public:
     void OnNavigateTo(INavigationArgs args, bool fromBack) override;
     std::string_view GetScreenNameForAnalytics() const override;
 
-    Q_INVOKABLE void OnStartNewSeasonClick();
+    Q_INVOKABLE ACTS void OnStartNewSeasonClick();
     Q_INVOKABLE void OnRateGameClick();
     Q_INVOKABLE void OnMainMenuClick();
 

@@ -34,8 +34,8 @@ public:
 
     Q_INVOKABLE void OnRosterClick();
     Q_INVOKABLE void OnFreeAgentsClick();
-    Q_INVOKABLE void OnAdvanceTimeClick();
-    Q_INVOKABLE void OnStartSpringTrainingClick();
+    Q_INVOKABLE ACTS void OnAdvanceTimeClick();
+    Q_INVOKABLE ACTS void OnStartSpringTrainingClick();
 };
 
 class PersonaCell : public Cell {

@@ -59,7 +59,7 @@ public:
     void UpdateUi();
     void StartSpringTraining();
 
-    Q_INVOKABLE void OnPlayClick();
+    Q_INVOKABLE ACTS void OnPlayClick();
     Q_INVOKABLE void SeeNextGameTeam(bool isHomeTeam);
     Q_INVOKABLE void OnLineupClick() { LoadScreen("LineupScreen"); }
     Q_INVOKABLE void OnInboxClick() { LoadScreen("InboxScreen"); }

@@ -43,11 +43,11 @@ public:
     void OnNavigateTo(INavigationArgs args, bool fromBack) override;
     std::string_view GetScreenNameForAnalytics() const override;
 
-    Q_INVOKABLE void OnInboxActionClick();
+    Q_INVOKABLE ACTS void OnInboxActionClick();
     Q_INVOKABLE void OnAuthorClick();
     Q_INVOKABLE void OnDiscordClick();
     Q_INVOKABLE void OnCloseDetailsClick();
-    Q_INVOKABLE void OnDeleteMessageClick();
+    Q_INVOKABLE ACTS void OnDeleteMessageClick();
     Q_INVOKABLE void OnDeleteAllMessagesClick();
 
 private:

@@ -37,8 +37,8 @@ public:
     Q_INVOKABLE void OnPauseOrResumeClick();
     Q_INVOKABLE void OnTimeoutClick();
     Q_INVOKABLE void OnTimeoutEnd();
-    Q_INVOKABLE void OnSkipQuarterClick();
-    Q_INVOKABLE void OnSkipGameClick();
+    Q_INVOKABLE ACTS void OnSkipQuarterClick();
+    Q_INVOKABLE ACTS void OnSkipGameClick();
     Q_INVOKABLE void SelectBoxscoreTeam(bool isHomeTeam);
 
 private:

@@ -1,8 +1,10 @@
 #include "ui/shell/load_games/LoadGamesScreen.h"
 
 #include "engine/core/DataContainer.h"
+#include "platform/DataFolder.h"
 #include "ui/kit/navigation/ScreenManager.h"
 #include "ui/kit/theme/TeamUiUtils.h"
+#include "ui/shell/folder_gone/FolderGoneScreen.h"
 #include "ui/shell/scenes/Scenes.h"
 
 namespace torvek {
@@ -16,8 +18,13 @@ void GameSaveCell::SetGameSave(const GameSaveMetadata& metadata) {
     TeamCurrentDay.SetText(GetString("day_formatter", metadata.SeasonDay + 1));
 }
 
+// A data folder that has gone holds the careers where it went: they are neither listed from what stands at its path
+// nor said to be none.
 void LoadGamesScreen::UpdateUi() {
     Content.Clear();
+    const bool isGone = DataFolder::IsGone();
+    GoneNotice.SetVisible(isGone);
+    if (isGone) return GoneNotice.SetText(GetString("main_menu_folder_gone", FolderGoneScreen::WhereTheCareersWere()));
     const auto saves = DataContainer::Instance().GetListGameSaves();
     if (!saves) return;
     for (const GameSaveMetadata& save : *saves) {
@@ -30,6 +37,7 @@ void LoadGamesScreen::UpdateUi() {
 
 // Straight into the game: only the loading scene makes a backup.
 void LoadGamesScreen::OnSaveClick(const GameSaveMetadata& metadata) {
+    if (DataFolder::IsGone()) return;
     DataContainer::Instance().SetGameSaveId(metadata.GameId);
     Manager().DisplayScene(Scenes::GAME);
 }

@@ -26,6 +26,7 @@ class LoadGamesScreen : public AbstractScreen {
 
 public:
     VIEW(Rows, Content);
+    VIEW(Label, GoneNotice);
     VIEW(GameBottomSheet, DeleteSaveDialog);
 
     void OnNavigateTo(INavigationArgs, bool) override { UpdateUi(); }

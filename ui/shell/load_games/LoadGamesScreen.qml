@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Torvek
 
 ScreenPage {
@@ -6,9 +7,17 @@ ScreenPage {
 
     key: "main_menu_load_game"
 
+    Hint {
+        objectName: "GoneNotice"
+        field: page.screen.GoneNotice
+        tone: Theme.orange
+        font.pixelSize: 14
+        horizontalAlignment: Text.AlignHCenter
+        Layout.margins: 16
+    }
     RowList {
         rows: page.screen.Content
-        emptyKey: "load_game_empty"
+        emptyKey: page.screen.GoneNotice.visible ? "" : "load_game_empty"
         emptyGlyph: "folder_open"
         delegate: ListRow {
             id: row

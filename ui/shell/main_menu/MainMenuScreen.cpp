@@ -8,22 +8,30 @@
 #include "platform/DataFolder.h"
 #include "platform/Log.h"
 #include "ui/kit/navigation/ScreenManager.h"
+#include "ui/shell/folder_gone/FolderGoneScreen.h"
 #include "ui/shell/scenes/Scenes.h"
 
 namespace torvek {
 
 REGISTER_SCREEN(MainMenuScreen, "MainMenu/MainMenuScreen");
 
+// Once the data folder has gone, nothing is read from what stands at its path, nor played: the careers are where it
+// went, not lost.
 void MainMenuScreen::OnNavigateTo(INavigationArgs, bool) {
-    ContinueButton.SetVisible(!DataContainer::Instance().GetLastGameSaveId().empty());
+    const bool isGone = DataFolder::IsGone();
+    ContinueButton.SetVisible(!isGone && !DataContainer::Instance().GetLastGameSaveId().empty());
+    NewGameButton.SetVisible(!isGone);
     PageLinks.SetVisible(!AppSettings::Instance().TermsAddress().empty());
-    UnwritableNotice.SetVisible(DataFolder::IsUnwritable());
+    UnwritableNotice.SetVisible(!isGone && DataFolder::IsUnwritable());
+    GoneNotice.SetVisible(isGone);
+    if (isGone) GoneNotice.SetText(GetString("main_menu_folder_gone", FolderGoneScreen::WhereTheCareersWere()));
 }
 
 // The slot is current before its id is written again: on a full disk or in a folder that cannot be written, the
 // write fails with a message and the career still opens, for reading. A last career whose folder is gone is not
 // founded again in its place: the list of careers shows what there is.
 void MainMenuScreen::OnContinueClick() {
+    if (DataFolder::IsGone()) return;
     DataContainer& data = DataContainer::Instance();
     Logger::Guarded([&] { data.GetDataSaver().SetCurrentGameId(data.GetLastGameSaveId()); });
     if (CareerDamage::IsLastSlotGone()) {
@@ -35,6 +43,7 @@ void MainMenuScreen::OnContinueClick() {
 }
 
 void MainMenuScreen::OnNewGameClick() {
+    if (DataFolder::IsGone()) return;
     if (!GetGameSettings().HasAcceptedTerms) return PrivacyPopup.Show();
     DataContainer::Instance().AddNewSave();
     Manager().DisplayScene(Scenes::LOADING);

@@ -16,6 +16,8 @@ public:
     VIEW(Toggle, PrivacyToggle);
     VIEW(Group, PageLinks);
     VIEW(Group, UnwritableNotice);
+    VIEW(Label, GoneNotice);
+    VIEW(Group, NewGameButton);
 
     void OnNavigateTo(INavigationArgs args, bool fromBack) override;
     std::string_view GetScreenNameForAnalytics() const override { return {}; }
@@ -26,7 +28,7 @@ public:
     Q_INVOKABLE void OnTermsClick();
     Q_INVOKABLE void OnPrivacyPolicyClick();
     Q_INVOKABLE void OnTermsSwitched();
-    Q_INVOKABLE void OnValidateTermsClick();
+    Q_INVOKABLE ACTS void OnValidateTermsClick();
 
 private:
     Gate consent;

@@ -37,6 +37,15 @@ ScreenPage {
             Layout.bottomMargin: 12
         }
 
+        Hint {
+            objectName: "GoneNotice"
+            field: page.screen.GoneNotice
+            tone: Theme.orange
+            font.pixelSize: 14
+            horizontalAlignment: Text.AlignHCenter
+            Layout.bottomMargin: 12
+        }
+
         PrimaryButton {
             id: continueButton
             objectName: "Continue"
@@ -46,6 +55,7 @@ ScreenPage {
         }
         PrimaryButton {
             objectName: "NewGame"
+            field: page.screen.NewGameButton
             key: "main_menu_new_game"
             fill: continueButton.visible ? Theme.line : Theme.accent
             onClicked: page.screen.OnNewGameClick()

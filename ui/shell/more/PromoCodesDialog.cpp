@@ -10,7 +10,8 @@ namespace torvek {
 void PromoCodesDialog::OnValidateClick() {
     using enum PromoCodes::Outcome;
     const auto pass = redeeming.TryEnter();
-    if (!pass || PromoCodeField.Text().empty()) co_return;
+    if (!pass) co_return;
+    if (PromoCodeField.Text().empty()) co_return ToastWithTranslation("settings_promo_codes_empty");
     try {
         auto redemption = PromoCodes::Redeem(BasketballDataContainer::Instance().GetSeason(), PromoCodeField.Text());
         const PromoCodes::Redemption result = co_await redemption;

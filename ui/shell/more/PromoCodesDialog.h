@@ -12,7 +12,7 @@ class PromoCodesDialog : public GameBottomSheet {
 public:
     VIEW(Input, PromoCodeField);
 
-    Q_INVOKABLE void OnValidateClick();
+    Q_INVOKABLE ACTS void OnValidateClick();
 
 private:
     Gate redeeming;

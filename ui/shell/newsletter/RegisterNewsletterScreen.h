@@ -16,7 +16,7 @@ public:
 
     std::string_view GetScreenNameForAnalytics() const override;
 
-    Q_INVOKABLE void OnValidateClick();
+    Q_INVOKABLE ACTS void OnValidateClick();
 
 private:
     Task<bool> Register(std::string email);

@@ -17,12 +17,12 @@ public:
     // Stops on the last day of the preseason or the regular season, which is then played by hand. Saves once.
     static Task<> AdvanceXDays(std::shared_ptr<Season> season, int days);
 
-    Q_INVOKABLE void OnAdvanceTenDaysClick() { advanceXDaysInSeason(10); }
-    Q_INVOKABLE void OnAdvanceToDraftClick();
-    Q_INVOKABLE void OnAdvanceToPlayoffsClick();
-    Q_INVOKABLE void OnAddTrainingPoints();
-    Q_INVOKABLE void TakeOwnershipOfBestTeam();
-    Q_INVOKABLE void ResetChallenges();
+    Q_INVOKABLE ACTS void OnAdvanceTenDaysClick() { advanceXDaysInSeason(10); }
+    Q_INVOKABLE ACTS void OnAdvanceToDraftClick();
+    Q_INVOKABLE ACTS void OnAdvanceToPlayoffsClick();
+    Q_INVOKABLE ACTS void OnAddTrainingPoints();
+    Q_INVOKABLE ACTS void TakeOwnershipOfBestTeam();
+    Q_INVOKABLE ACTS void ResetChallenges();
     Q_INVOKABLE void OnCloseClick();
 
     void Dismiss() override { OnCloseClick(); }

@@ -33,7 +33,7 @@ public:
     Q_INVOKABLE void OnSendBugReportClick();
     Q_INVOKABLE void OnHiddenExportExceptionsClick();
     Q_INVOKABLE void OnDangerRestoreBackupClick();
-    Q_INVOKABLE void OnExportGameSaveClick();
+    Q_INVOKABLE ACTS void OnExportGameSaveClick();
 
 private:
     void StoreSettings();
