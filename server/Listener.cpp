@@ -322,11 +322,17 @@ struct Listener::Running final : ConnectionHost {
     void MakeRoomLocked() {
         const auto now = Steady::now();
         if (const std::size_t wanted = placement.StillToAsk(); wanted > 0) {
+            // One look finds the quiet, and the busy in case too few are quiet.
+            const bool mayAskBusy = placement.LongestWaiting() <= now - BUSY_AFTER;
             quiet.clear();
+            busy.clear();
             for (const auto& [raw, each] : open) {
                 const Steady::rep since = raw->quietSince.load(std::memory_order_relaxed);
-                if (since == Connection::QUIET_NEVER) continue;
-                quiet.push_back({raw->hasBeenServed.load(std::memory_order_relaxed), since, raw});
+                if (since != Connection::QUIET_NEVER) {
+                    quiet.push_back({raw->hasBeenServed.load(std::memory_order_relaxed), since, raw});
+                } else if (mayAskBusy && !raw->isAskedToLeave.load(std::memory_order_relaxed)) {
+                    if (const std::size_t held = placement.HeldBy(each.id); held > 1) busy.emplace_back(held, raw);
+                }
             }
             nextLook = Placement::Quietest(quiet, wanted, now).value_or(now + POKE_GAP);
             for (const auto& each : quiet) {
@@ -334,9 +340,7 @@ struct Listener::Running final : ConnectionHost {
                 each.who->Evict();
             }
             placement.Asked(quiet.size());
-            if (quiet.size() < wanted && placement.LongestWaiting() <= now - BUSY_AFTER) {
-                AskBusyToLeaveLocked(wanted - quiet.size());
-            }
+            if (quiet.size() < wanted && mayAskBusy) AskBusyToLeaveLocked(wanted - quiet.size());
         }
         // Once the server is pressed, every connection is told, so that requests that come slowly get a shorter
         // start; a connection that changes its step meanwhile judges its deadline again on its own.
@@ -368,16 +372,11 @@ struct Listener::Running final : ConnectionHost {
         });
     }
 
-    // Under the lock: when too few are quiet for those that wait, and they have waited a while, connections of the
-    // addresses that hold the most places, two or more, close after their replies; an address's last place is its
-    // own. Without it, callers that keep every place busy would keep everyone else waiting for as long as they
-    // liked.
+    // Under the lock: when too few are quiet for those that wait, and they have waited a while, connections that are
+    // being served, of the addresses that hold the most places, two or more, close after their replies; an address's
+    // last place is its own. Without it, callers that keep every place busy would keep everyone else waiting for as
+    // long as they liked.
     void AskBusyToLeaveLocked(std::size_t count) {
-        busy.clear();
-        for (const auto& [raw, each] : open) {
-            if (raw->isAskedToLeave.load(std::memory_order_relaxed)) continue;
-            if (const std::size_t held = placement.HeldBy(each.id); held > 1) busy.emplace_back(held, raw);
-        }
         const std::size_t asked = std::min(count, busy.size());
         std::partial_sort(busy.begin(), busy.begin() + static_cast<std::ptrdiff_t>(asked), busy.end(),
                           [](const auto& a, const auto& b) { return a.first > b.first; });
