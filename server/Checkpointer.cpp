@@ -65,9 +65,9 @@ void Checkpointer::Run() {
             woken.wait_for(hold, QUIET - quiet);
             continue;
         }
-        // The writers are quiet: the log is copied back whole and its file emptied. A writer that comes meanwhile
-        // finds the log busy for as long as that takes, and waits; a reader under way makes this copy give up, and
-        // it is tried again after the next quiet.
+        // The writers are quiet: the log is copied back whole and its file emptied. This copy holds the writer's
+        // lock while it copies, and a call that comes meanwhile waits for it as it begins; a call under way, or a
+        // reader still on the log, makes this copy give up, and it is tried again after the next quiet.
         hasLog = false;
         hold.unlock();
         const bool isEmptied = Copy(own.getHandle(), nullptr, SQLITE_CHECKPOINT_TRUNCATE);

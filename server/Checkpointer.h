@@ -8,6 +8,7 @@
 #include <thread>
 
 #include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Transaction.h>
 
 struct sqlite3;
 
@@ -21,6 +22,12 @@ class Checkpointer {
 public:
     // `calls` is the connection that the calls commit on, open on the file at `path` in WAL mode.
     Checkpointer(SQLite::Database& calls, const std::string& path);
+
+    // How each transaction on the calls' connection begins: with the writer's lock, which a copy of the whole log
+    // holds while it copies, so that a call waits for that copy by the connection's busy timeout. A transaction that
+    // began with a read would be refused at once when it came to write: SQLite waits for no lock that a reader asks
+    // for to write, and a reader whose view began before the log started again can never write.
+    static constexpr SQLite::TransactionBehavior CALLS_BEGIN = SQLite::TransactionBehavior::IMMEDIATE;
     ~Checkpointer();
     Checkpointer(const Checkpointer&) = delete;
     Checkpointer& operator=(const Checkpointer&) = delete;

@@ -200,7 +200,7 @@ std::string Service::Locked(Handler handler, Call& call, bool ticketed) {
     const std::lock_guard guard(lock);
     const Entropy::Use serversDice(dice);
     call.now = options.clock();
-    SQLite::Transaction transaction(db);
+    SQLite::Transaction transaction(db, Checkpointer::CALLS_BEGIN);
     CurrentWeek(call.now);
     if (ticketed) call.account = AccountOf(call.ticket);
     std::string reply = (this->*handler)(call);

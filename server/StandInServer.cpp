@@ -9,6 +9,8 @@
 #include <utility>
 #include <variant>
 
+#include <SQLiteCpp/Exception.h>
+
 #include "online/wire/HostedProtocol.h"
 #include "online/wire/MultiplayerPaths.h"
 #include "platform/Files.h"
@@ -132,6 +134,10 @@ struct StandInServer::Running {
     static auto Guarded(const standin::Request& request, Work&& work) -> decltype(work()) {
         try {
             return work();
+        } catch (const SQLite::Exception& exception) {
+            // The extended code tells which lock it was, which the message alone does not.
+            Log::Write(Log::Kind::Error, "The stand-in server failed on " + request.path + ": " + exception.what() +
+                                             " (SQLite code " + std::to_string(exception.getExtendedErrorCode()) + ")");
         } catch (const std::exception& exception) {
             Log::Write(Log::Kind::Error, "The stand-in server failed on " + request.path + ": " + exception.what());
         }
