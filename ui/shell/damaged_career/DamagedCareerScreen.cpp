@@ -44,6 +44,7 @@ constexpr Holding HOLDINGS[] = {
     {SeasonStore::PREFS_CURRENT_GAME, "damaged_game"},
     {DataContainer::PREFS_MINOR_TEAM, "damaged_farm_team"},
     {DataContainer::PREFS_GAMEDAY, "damaged_schedule"},
+    {DataContainer::PREFS_GAMEDAY, "damaged_results"},  // a day that the league has played: its box scores
     {DataContainer::PREFS_TRADE_OFFERS, "damaged_trades"},
     {DataContainer::PREFS_DRAFT, "damaged_draft"},
     {DataContainer::PREFS_SEASON_HISTORY, "damaged_history"},
@@ -73,7 +74,11 @@ std::string_view TextOf(const StoredKeys& keys, std::string_view key) {
     const std::string* listed = keys.ListedAs(key, IN_SLOT);
     const auto holding =
         listed ? std::ranges::find(HOLDINGS, std::string_view(*listed), &Holding::key) : std::end(HOLDINGS);
-    return holding == std::end(HOLDINGS) ? OTHER_FILES : holding->text;
+    if (holding == std::end(HOLDINGS)) return OTHER_FILES;
+    if (holding->key == DataContainer::PREFS_GAMEDAY && !CareerDamage::IsVital(std::string(key))) {
+        return std::next(holding)->text;
+    }
+    return holding->text;
 }
 
 std::string Capitalised(std::string text) {

@@ -440,5 +440,38 @@ TEST(MovedDataFolder, NoSaveFoundsAFolderThatHasGoneOrWritesAnywhereAfterIt) {
     }
 }
 
+// Once the data folder or its folder of careers has gone while the game runs, what stands at its path is another
+// folder, even a copy of the same careers: nothing is read from it as the career's, and the game is told that the
+// folder has gone.
+TEST(MovedDataFolder, ALoadAfterTheMoveReadsNothingFromWhatStandsInItsPlace) {
+    for (const char* folder : {"", "KTZ20"}) {
+        SCOPED_TRACE(folder);
+        const test::TemporaryFolder data, elsewhere;
+        ResetProcess();
+        DataFolder::Set(data.path);
+        const DataFolderLock lock(data.path);
+        int gone = 0;
+        DataSaver::OnFolderGone([&] { ++gone; });
+        DataSaver store;
+        store.Init();
+        store.SetCurrentGameId("a");
+        store.Save("season", 1, true);
+        ASSERT_EQ(store.Load<int>("season", true), 1);
+
+        const fs::path place = data.path / folder;
+        const fs::path moved = elsewhere.path / "moved";
+        fs::rename(place, moved);
+        fs::copy(moved, place, fs::copy_options::recursive);
+
+        EXPECT_EQ(store.Load<int>("season", true), std::nullopt);
+        EXPECT_THAT(store.ListSlotIds(), testing::IsEmpty());
+        EXPECT_THAT(store.ListSavedKeys(true), testing::IsEmpty());
+        EXPECT_TRUE(DataFolder::IsGone());
+        MainLoop::RunPending();
+        EXPECT_GE(gone, 1);
+        EXPECT_THAT(test::TakeLoggedErrors(), Contains(HasSubstr("cannot be saved where it was")));
+    }
+}
+
 }  // namespace
 }  // namespace torvek
