@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/career/CareerKeys.h"
 #include "engine/core/DataContainer.h"
@@ -68,6 +69,24 @@ TEST_F(DamagedCareerWords, NameEveryKeyOfEachSport) {
     EXPECT_EQ(
         DamagedCareerScreen::NameDamage({"PREFS_PLAYER_GOALS", "kelvar_12", "PREFS_PLAYER"}, GameType::Basketball),
         "the coach's profile, the newspaper and the favourite player's goals");
+}
+
+// "The stadiums are missing", "the farm team is missing": the verb agrees with what is named.
+TEST_F(DamagedCareerWords, TheVerbAgreesWithWhatIsNamed) {
+    const struct {
+        std::vector<std::string> keys;
+        bool isMany;
+    } cases[] = {
+        {{"PREFS_MINOR_TEAM"}, false},
+        {{"PREFS_STADIUMS"}, true},
+        {{"PREFS_TRADE_OFFERS"}, true},
+        {{"PREFS_POSTMAN"}, false},
+        {{"PREFS_MINOR_TEAM", "PREFS_POSTMAN"}, true},
+        {{"PREFS_NOT_A_KEY"}, true},
+    };
+    for (const auto& named : cases) {
+        EXPECT_EQ(DamagedCareerScreen::IsMany(named.keys, GameType::Basketball), named.isMany) << named.keys.front();
+    }
 }
 
 }  // namespace

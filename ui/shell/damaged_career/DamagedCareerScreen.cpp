@@ -37,7 +37,9 @@ using Harm = CareerDamage::Harm;
 struct Holding {
     std::string_view key;
     std::string_view text;
+    bool isMany = false;  // its words name many things: "the stadiums are missing"
 };
+constexpr bool MANY = true;
 constexpr Holding HOLDINGS[] = {
     {DataContainer::PREFS_PLAYER, "damaged_coach"},
     {DataContainer::PREFS_SEASON, "damaged_league"},
@@ -45,20 +47,20 @@ constexpr Holding HOLDINGS[] = {
     {DataContainer::PREFS_MINOR_TEAM, "damaged_farm_team"},
     {DataContainer::PREFS_GAMEDAY, "damaged_schedule"},
     {DataContainer::PREFS_GAMEDAY, "damaged_results"},  // a day that the league has played: its box scores
-    {DataContainer::PREFS_TRADE_OFFERS, "damaged_trades"},
+    {DataContainer::PREFS_TRADE_OFFERS, "damaged_trades", MANY},
     {DataContainer::PREFS_DRAFT, "damaged_draft"},
-    {DataContainer::PREFS_SEASON_HISTORY, "damaged_history"},
+    {DataContainer::PREFS_SEASON_HISTORY, "damaged_history", MANY},
     {DataContainer::PREFS_WATCH_LIST, "damaged_watch_list"},
     {BasePostmanEngine::PREFS_POSTMAN, "damaged_inbox"},
     {BasePersonaEngine::PREFS_PERSONA, "damaged_feed"},
     {BaseKelvarEngine::KEY_PREFIX, "damaged_newspaper"},
-    {ChallengesEngine::PREFS_CHALLENGES, "damaged_challenges"},
-    {PlayerGoalsEngine::PREFS_PLAYER_GOALS, "damaged_goals"},
-    {AchievementsEngine::PREFS_UNLOCKED_ACHIEVEMENTS, "damaged_achievements"},
-    {AchievementsEngine::PREFS_XP, "damaged_achievements"},
-    {StadiumContainer::PREFS_STADIUMS, "damaged_stadiums"},
-    {UniversityEngine::PREFS_UNIVERSITIES, "damaged_colleges"},
-    {WillEngine::PREFS_WILL, "damaged_traits"},
+    {ChallengesEngine::PREFS_CHALLENGES, "damaged_challenges", MANY},
+    {PlayerGoalsEngine::PREFS_PLAYER_GOALS, "damaged_goals", MANY},
+    {AchievementsEngine::PREFS_UNLOCKED_ACHIEVEMENTS, "damaged_achievements", MANY},
+    {AchievementsEngine::PREFS_XP, "damaged_achievements", MANY},
+    {StadiumContainer::PREFS_STADIUMS, "damaged_stadiums", MANY},
+    {UniversityEngine::PREFS_UNIVERSITIES, "damaged_colleges", MANY},
+    {WillEngine::PREFS_WILL, "damaged_traits", MANY},
     {ScoutingEngine::PREFS_SCOUTS, "damaged_scouting"},
     {ScoutingEngine::PREFS_SCOUTING_REPORTS, "damaged_scouting"},
     {ScoutingEngine::PREFS_SCOUTING_DRAFT, "damaged_scouting"},
@@ -102,6 +104,13 @@ std::vector<std::string_view> TextsOf(const std::vector<std::string>& keys, Game
 
 }  // namespace
 
+bool DamagedCareerScreen::IsMany(const std::vector<std::string>& keys, GameType sport) {
+    const std::vector<std::string_view> texts = TextsOf(keys, sport);
+    if (texts.size() != 1) return true;  // none is "some of its files"
+    const auto holding = std::ranges::find(HOLDINGS, texts.front(), &Holding::text);
+    return holding == std::end(HOLDINGS) || holding->isMany;
+}
+
 // "the coach's profile, the stadiums and the league".
 std::string DamagedCareerScreen::NameDamage(const std::vector<std::string>& keys, GameType sport) {
     std::vector<std::string_view> texts = TextsOf(keys, sport);
@@ -135,7 +144,7 @@ void DamagedCareerScreen::OnNavigateTo(INavigationArgs, bool) {
         sentences.push_back(GetString("damaged_unreadable", Capitalised(NameDamage(unreadable, sport))));
     }
     if (!missing.empty()) {
-        const std::string_view words = TextsOf(missing, sport).size() > 1 ? "damaged_missing_many" : "damaged_missing";
+        const std::string_view words = IsMany(missing, sport) ? "damaged_missing_many" : "damaged_missing";
         sentences.push_back(GetString(words, Capitalised(NameDamage(missing, sport))));
     }
 

@@ -27,6 +27,8 @@ public:
 
     // What the damaged keys of a career of this sport held, in the player's words, as in "the league and the stadiums".
     static std::string NameDamage(const std::vector<std::string>& keys, GameType sport);
+    // Whether what those keys hold is named as many things, so that the verb agrees with it.
+    static bool IsMany(const std::vector<std::string>& keys, GameType sport);
 
 private:
     void LeaveFor(std::string_view scene);
