@@ -20,8 +20,10 @@ HandlerScope::~HandlerScope() {
 }
 
 std::shared_ptr<const void> HandlerScope::TokenFor(const TaskOwner& owner) {
-    for (const HandlerScope* scope = innermostScope; scope; scope = scope->previous) {
-        if (std::ranges::find(scope->owners, &owner) != scope->owners.end()) return scope->token;
+    for (HandlerScope* scope = innermostScope; scope; scope = scope->previous) {
+        if (scope->isTaken || std::ranges::find(scope->owners, &owner) == scope->owners.end()) continue;
+        scope->isTaken = true;
+        return scope->token;
     }
     return nullptr;
 }

@@ -43,8 +43,9 @@ private:
 template <class T = void>
 class Task;
 
-// While one lives, each `void` member coroutine of one of its owners that begins holds a copy of its token until it
-// ends, so that whoever made the token can tell whether the work that a call started is still going on.
+// While one lives, the first `void` member coroutine of one of its owners that begins holds a copy of its token until
+// it ends, so that whoever made the token can tell whether the handler that a call started is still at work. Handlers
+// that this one starts in turn, such as a countdown that runs for as long as its screen, are left out.
 class HandlerScope {
 public:
     HandlerScope(std::shared_ptr<const void> token, std::vector<const TaskOwner*> owners);
@@ -52,13 +53,14 @@ public:
     HandlerScope(const HandlerScope&) = delete;
     HandlerScope& operator=(const HandlerScope&) = delete;
 
-    // Null unless a scope of that owner is open.
+    // Null unless a scope of that owner is open and no coroutine has its token yet.
     static std::shared_ptr<const void> TokenFor(const TaskOwner& owner);
 
 private:
     std::shared_ptr<const void> token;
     std::vector<const TaskOwner*> owners;
     HandlerScope* previous;
+    bool isTaken = false;
 };
 
 namespace detail {

@@ -45,6 +45,19 @@ public:
         co_await Delay(300ms);
         *ticks += 100;
     }
+
+    // A handler that also starts a countdown that runs for as long as the screen.
+    void OnTapThatCounts(std::shared_ptr<int> ticks) {
+        CountForever(ticks);
+        co_await Delay(300ms);
+    }
+
+    void CountForever(std::shared_ptr<int> ticks) {
+        for (;;) {
+            co_await Delay(100ms);
+            ++*ticks;
+        }
+    }
 };
 
 Task<> Follow(Task<> task, std::shared_ptr<int> held) {
@@ -88,6 +101,30 @@ TEST(Task, StopsWithItsOwnerAndFreesItsWaiters) {
     MainLoop::Advance(1s);
     EXPECT_EQ(*ticks, 3);
     EXPECT_EQ(ticks.use_count(), 1);
+}
+
+// The handler that begins in a scope holds its token as long as it runs, and only that one: neither what it starts in
+// turn, nor a coroutine of another owner.
+TEST(Task, AScopeTellsWhileTheHandlerThatItBeganRuns) {
+    const auto ticks = std::make_shared<int>(0);
+    Screen screen;
+    Screen other;
+    auto token = std::make_shared<char>();
+    const std::weak_ptr<const void> work = token;
+    {
+        const HandlerScope scope(std::move(token), {&screen});
+        other.OnTap(ticks);
+        screen.OnTapThatCounts(ticks);
+        screen.OnTap(ticks);
+    }
+    EXPECT_FALSE(work.expired());
+    MainLoop::Advance(250ms);
+    EXPECT_FALSE(work.expired());
+    MainLoop::Advance(100ms);
+    EXPECT_TRUE(work.expired()) << "the countdown runs on, but the handler is over";
+
+    const HandlerScope none(std::make_shared<char>(), {&other});
+    EXPECT_EQ(HandlerScope::TokenFor(screen), nullptr);
 }
 
 TEST(Task, WaitingForWhatCannotHappenThrowsInsteadOfHanging) {

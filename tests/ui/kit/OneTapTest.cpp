@@ -123,6 +123,18 @@ const std::vector<Control>& Controls() {
              game.Tap("PlayButton");
          },
          "", [](test::Driver& game) { return game.Screen() + " / " + std::to_string(Season().hasDraftedPlayers); }},
+        {"Challenge0",
+         [](test::Driver& game) {
+             game.Autoplay("day 3");
+             game.Run("tap Lineup \n back \n tap Challenges");
+         },
+         "wait 2500", [](test::Driver&) { return std::to_string(CoachTeam().TrainingPoints); }},
+        {"RestoreConfirm",
+         [](test::Driver& game) {
+             game.Autoplay("day 3");
+             game.Run("tap MoreTab \n tap Settings \n tap RestoreBackup");
+         },
+         "wait 1200", [](test::Driver& game) { return game.Screen() + " / " + std::to_string(Season().currentDay); }},
         {"NextSeason", [](test::Driver& game) { game.Autoplay("end"); }, "",
          [](test::Driver&) { return Season().id + " / " + std::to_string(Season().offseasonDay); }},
     };

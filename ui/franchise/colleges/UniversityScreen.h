@@ -42,7 +42,7 @@ public:
     std::string_view GetScreenNameForAnalytics() const override;
 
     Q_INVOKABLE void OnImproveFriendshipClick();
-    Q_INVOKABLE void OnValidateFriendshipClick();
+    Q_INVOKABLE ACTS void OnValidateFriendshipClick();
 
 private:
     void UpdateUi();

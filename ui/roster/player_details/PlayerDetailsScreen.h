@@ -62,10 +62,10 @@ public:
     Q_INVOKABLE void OnTradeClick();
     Q_INVOKABLE void OnTrainingClick();
     Q_INVOKABLE ACTS void OnDefenseTrainingClick();
-    Q_INVOKABLE void OnValidateDefenseTrainingClick();
+    Q_INVOKABLE ACTS void OnValidateDefenseTrainingClick();
     Q_INVOKABLE void OnRenameClick();
     Q_INVOKABLE ACTS void OnRetirePlayerClick();
-    Q_INVOKABLE void OnRetirePlayerValidateClick();
+    Q_INVOKABLE ACTS void OnRetirePlayerValidateClick();
     Q_INVOKABLE ACTS void OnSendMinorTeamClick();
     Q_INVOKABLE ACTS void OnRemoveMinorTeamClick();
     Q_INVOKABLE void OnAddOrRemoveToWatchList();

@@ -48,7 +48,7 @@ public:
     Q_INVOKABLE void OnDiscordClick();
     Q_INVOKABLE void OnCloseDetailsClick();
     Q_INVOKABLE ACTS void OnDeleteMessageClick();
-    Q_INVOKABLE void OnDeleteAllMessagesClick();
+    Q_INVOKABLE ACTS void OnDeleteAllMessagesClick();
 
 private:
     struct Action {

@@ -35,7 +35,7 @@ public:
     std::string_view GetScreenNameForAnalytics() const override;
 
     Q_INVOKABLE void OnPauseOrResumeClick();
-    Q_INVOKABLE void OnTimeoutClick();
+    Q_INVOKABLE ACTS void OnTimeoutClick();
     Q_INVOKABLE void OnTimeoutEnd();
     Q_INVOKABLE ACTS void OnSkipQuarterClick();
     Q_INVOKABLE ACTS void OnSkipGameClick();

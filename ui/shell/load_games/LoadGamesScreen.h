@@ -32,7 +32,7 @@ public:
     void OnNavigateTo(INavigationArgs, bool) override { UpdateUi(); }
     std::string_view GetScreenNameForAnalytics() const override { return {}; }
 
-    Q_INVOKABLE void OnValidateDeleteClick();
+    Q_INVOKABLE ACTS void OnValidateDeleteClick();
 
 private:
     void UpdateUi();

@@ -22,7 +22,7 @@ public:
     void OnNavigateTo(INavigationArgs args, bool fromBack) override;
     std::string_view GetScreenNameForAnalytics() const override { return {}; }
 
-    Q_INVOKABLE void OnContinueClick();
+    Q_INVOKABLE ACTS void OnContinueClick();
     Q_INVOKABLE void OnNewGameClick();
     Q_INVOKABLE void OnLoadGameClick();
     Q_INVOKABLE void OnTermsClick();

@@ -30,9 +30,9 @@ public:
     std::string_view GetScreenNameForAnalytics() const override;
 
     Q_INVOKABLE void OnToggleInjuriesClick();
-    Q_INVOKABLE void OnSendBugReportClick();
+    Q_INVOKABLE ACTS void OnSendBugReportClick();
     Q_INVOKABLE void OnHiddenExportExceptionsClick();
-    Q_INVOKABLE void OnDangerRestoreBackupClick();
+    Q_INVOKABLE ACTS void OnDangerRestoreBackupClick();
     Q_INVOKABLE ACTS void OnExportGameSaveClick();
 
 private:
