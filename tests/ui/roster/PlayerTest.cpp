@@ -186,6 +186,25 @@ TEST_F(PlayerScreens, TheFreeAgentsTheOfferAndTheTradesShowWhatPendingOffersLeav
     game.Expect("$9.0M to spend");  // the coach's side
 }
 
+TEST_F(PlayerScreens, AFreeAgentWhoHoldsOurOfferIsMarkedWhereverFreeAgentsAreListed) {
+    const std::string name = League().GetFreeAgentsTeam()->ListPlayers.at(0)->name;
+    League().GetFreeAgentsTeam()->ListPlayers.at(0)->minAskedPriceForContract = 1;
+    Team().teamMoney = Team().currentPayroll() + 10;
+    Open("Lineup", LineupArgs{.IsFreeAgents = true});
+    EXPECT_FALSE(game.Shows("Offer made"));
+    game.Run("tap Player0 \n tap Sign \n tap SendOffer \n back");
+
+    EXPECT_THAT(game.TextOf("Player0"), testing::HasSubstr("Offer made"));
+    EXPECT_EQ(game.PropertyOf("Player0", "text"), name + ", Offer made");  // what a screen reader says
+    EXPECT_THAT(game.TextOf("Player1"), testing::Not(testing::HasSubstr("Offer made")));
+
+    game.Run("tap Search \n type Name " + name + " \n tap ShowResults");  // among the free agents
+    EXPECT_THAT(game.TextOf("Player0"), testing::HasSubstr("Offer made"));
+    Restart();
+    Open("Lineup", LineupArgs{.IsFreeAgents = true});
+    EXPECT_THAT(game.TextOf("Player0"), testing::HasSubstr("Offer made"));
+}
+
 TEST_F(PlayerScreens, AFreeAgentSignsForHisPrice) {
     const std::string id = League().GetFreeAgentsTeam()->ListPlayers.at(0)->id;
     Team().teamMoney = 1000;

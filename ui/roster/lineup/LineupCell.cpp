@@ -7,6 +7,7 @@
 #include "engine/basketball/roster/BasketballRatingHelper.h"
 #include "engine/core/DataContainer.h"
 #include "engine/core/model/PlayerProfile.h"
+#include "engine/core/model/SportsTeam.h"
 #include "engine/core/util/Require.h"
 #include "ui/kit/overlays/GenericStringPickerPopup.h"
 #include "ui/kit/theme/ColorUtils.h"
@@ -43,6 +44,7 @@ void LineupCell::SetPlayer(const BasketballPlayer& player, const QColor& color, 
     PlayerName.SetText(player.name);
     SwapButton.SetVisible(false);
     ClearButton.SetVisible(false);
+    OfferMark.SetVisible(false);
 
     if (!isRosterMode) {
         const std::string level = GetStringArray("player_level").at(player.playerLevel);
@@ -64,6 +66,14 @@ void LineupCell::SetPlayer(const BasketballPlayer& player, const QColor& color, 
         StatsLabels[column]->SetText(texts[column]);
         StatsLabels[column]->SetColor(showsGrades ? LetterChip::ColorOf(texts[column]) : QColor());
     }
+}
+
+void LineupCell::MarkPendingOffer(const BasketballPlayer& player, const SportsTeam& coachTeam) {
+    const bool isPending = player.hasAlreadyReceivedOfferFromTeam(coachTeam.id);
+    OfferMark.SetVisible(isPending);
+    if (!isPending) return;
+    OfferMark.SetText(GetString("lineup_offer_made"));
+    OfferMark.SetColor(ColorUtils::GreenChipColor);
 }
 
 void LineupCell::EnableSwapButton(std::function<void()> handler) {

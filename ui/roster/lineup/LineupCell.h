@@ -9,6 +9,7 @@ namespace torvek {
 class BasketballPlayer;
 class GenericStringPickerPopup;
 class PlayerProfile;
+class SportsTeam;
 
 // What the five columns of a player list show. The coach's choice is kept in his profile.
 enum class StatsDisplay { Grades, GeneralStats };
@@ -21,6 +22,7 @@ public:
     VIEW(Label, PlayerPositionLabel);
     VIEW(Label, PlayerName);
     VIEW(Label, PlayerDetail);
+    VIEW(Label, OfferMark);
     VIEW(Label, Shooting);
     VIEW(Label, Threes);
     VIEW(Label, Rebounds);
@@ -34,6 +36,8 @@ public:
 
     // In roster mode the second line is his contract, otherwise his age and level.
     void SetPlayer(const BasketballPlayer& player, const QColor& color, bool isRosterMode, StatsDisplay statsDisplay);
+    // Marks him while he holds an offer of the coach that he has not answered yet: for the lists where one can wait.
+    void MarkPendingOffer(const BasketballPlayer& player, const SportsTeam& coachTeam);
     void EnableSwapButton(std::function<void()> handler);
     void EnableClearButton(std::function<void()> handler);
 

@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import Torvek
 
-// Draws a LineupCell. The row is named "<prefix><index>", and its buttons add "Swap" and "Clear" to that.
+// Draws a LineupCell. The row is named "<prefix><index>", and its buttons add "Swap" and "Clear" to that, its mark
+// of a waiting offer "Offer".
 ListRow {
     id: row
 
@@ -11,7 +12,7 @@ ListRow {
     property string prefix: "Player"
 
     objectName: prefix + index
-    text: cell.PlayerName.text
+    text: cell.OfferMark.visible ? cell.PlayerName.text + ", " + cell.OfferMark.text : cell.PlayerName.text
     leftPadding: 8
     rightPadding: 10
     topPadding: 6
@@ -47,7 +48,29 @@ ListRow {
             }
         }
     }
-    TwoLines { name: row.cell.PlayerName; detail: row.cell.PlayerDetail; Layout.leftMargin: 2 }
+    ColumnLayout {
+        spacing: 2
+        Layout.fillWidth: true
+        Layout.leftMargin: 2
+
+        Strong { field: row.cell.PlayerName; Layout.fillWidth: true }
+        RowLayout {
+            spacing: 6
+            Layout.fillWidth: true
+
+            Caption { field: row.cell.PlayerDetail; visible: plain !== "" && field.visible; Layout.fillWidth: !offer.visible }
+            // A contract of ours that waits for his answer.
+            Caption {
+                id: offer
+
+                objectName: row.objectName + "Offer"
+                field: row.cell.OfferMark
+                visible: field.visible
+                font.weight: Font.DemiBold
+                Layout.fillWidth: true
+            }
+        }
+    }
     Row {
         spacing: 3
 

@@ -100,6 +100,7 @@ void LineupScreen::DisplayPlayers() {
 
         auto& cell = (isFreeAgents ? FreeAgents : slot < STARTERS_COUNT ? Starters : Bench).Add<LineupCell>();
         cell.SetPlayer(player, color, isRosterMode, statsDisplay);
+        if (isFreeAgents) cell.MarkPendingOffer(player, *coachTeam);
         cell.onClick = [this, id = player.id] { SelectPlayer(id); };
         if (isEditable) cell.EnableSwapButton([this, slot] { OnSwap(slot); });
     }

@@ -91,6 +91,7 @@ void SearchScreen::OnSearchClick(bool displayResults) {
     for (const auto& player : shown) {
         auto& cell = Content.Add<LineupCell>();
         cell.SetPlayer(*player, ColorUtils::ParseColor(coachTeam->color), true, statsDisplay);
+        cell.MarkPendingOffer(*player, *coachTeam);
         cell.onClick = [this, id = player->id] { SelectPlayer(id); };
     }
     if (!ResultsLayout.IsShown()) Content.ScrollToTop();
