@@ -15,6 +15,7 @@ Window {
     color: Theme.background
 
     Item {
+        id: screens
         objectName: "ScreensContainer"
         anchors.horizontalCenter: parent.horizontalCenter
         width: Math.min(window.width, Theme.widestContent)
@@ -22,12 +23,33 @@ Window {
         clip: true
     }
 
+    // The top of the bottom sheet open on any screen in view, in the window's place; -1 while none is.
+    function openSheetTop(): real {
+        let top = -1;
+        const pages = screens.children;
+        for (let i = 0; i < pages.length; ++i) {
+            const page = pages[i];
+            if (!page) continue;
+            const sheetTop = page["openSheetTop"];  // a screen's page alone has one
+            if (typeof sheetTop !== "number" || !page.visible || sheetTop < 0) continue;
+            const y = page.mapToItem(contentItem, 0, sheetTop).y;
+            top = top < 0 ? y : Math.min(top, y);
+        }
+        return top;
+    }
+
     // The toast sits low on the window, unless there it would cover the line being typed in or the text just above
     // or below that line, which tells what to type; then it goes just above them, or just below without room above.
+    // Over an open bottom sheet it goes above the sheet, whose controls fill it to its foot; a sheet too tall for
+    // that leaves only its handle and title under the toast.
     // `shown` is only read so that each toast is placed when it shows, for the screen as it is then: the field may
     // have moved since the last one.
     function toastPlace(toastHeight: real, shown: bool): real {
         const low = height - toastHeight - 92;
+        const gap = 12;
+        const sheetTop = openSheetTop();
+        if (sheetTop >= 0) return Math.max(gap, Math.min(low, sheetTop - gap - toastHeight));
+
         const field = activeFocusItem;
         if (!(field instanceof TextInput) || !field.visible) return low;
 
@@ -43,7 +65,6 @@ Window {
                 bottom = Math.max(bottom, nearTop + near.height);
             }
         }
-        const gap = 12;
         if (low + toastHeight + gap <= top || low >= bottom + gap) return low;
         return top - gap - toastHeight >= gap ? top - gap - toastHeight : bottom + gap;
     }

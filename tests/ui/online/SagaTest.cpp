@@ -1,3 +1,4 @@
+#include <array>
 #include <cmath>
 
 #include "engine/basketball/season/BasketballDataContainer.h"
@@ -148,6 +149,27 @@ TEST_F(MpSaga, AnItemThatIsNotHeldSaysSo) {
         EXPECT_TRUE(game.Shows("You hold none of these yet: the saga shop sells them.")) << item;
     }
     EXPECT_EQ(Saga().CurrentSeriesWins, 1);
+}
+
+// The word on an item stands clear of the sheet, so that the next item can be tapped while it is read.
+TEST_F(MpSaga, AnItemsToastLeavesEveryControlOfThePreviewInView) {
+    const auto overlaps = [](const test::Driver::Box& a, const test::Driver::Box& b) {
+        return a.x < b.Right() && b.x < a.Right() && a.y < b.y + b.height && b.y < a.y + a.height;
+    };
+    const std::array items{"UseAutoWin", "UseEasyMode", "UseLegend", "UseReset"};
+    OpenMapAt(0, 1, 0);
+    game.Tap("Level0");
+    for (const auto& [width, height] : {std::pair{390, 844}, {820, 1180}}) {
+        game.Resize(width, height);
+        for (const char* item : items) {
+            game.Run("wait 4000");  // the toast before has gone
+            game.Tap(item);
+            const auto toast = game.BoxOf("Toast");
+            for (const char* control : {"UseAutoWin", "UseEasyMode", "UseLegend", "UseReset", "PlayLevel"}) {
+                EXPECT_FALSE(overlaps(toast, game.BoxOf(control))) << width << " " << item << " over " << control;
+            }
+        }
+    }
 }
 
 TEST_F(MpSaga, AGameSpendsEnergyUsesTheItemsSetForItAndLeavesTheCareerAlone) {

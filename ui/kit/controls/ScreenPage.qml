@@ -18,6 +18,19 @@ Rectangle {
     property bool hasFooter: footerRow.children.length > 0
     property string key
     property string title: Tr.of(key)
+    // The top of the highest bottom sheet that is open, in the page's own place; -1 while none is.
+    readonly property real openSheetTop: {
+        let top = -1;
+        const overlays = overlayLayer.children;
+        for (let i = 0; i < overlays.length; ++i) {
+            const overlay = overlays[i];
+            if (!overlay) continue;
+            const restingTop = overlay["restingTop"];  // a bottom sheet's alone
+            if (typeof restingTop !== "number" || !overlay["view"].isShown) continue;
+            top = top < 0 ? restingTop : Math.min(top, restingTop);
+        }
+        return top;
+    }
 
     anchors.fill: parent
     color: Theme.background

@@ -11,6 +11,8 @@ OverlayFrame {
     property alias padding: panel.padding
     property string key
     property string title: Tr.of(key)
+    // Where the top of the panel comes to rest once it has slid in: what a toast keeps clear of.
+    readonly property real restingTop: height - panel.height + panel.hiddenFoot
 
     fadeTime: Theme.shortTime
 
