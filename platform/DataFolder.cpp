@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 
@@ -18,6 +19,8 @@ struct Replacement {
     std::optional<fs::path> folder;
     bool isUnwritable = false;
     std::atomic<bool> isGone = false;  // told by the writer's thread
+    std::mutex goneMutex;
+    fs::path goneFolder;  // under goneMutex
 };
 
 // The XDG rules count an empty or relative path as not set.
@@ -48,8 +51,22 @@ bool IsUnwritable() {
     return ProcessWide<Replacement>().isUnwritable;
 }
 
-void MarkGone() {
-    ProcessWide<Replacement>().isGone = true;
+void MarkGone(const fs::path& folder) {
+    auto& replacement = ProcessWide<Replacement>();
+    {
+        const std::scoped_lock lock(replacement.goneMutex);
+        if (replacement.goneFolder.empty()) replacement.goneFolder = folder;
+    }
+    replacement.isGone = true;
+}
+
+fs::path GoneFolder() {
+    auto& replacement = ProcessWide<Replacement>();
+    {
+        const std::scoped_lock lock(replacement.goneMutex);
+        if (!replacement.goneFolder.empty()) return replacement.goneFolder;
+    }
+    return Get();
 }
 
 bool IsGone() {

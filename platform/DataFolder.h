@@ -16,8 +16,11 @@ void MarkUnwritable();
 bool IsUnwritable();
 
 // Of a folder that has moved or gone while the game ran, with the careers in it: nothing more is saved or read there,
-// and the screens say where the careers were. Safe on any thread.
-void MarkGone();
+// and the screens say where the careers were. `folder` is the one found missing: the data folder itself, its folder
+// of careers or one career's; the first one found is kept. Safe on any thread.
+void MarkGone(const std::filesystem::path& folder);
 bool IsGone();
+// The folder found missing; the data folder when none was named.
+std::filesystem::path GoneFolder();
 
 }  // namespace torvek::DataFolder

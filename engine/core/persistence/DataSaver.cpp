@@ -24,8 +24,8 @@ struct WriteFailureListener {
     std::function<void()> notifyGone;
 };
 
-void Notify(std::function<void()> WriteFailureListener::*listener) {
-    if (listener == &WriteFailureListener::notifyGone) DataFolder::MarkGone();
+void Notify(std::function<void()> WriteFailureListener::*listener, const std::filesystem::path& goneFolder = {}) {
+    if (listener == &WriteFailureListener::notifyGone) DataFolder::MarkGone(goneFolder);
     MainLoop::Post([listener] {
         if (const auto& notify = ProcessWide<WriteFailureListener>().*listener) notify();
     });
@@ -35,8 +35,8 @@ template <class Work>
 void ReportingFailure(Work write) {
     try {
         write();
-    } catch (const SaveManager::FolderGone&) {
-        Notify(&WriteFailureListener::notifyGone);
+    } catch (const SaveManager::FolderGone& gone) {
+        Notify(&WriteFailureListener::notifyGone, gone.folder);
         throw;
     } catch (const std::exception&) {
         Notify(&WriteFailureListener::notify);
@@ -49,8 +49,8 @@ template <class Work>
 void ReportingGone(Work deletion) {
     try {
         deletion();
-    } catch (const SaveManager::FolderGone&) {
-        Notify(&WriteFailureListener::notifyGone);
+    } catch (const SaveManager::FolderGone& gone) {
+        Notify(&WriteFailureListener::notifyGone, gone.folder);
         throw;
     }
 }
@@ -60,8 +60,8 @@ template <class Work>
 void ReadingInPlace(Work read) {
     try {
         read();
-    } catch (const SaveManager::FolderGone&) {
-        Notify(&WriteFailureListener::notifyGone);
+    } catch (const SaveManager::FolderGone& gone) {
+        Notify(&WriteFailureListener::notifyGone, gone.folder);
     }
 }
 

@@ -141,6 +141,7 @@ void SaveManager::Init(const fs::path& folder) {
     if (folder != dataFolder) {
         knownFolders.clear();
         goneFolder.reset();
+        goneFolderPath.clear();
     }
     dataFolder = folder;
     baseFolder = folder / BASE_FOLDER_NAME;
@@ -157,12 +158,13 @@ void SaveManager::Init(const fs::path& folder) {
 void SaveManager::RefuseAsGone(const fs::path& gone) const {
     goneFolder = fmt::format(
         "The career cannot be saved where it was: {}/ has moved or is gone, so nothing more is saved", gone.native());
+    goneFolderPath = gone;
     Log::Write(Log::Kind::Error, *goneFolder);
-    throw FolderGone(*goneFolder);
+    throw FolderGone(*goneFolder, goneFolderPath);
 }
 
 void SaveManager::RequireReadable() const {
-    if (goneFolder) throw FolderGone(*goneFolder);
+    if (goneFolder) throw FolderGone(*goneFolder, goneFolderPath);
     if (!DataFolderLock::IsInPlace(dataFolder)) RefuseAsGone(dataFolder);
     for (const fs::path& each : {dataFolder, baseFolder}) {
         const auto known = knownFolders.find(each);
@@ -171,7 +173,7 @@ void SaveManager::RequireReadable() const {
 }
 
 void SaveManager::RequireInPlace(const fs::path& folder) {
-    if (goneFolder) throw FolderGone(*goneFolder);
+    if (goneFolder) throw FolderGone(*goneFolder, goneFolderPath);
     const auto refuse = [&](const fs::path& gone) { RefuseAsGone(gone); };
     if (!DataFolderLock::IsInPlace(dataFolder)) refuse(dataFolder);
     for (const fs::path& each : {dataFolder, baseFolder, folder}) {

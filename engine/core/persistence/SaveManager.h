@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <sys/types.h>
@@ -22,7 +23,10 @@ public:
     // data folder was moved while the game ran, say. Whatever was written there would found a career anew, beside none
     // of its files and under no lock, so from then on nothing is written, deleted or replaced at all.
     struct FolderGone : std::runtime_error {
-        using std::runtime_error::runtime_error;
+        FolderGone(const std::string& message, std::filesystem::path gone)
+            : std::runtime_error(message), folder(std::move(gone)) {}
+
+        std::filesystem::path folder;  // the one found missing
     };
 
     // Called again on the same folder, as each start of the engine does, it takes the folders as they are then, but a
@@ -119,6 +123,7 @@ private:
     std::filesystem::path baseFolder;
     std::map<std::filesystem::path, FolderIdentity> knownFolders;
     mutable std::optional<std::string> goneFolder;  // why nothing is written or read any more
+    mutable std::filesystem::path goneFolderPath;   // and which folder was found missing
     std::map<std::filesystem::path, Written> writtenFiles;
     std::set<std::filesystem::path> unreadableFiles;
     mutable std::set<std::filesystem::path> tidiedFolders;  // of temporary files that killed writers left

@@ -34,11 +34,13 @@ std::vector<QQuickItem*> VisibleItems(QQuickItem& root) {
     return items;
 }
 
+// A zero-width space or a word joiner only lets a line break there or not: it is not read.
 QString TextOf(const QQuickItem& item) {
     if (item.inherits("QQuickTextInput")) return item.property("text").toString();
     if (!item.inherits("QQuickText") || item.objectName() == "glyph") return {};
-    const QString text = item.property("text").toString();
-    return item.property("markup").toBool() ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;
+    QString text = item.property("text").toString();
+    if (item.property("markup").toBool()) text = QTextDocumentFragment::fromHtml(text).toPlainText();
+    return text.remove(QChar(0x200B)).remove(QChar(0x2060));
 }
 
 bool IsTappable(const QQuickItem& item) {

@@ -227,6 +227,37 @@ TEST_F(Damage, ADataFolderMovedAwayWhileTheGameRunsStopsPlayAndIsWrittenNowhere)
     game.Run("tap PlayButton \n tap SkipGame \n tap Continue \n expect Day 25");
 }
 
+// The screens name the folder that has gone and where it was, whichever of the three it is.
+TEST_F(Damage, AFolderThatHasGoneIsNamedWithWhereItWas) {
+    const struct {
+        fs::path gone;
+        const char* title;
+        const char* notice;
+    } cases[] = {
+        {folder.path / "KTZ20", "The folder of careers has gone",
+         "The folder of careers has gone: your careers were in "},
+        {slot, "This career's folder has gone", "A career's folder has gone: it was in "},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.gone.string());
+        const test::TemporaryFolder elsewhere;
+        fs::rename(each.gone, elsewhere.path / "moved");
+        game.Run("tap PlayButton \n wait 1000");
+        EXPECT_EQ(game.TextOf("FolderGoneTitle"), each.title);
+        EXPECT_THAT(game.TextOf("FolderGoneText"), testing::HasSubstr(" in " + each.gone.string() + "."));
+        EXPECT_FALSE(game.Shows("The data folder has gone"));
+        game.Run("tap MainMenu");
+        EXPECT_EQ(game.TextOf("GoneNotice"), each.notice + each.gone.string() +
+                                                 ". Put the folder back and start the game again to play " +
+                                                 (each.gone == slot ? "your careers." : "them."));
+        game.Run("tap LoadGame");
+        EXPECT_THAT(game.TextOf("GoneNotice"), testing::StartsWith(each.notice));
+        game.Restart([&] { fs::rename(elsewhere.path / "moved", each.gone); });
+        test::TakeLoggedErrors();
+        game.Run("tap Continue \n expect Day 24");
+    }
+}
+
 TEST_F(Damage, AReadOnlyFolderIsReportedAndTheCareerStillOpensAndGoesOnOnceWritable) {
     {
         const ReadOnlyFolder readOnly(folder.path);

@@ -13,10 +13,16 @@ class FolderGoneScreen : public AbstractScreen {
     Q_OBJECT
 
 public:
+    VIEW(Label, Title);
     VIEW(Label, Text);
 
-    // Where the careers were, in the player's words.
+    // Which folder has gone: the texts differ for the data folder, its folder of careers and one career's.
+    enum class Gone { DataFolder, Careers, Career };
+    static Gone WhichHasGone();
+    // Where that folder was, in the player's words.
     static std::string WhereTheCareersWere();
+    // The notice of the main menu and of the list of careers.
+    static std::string Notice();
 
     void OnNavigateTo(INavigationArgs, bool) override;
     std::string_view GetScreenNameForAnalytics() const override { return {}; }

@@ -16,8 +16,8 @@ ScreenPage {
         Layout.margins: 28
 
         IconTile { name: "folder_open"; size: 72; tone: Theme.orange; Layout.alignment: Qt.AlignHCenter; Layout.bottomMargin: 8 }
-        Title { key: "folder_gone_title"; wrapMode: Text.Wrap; horizontalAlignment: Text.AlignHCenter }
-        Hint { objectName: "FolderGoneText"; field: page.screen.Text; font.pixelSize: 14; horizontalAlignment: Text.AlignHCenter; Layout.bottomMargin: 20 }
+        Title { objectName: "FolderGoneTitle"; field: page.screen.Title; wrapMode: Text.Wrap; horizontalAlignment: Text.AlignHCenter }
+        Hint { objectName: "FolderGoneText"; field: page.screen.Text; text: plain.replace(/-/g, "-\u2060").replace(/(^|\s)\//g, "$1/\u2060").replace(/(\S)\//g, "$1/\u200B"); font.pixelSize: 14; horizontalAlignment: Text.AlignHCenter; Layout.bottomMargin: 20 }
         PrimaryButton { objectName: "MainMenu"; key: "folder_gone_main_menu"; onClicked: page.screen.OnMainMenuClick() }
     }
     Item { Layout.fillHeight: true }

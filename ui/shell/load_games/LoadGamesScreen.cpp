@@ -24,7 +24,7 @@ void LoadGamesScreen::UpdateUi() {
     Content.Clear();
     const bool isGone = DataFolder::IsGone();
     GoneNotice.SetVisible(isGone);
-    if (isGone) return GoneNotice.SetText(GetString("main_menu_folder_gone", FolderGoneScreen::WhereTheCareersWere()));
+    if (isGone) return GoneNotice.SetText(FolderGoneScreen::Notice());
     const auto saves = DataContainer::Instance().GetListGameSaves();
     if (!saves) return;
     for (const GameSaveMetadata& save : *saves) {

@@ -24,7 +24,7 @@ void MainMenuScreen::OnNavigateTo(INavigationArgs, bool) {
     PageLinks.SetVisible(!AppSettings::Instance().TermsAddress().empty());
     UnwritableNotice.SetVisible(!isGone && DataFolder::IsUnwritable());
     GoneNotice.SetVisible(isGone);
-    if (isGone) GoneNotice.SetText(GetString("main_menu_folder_gone", FolderGoneScreen::WhereTheCareersWere()));
+    if (isGone) GoneNotice.SetText(FolderGoneScreen::Notice());
 }
 
 // The slot is current before its id is written again: on a full disk or in a folder that cannot be written, the

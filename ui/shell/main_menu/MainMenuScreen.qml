@@ -40,6 +40,8 @@ ScreenPage {
         Hint {
             objectName: "GoneNotice"
             field: page.screen.GoneNotice
+            // A path breaks only after its slashes, not at its hyphens nor after its first slash, so that its names read whole.
+            text: plain.replace(/-/g, "-\u2060").replace(/(^|\s)\//g, "$1/\u2060").replace(/(\S)\//g, "$1/\u200B")
             tone: Theme.orange
             font.pixelSize: 14
             horizontalAlignment: Text.AlignHCenter
