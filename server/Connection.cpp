@@ -130,9 +130,13 @@ void Connection::Stop() {
 }
 
 void Connection::Poke() {
-    Post([self = shared_from_this()] {
-        if (self->step != Step::Closed) self->Watch();
-    });
+    Post([self = shared_from_this()] { self->PokeHere(); });
+}
+
+void Connection::PokeHere() {
+    Guarded([this] {
+        if (step != Step::Closed) Watch();
+    })();
 }
 
 void Connection::AwaitRequest() {

@@ -93,6 +93,9 @@ public:
     void Stop();
     // The server's pressure has changed: the deadline is judged again.
     void Poke();
+    // The same, for a caller already on the connection's own lane: the host tells a lane's connections all in one
+    // handler, rather than with one post and one wake-up of the lane for each.
+    void PokeHere();
 
     // Since when the connection has been quiet, waiting for a request or for more of one, in steady ticks; the
     // most while it is served or answered. The host reads it to find the longest quiet.

@@ -110,11 +110,11 @@ std::string Service::Login(Call& call) {
 }
 
 std::string Service::GetUserData(Call& call) {
-    hosted::DataValues values;
+    auto& values = call.values.emplace();
     auto& query =
         Prepare("SELECT key, value FROM user_data WHERE account = ? AND read_only = 0 ORDER BY key", call.account);
     while (query.executeStep()) values.data[query.getColumn(0).getString()] = query.getColumn(1).getString();
-    return serial::ToJson(values);
+    return {};
 }
 
 std::string Service::UpdateUserData(Call& call) {

@@ -126,6 +126,7 @@ struct Listener::Running final : ConnectionHost {
     struct Open {
         Placement::Id id;
         std::shared_ptr<Connection> connection;
+        asio::io_context* lane;  // whose thread runs it
     };
     struct Queued {
         tcp::socket socket;
@@ -347,11 +348,30 @@ struct Listener::Running final : ConnectionHost {
         if (isPressNew && now - lastPoke >= POKE_GAP) {
             isPressNew = false;
             lastPoke = now;
-            for (const auto& [raw, each] : open) each.connection->Poke();
+            PokeAllLocked();
         }
         if (placement.StillToAsk() == 0 && !isPressNew) return;
         // Too few quiet enough yet: looked for again as soon as another will be, or shortly.
         LookAgainLocked(std::clamp(nextLook, now + LOOK_GAP, now + POKE_GAP));
+    }
+
+    // Under the lock: one handler for each lane tells all its connections, so that telling ten thousand of them costs
+    // the lock a copy of their list, not ten thousand posts and wake-ups, which held every caller's placing and every
+    // connection's ending for tens of milliseconds.
+    void PokeAllLocked() {
+        std::unordered_map<asio::io_context*, std::vector<std::shared_ptr<Connection>>> ofLane;
+        for (const auto& [raw, each] : open) {
+            if (each.lane) {
+                ofLane[each.lane].push_back(each.connection);
+            } else {
+                each.connection->Poke();
+            }
+        }
+        for (auto& [lane, connections] : ofLane) {
+            asio::post(*lane, [connections = std::move(connections)] {
+                for (const auto& connection : connections) connection->PokeHere();
+            });
+        }
     }
 
     // Under the lock: the open connections are looked over again by then, unless a look is due sooner. Each look
@@ -389,8 +409,10 @@ struct Listener::Running final : ConnectionHost {
 
     // Under the lock.
     void StartLocked(Placement::Id id, tcp::socket socket) {
+        const auto* executor = socket.get_executor().target<asio::io_context::executor_type>();
+        asio::io_context* const lane = executor ? &executor->context() : nullptr;
         auto connection = std::make_shared<Connection>(std::move(socket), *this);
-        open.emplace(connection.get(), Open{id, connection});
+        open.emplace(connection.get(), Open{id, connection, lane});
         connection->Start();
     }
 

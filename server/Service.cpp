@@ -193,7 +193,9 @@ SQLite::Statement& Service::Prepared(const std::string& sql) {
 
 std::string Service::Run(Handler handler, Call& call, bool ticketed) {
     std::string reply = Locked(handler, call, ticketed);
-    return call.user ? serial::ToJson(*call.user) : reply;
+    if (call.user) return serial::ToJson(*call.user);
+    if (call.values) return serial::ToJson(*call.values);
+    return reply;
 }
 
 std::string Service::Locked(Handler handler, Call& call, bool ticketed) {

@@ -54,8 +54,11 @@ struct Call {
     std::string ticket;                // as the caller sent it
     std::string caller;                // the address that the limits of an address count
     Rules::Millis now = 0;
-    std::int64_t account = 0;        // set once the ticket is checked
-    std::optional<DovrinUser> user;  // a reply that is written after the lock is let go: it may carry a whole team
+    std::int64_t account = 0;  // set once the ticket is checked
+    // Replies that are written after the lock is let go: a user may carry a whole team, an account's data runs to
+    // megabytes once escaped, and no other caller should wait while they are written.
+    std::optional<DovrinUser> user;
+    std::optional<hosted::DataValues> values;
 
     // The first value of that field. Refused when it is missing.
     const std::string& Field(const std::string& name) const;

@@ -2,8 +2,6 @@
 #include <charconv>
 #include <cmath>
 
-#include <nlohmann/json.hpp>
-
 #include "platform/serial/ForEachField.h"
 #include "platform/serial/Nesting.h"
 #include "platform/serial/Serial.h"
@@ -103,12 +101,80 @@ private:
     }
 
     void WriteText(std::string_view text) {
-        const auto isPlain = [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; };
-        if (std::all_of(text.begin(), text.end(), isPlain)) {
-            out.append(1, '"').append(text).append(1, '"');
-        } else {
-            out += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        out += '"';
+        AppendEscaped(text);
+        out += '"';
+    }
+
+    // Of a well-formed sequence of UTF-8 that begins with that lead: its length (none, for a byte that begins none),
+    // and the range of its second byte; the bytes after the second are 80 to BF.
+    struct Sequence {
+        std::size_t length = 0;
+        unsigned char low = 0x80, high = 0xBF;
+    };
+    static constexpr Sequence SequenceAfter(unsigned char lead) {
+        if (lead >= 0xC2 && lead <= 0xDF) return {2};
+        if (lead == 0xE0) return {3, 0xA0};
+        if (lead == 0xED) return {3, 0x80, 0x9F};  // not the surrogates
+        if (lead >= 0xE1 && lead <= 0xEF) return {3};
+        if (lead == 0xF0) return {4, 0x90};
+        if (lead >= 0xF1 && lead <= 0xF3) return {4};
+        if (lead == 0xF4) return {4, 0x80, 0x8F};  // nothing past U+10FFFF
+        return {};
+    }
+
+    // Quotes, backslashes and control bytes are escaped; well-formed UTF-8 is kept as it is, and each byte that cannot
+    // begin or go on with a well-formed sequence becomes one U+FFFD (a sequence cut short, one for all its bytes).
+    void AppendEscaped(std::string_view text) {
+        static constexpr char HEX[] = "0123456789abcdef";
+        static constexpr std::string_view REPLACEMENT = "\xEF\xBF\xBD";
+        const auto byteAt = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+        std::size_t plainFrom = 0;
+        const auto flushTo = [&](std::size_t end) { out.append(text.substr(plainFrom, end - plainFrom)); };
+        std::size_t i = 0;
+        while (i < text.size()) {
+            const unsigned char c = byteAt(i);
+            if (c >= 0x20 && c < 0x80 && c != '"' && c != '\\') {
+                ++i;
+                continue;
+            }
+            if (c < 0x80) {
+                flushTo(i);
+                switch (c) {
+                    case '"': out += "\\\""; break;
+                    case '\\': out += "\\\\"; break;
+                    case '\b': out += "\\b"; break;
+                    case '\t': out += "\\t"; break;
+                    case '\n': out += "\\n"; break;
+                    case '\f': out += "\\f"; break;
+                    case '\r': out += "\\r"; break;
+                    default: {
+                        const char escape[] = {'\\', 'u', '0', '0', HEX[c >> 4], HEX[c & 0xF]};
+                        out.append(escape, sizeof escape);
+                    }
+                }
+                plainFrom = ++i;
+                continue;
+            }
+            const auto [length, low, high] = SequenceAfter(c);
+            std::size_t taken = length == 0 ? 0 : 1;
+            while (taken > 0 && taken < length && i + taken < text.size()) {
+                const unsigned char next = byteAt(i + taken);
+                if (next < (taken == 1 ? low : 0x80) || next > (taken == 1 ? high : 0xBF)) break;
+                ++taken;
+            }
+            if (taken == length && length > 0) {
+                i += length;
+                continue;
+            }
+            // A lead that cannot begin a sequence is passed; a sequence cut short is dropped and its next byte read
+            // anew.
+            flushTo(i);
+            out += REPLACEMENT;
+            i += taken == 0 ? 1 : taken;
+            plainFrom = i;
         }
+        flushTo(text.size());
     }
 
     Nesting nesting;

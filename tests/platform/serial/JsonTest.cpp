@@ -1,5 +1,7 @@
 #include <cmath>
 #include <limits>
+#include <string>
+#include <utility>
 
 #include <gmock/gmock.h>
 
@@ -88,6 +90,37 @@ TEST(Json, RefusesWhatDoesNotFit) {
 
 TEST(Json, BrokenTextIsWrittenAsValidJson) {
     EXPECT_EQ(FromJson<std::string>(ToJson(std::string("é\n\\\xff!"))), "é\n\\\uFFFD!");
+}
+
+// Each byte is written as a reader elsewhere expects it: quotes, backslashes and control bytes escaped, well-formed
+// UTF-8 kept, and one U+FFFD for a byte that cannot begin or go on with a sequence, or for a sequence cut short.
+TEST(Json, TextIsEscapedByteForByte) {
+    using namespace std::string_literals;
+    const std::string R = "\xef\xbf\xbd";
+    const std::pair<std::string, std::string> cases[] = {
+        {"plain", "plain"},
+        {"q\"b\\s/", "q\\\"b\\\\s/"},
+        {"\x01\x08\x09\x0a\x0b\x0c\x0d\x1f\x7f", "\\u0001\\b\\t\\n\\u000b\\f\\r\\u001f\x7f"},
+        {"\0x"s, "\\u0000x"},
+        {"é€😀", "é€😀"},
+        {"\x80", R},
+        {"\xc0\xaf", R + R},          // an overlong slash
+        {"\xc2", R},                  // cut short at the end
+        {"\xe0\x80\x80", R + R + R},  // overlong
+        {"\xe0\xa0", R},
+        {"\xed\xa0\x80", R + R + R},          // a surrogate
+        {"\xf4\x90\x80\x80", R + R + R + R},  // past U+10FFFF
+        {"\xf0\x9f\x98", R},
+        {"\xe2\x82\xac\xe2\x82", "€" + R},
+        {" \xff\xfe ", " " + R + R + " "},
+        {"a\xe2\x82"
+         "b\n",
+         "a" + R + "b\\n"},
+    };
+    for (const auto& [text, escaped] : cases) {
+        EXPECT_EQ(ToJson(text), '"' + escaped + '"') << testing::PrintToString(text);
+        EXPECT_EQ(ToJson(OrderedMap<std::string, int>{{text, 1}}), "{\"" + escaped + "\":1}");
+    }
 }
 
 TEST(Json, MutatedTextIsReadOrRefused) {
