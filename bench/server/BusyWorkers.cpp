@@ -114,27 +114,15 @@ void BusyWorkersBesideDevices(benchmark::State& state) {
 
         Tally tally;
         const auto begin = Steady::now();
-        std::vector<std::thread> running;
-        for (int i = 0; i < DEVICES; ++i) {
-            running.emplace_back(Device, server.port, LoopbackAddress(1, i), i, begin + CALL_EVERY * i / DEVICES,
-                                 std::ref(tally), GIVE_UP_AFTER);
-        }
-        for (std::thread& device : running) device.join();
+        PlayDevices(server.port, DEVICES, begin, tally, GIVE_UP_AFTER);
         const double seconds = std::chrono::duration<double>(Steady::now() - begin).count();
         const long rss = server.Memory("VmRSS");
         const long peak = server.Memory("VmHWM");
         isDone = true;
         callers.join();
 
-        state.counters["calls"] = static_cast<double>(tally.calls.size() + tally.logins.size());
-        state.counters["failed"] = tally.failures;
-        state.counters["login_p50_ms"] = Percentile(tally.logins, 0.50);
-        state.counters["login_p99_ms"] = Percentile(tally.logins, 0.99);
+        CountDevices(state, tally, rss, peak);
         state.counters["p50_ms"] = Percentile(tally.calls, 0.50);
-        state.counters["p99_ms"] = Percentile(tally.calls, 0.99);
-        state.counters["max_ms"] = Percentile(tally.calls, 1.0);
-        state.counters["rss_mb"] = static_cast<double>(rss) / 1024;
-        state.counters["peak_rss_mb"] = static_cast<double>(peak) / 1024;
         state.counters["busy_per_s"] = static_cast<double>(busy.answered) / seconds;
         state.counters["busy_opened"] = busy.opened;
         if (tally.failures > 0) {

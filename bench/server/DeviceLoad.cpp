@@ -95,12 +95,7 @@ void RunDevices(benchmark::State& state, Slowness slowness, int slowAddresses, i
         // The devices arrive over one period of their calls.
         Tally tally;
         const auto begin = Steady::now();
-        std::vector<std::thread> running;
-        for (int i = 0; i < devices; ++i) {
-            running.emplace_back(Device, server.port, LoopbackAddress(1, i), i, begin + CALL_EVERY * i / devices,
-                                 std::ref(tally), giveUpAfter);
-        }
-        for (std::thread& device : running) device.join();
+        PlayDevices(server.port, devices, begin, tally, giveUpAfter);
         const double seconds = Millis(Steady::now() - begin) / 1000;
         const long rss = server.Memory("VmRSS");
         const long peak = server.Memory("VmHWM");
@@ -109,17 +104,10 @@ void RunDevices(benchmark::State& state, Slowness slowness, int slowAddresses, i
 
         state.counters["devices"] = devices;
         state.counters["slow"] = slowCount;
-        state.counters["calls"] = static_cast<double>(tally.calls.size() + tally.logins.size());
-        state.counters["failed"] = tally.failures;
+        CountDevices(state, tally, rss, peak);
         state.counters["rps"] = static_cast<double>(tally.calls.size() + tally.logins.size()) / seconds;
         state.counters["p50_ms"] = Percentile(tally.calls, 0.50);
-        state.counters["p99_ms"] = Percentile(tally.calls, 0.99);
-        state.counters["max_ms"] = Percentile(tally.calls, 1.0);
-        state.counters["login_p50_ms"] = Percentile(tally.logins, 0.50);
-        state.counters["login_p99_ms"] = Percentile(tally.logins, 0.99);
         state.counters["login_max_ms"] = Percentile(tally.logins, 1.0);
-        state.counters["rss_mb"] = static_cast<double>(rss) / 1024;
-        state.counters["peak_rss_mb"] = static_cast<double>(peak) / 1024;
         state.counters["slow_closed"] = slowClosed;
         if (tally.failures > 0) {
             state.SkipWithError((std::to_string(tally.failures) + " of " + std::to_string(tally.Expected(devices)) +

@@ -274,12 +274,7 @@ void PeersThatHoldMemory(benchmark::State& state) {
         const auto begin = Steady::now();
         double uploadSeconds = 0;
         std::thread upload([&] { uploadSeconds = Upload(server.port); });
-        std::vector<std::thread> running;
-        for (int i = 0; i < DEVICES; ++i) {
-            running.emplace_back(Device, server.port, LoopbackAddress(1, i), i, begin + CALL_EVERY * i / DEVICES,
-                                 std::ref(tally), GIVE_UP_AFTER);
-        }
-        for (std::thread& device : running) device.join();
+        PlayDevices(server.port, DEVICES, begin, tally, GIVE_UP_AFTER);
         upload.join();
         const long rss = server.Memory("VmRSS");
         const long peak = server.Memory("VmHWM");
@@ -287,14 +282,7 @@ void PeersThatHoldMemory(benchmark::State& state) {
         holding.join();
         guard.join();
 
-        state.counters["calls"] = static_cast<double>(tally.calls.size() + tally.logins.size());
-        state.counters["failed"] = tally.failures;
-        state.counters["login_p50_ms"] = Percentile(tally.logins, 0.50);
-        state.counters["login_p99_ms"] = Percentile(tally.logins, 0.99);
-        state.counters["p99_ms"] = Percentile(tally.calls, 0.99);
-        state.counters["max_ms"] = Percentile(tally.calls, 1.0);
-        state.counters["rss_mb"] = static_cast<double>(rss) / 1024;
-        state.counters["peak_rss_mb"] = static_cast<double>(peak) / 1024;
+        CountDevices(state, tally, rss, peak);
         state.counters["upload_s"] = uploadSeconds;
         state.counters["peers_opened"] = peers.opened;
         state.counters["peers_let_go"] = peers.letGo;

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include <arpa/inet.h>
+#include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <httplib.h>
 #include <netinet/in.h>
@@ -246,6 +247,30 @@ inline void Device(int port, const std::string& source, int index, Steady::time_
             if (drawn && drawn->status == 200) opponent = serial::FromJson<DovrinUser>(drawn->body).gamerTag;
         }
     }
+}
+
+// The devices, each from a loopback address of its own, arriving over one period of their calls from `begin`;
+// returns once every one has made its calls.
+inline void PlayDevices(int port, int devices, Steady::time_point begin, Tally& tally, Steady::duration giveUpAfter) {
+    std::vector<std::thread> running;
+    for (int i = 0; i < devices; ++i) {
+        running.emplace_back(Device, port, LoopbackAddress(1, i), i, begin + CALL_EVERY * i / devices, std::ref(tally),
+                             giveUpAfter);
+    }
+    for (std::thread& device : running) device.join();
+}
+
+// The counters that every bench of devices gives: their calls and those that failed, the latency of a login (p50,
+// p99) and of a call (p99, max) in milliseconds, and the server's memory at the end and at its highest (megabytes).
+inline void CountDevices(benchmark::State& state, const Tally& tally, long rssKb, long peakKb) {
+    state.counters["calls"] = static_cast<double>(tally.calls.size() + tally.logins.size());
+    state.counters["failed"] = tally.failures;
+    state.counters["login_p50_ms"] = Percentile(tally.logins, 0.50);
+    state.counters["login_p99_ms"] = Percentile(tally.logins, 0.99);
+    state.counters["p99_ms"] = Percentile(tally.calls, 0.99);
+    state.counters["max_ms"] = Percentile(tally.calls, 1.0);
+    state.counters["rss_mb"] = static_cast<double>(rssKb) / 1024;
+    state.counters["peak_rss_mb"] = static_cast<double>(peakKb) / 1024;
 }
 
 // A non-blocking connection to the server from that address; it completes in the background.
