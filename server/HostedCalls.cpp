@@ -294,39 +294,48 @@ std::string Service::InitiateUpload(Call& call) {
         throw Refused(413, "too_many_files",
                       "An account keeps " + std::to_string(options.settings.filesOfAnAccount) + " files at most");
     }
+    // A new token for a file of that name forgets the bytes sent for the last one and not yet finalized.
+    auto& waiting =
+        Prepare("SELECT pending_upload FROM files WHERE account = ? AND name = ? AND pending_upload IS NOT NULL",
+                call.account, request.fileName);
+    if (waiting.executeStep()) call.letGo.push_back(waiting.getColumn(0).getInt64());
     const std::string token = Secrets::NewTicket();
     Prepare(
         "INSERT INTO files (account, name, token_hash) VALUES (?, ?, ?) "
-        "ON CONFLICT (account, name) DO UPDATE SET token_hash = excluded.token_hash, pending = NULL",
+        "ON CONFLICT (account, name) DO UPDATE SET token_hash = excluded.token_hash, pending_upload = NULL",
         call.account, request.fileName, Secrets::Hash(token))
         .exec();
     return serial::ToJson(hosted::UploadAddresses{{UPLOAD_PATH + token}});
 }
 
+// The bytes are checked here and written afterwards, piece by piece (see Run), then marked whole.
 std::string Service::PutUpload(Call& call) {
     const auto token = call.FindField("token");
     if (!token || token->empty()) throw Refused(404, "unknown_upload", "No such upload");
-    auto& query =
-        Prepare("SELECT name FROM files WHERE account = ? AND token_hash = ?", call.account, Secrets::Hash(*token));
+    const std::string tokenHash = Secrets::Hash(*token);
+    auto& query = Prepare("SELECT name FROM files WHERE account = ? AND token_hash = ?", call.account, tokenHash);
     if (!query.executeStep()) throw Refused(404, "unknown_upload", "No such upload");
-    // What the account will keep once this upload is finalized: its other files, stored or waiting, and this one,
-    // which then replaces the file of its name.
-    auto& kept = Prepare(
-        "SELECT COALESCE(SUM(CASE WHEN token_hash = ? THEN 0 "
-        "ELSE COALESCE(LENGTH(content), 0) + COALESCE(LENGTH(pending), 0) END), 0) FROM files WHERE account = ?",
-        Secrets::Hash(*token), call.account);
-    kept.executeStep();
-    const std::int64_t limit = std::int64_t{options.settings.uploadMegabytesOfAnAccount} << 20;
-    if (kept.getColumn(0).getInt64() + static_cast<std::int64_t>(call.body.size()) > limit) {
-        throw Refused(
-            413, "upload_limit",
-            "An account keeps " + std::to_string(options.settings.uploadMegabytesOfAnAccount) + " MB of files at most");
-    }
-    SQLite::Statement store(db, "UPDATE files SET pending = ? WHERE account = ? AND token_hash = ?");
-    store.bind(1, call.body.data(), static_cast<int>(call.body.size()));
-    store.bind(2, call.account);
-    store.bind(3, Secrets::Hash(*token));
-    store.exec();
+    RequireRoomFor(call.account, tokenHash, call.body.size());  // before a byte is written
+    Prepare("INSERT INTO uploads (account, size) VALUES (?, ?)", call.account,
+            static_cast<std::int64_t>(call.body.size()))
+        .exec();
+    call.upload = db.getLastInsertRowid();
+    return Empty();
+}
+
+// Once its pieces are written: the upload becomes the file's bytes in waiting, if its token still is the file's.
+std::string Service::MarkUploadWhole(Call& call) {
+    const std::string tokenHash = Secrets::Hash(call.FindField("token").value_or(""));
+    auto& query =
+        Prepare("SELECT pending_upload FROM files WHERE account = ? AND token_hash = ?", call.account, tokenHash);
+    if (!query.executeStep()) throw Refused(404, "unknown_upload", "No such upload");
+    if (!query.getColumn(0).isNull()) call.letGo.push_back(query.getColumn(0).getInt64());
+    query.reset();
+    // Again: another upload of the account's may have been kept meanwhile.
+    RequireRoomFor(call.account, tokenHash, call.body.size());
+    Prepare("UPDATE files SET pending_upload = ? WHERE account = ? AND token_hash = ?", *call.upload, call.account,
+            tokenHash)
+        .exec();
     return Empty();
 }
 
@@ -336,12 +345,17 @@ std::string Service::FinalizeUpload(Call& call) {
         throw Refused(403, "foreign_entity", "The entity is not the caller's");
     }
     RequireLabel(request.fileName);
-    const int changed = Prepare(
-                            "UPDATE files SET content = pending, pending = NULL, token_hash = NULL "
-                            "WHERE account = ? AND name = ? AND pending IS NOT NULL",
-                            call.account, request.fileName)
-                            .exec();
-    if (changed == 0) throw Refused(409, "nothing_uploaded", "No bytes were sent for this file");
+    auto& file =
+        Prepare("SELECT content_upload FROM files WHERE account = ? AND name = ? AND pending_upload IS NOT NULL",
+                call.account, request.fileName);
+    if (!file.executeStep()) throw Refused(409, "nothing_uploaded", "No bytes were sent for this file");
+    if (!file.getColumn(0).isNull()) call.letGo.push_back(file.getColumn(0).getInt64());
+    file.reset();
+    Prepare(
+        "UPDATE files SET content_upload = pending_upload, pending_upload = NULL, token_hash = NULL "
+        "WHERE account = ? AND name = ?",
+        call.account, request.fileName)
+        .exec();
     return Empty();
 }
 

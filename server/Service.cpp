@@ -89,6 +89,8 @@ Service::Service(Options options)
     db.exec("PRAGMA temp_store=MEMORY");
     db.setBusyTimeout(5000);
     CreateTables();
+    MoveFilesIntoPieces();
+    SweepUploads();
     AddComputerClubs();
     // The log is copied back into the database off the calls' lock: each copy waits for the disk.
     if (isLogged) checkpointer = std::make_unique<Checkpointer>(db, this->options.databasePath);
@@ -133,12 +135,21 @@ CREATE TABLE IF NOT EXISTS inventory (
     item_class TEXT NOT NULL,
     uses INTEGER NOT NULL,
     added INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS uploads (
+    id INTEGER PRIMARY KEY,
+    account INTEGER NOT NULL REFERENCES accounts(id),
+    size INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS upload_pieces (
+    upload INTEGER NOT NULL REFERENCES uploads(id),
+    piece INTEGER NOT NULL,
+    bytes BLOB NOT NULL,
+    PRIMARY KEY (upload, piece));
 CREATE TABLE IF NOT EXISTS files (
     account INTEGER NOT NULL REFERENCES accounts(id),
     name TEXT NOT NULL,
     token_hash TEXT,
-    pending BLOB,
-    content BLOB,
+    pending_upload INTEGER,
+    content_upload INTEGER,
     PRIMARY KEY (account, name));
 CREATE TABLE IF NOT EXISTS players (
     row INTEGER PRIMARY KEY,
@@ -193,6 +204,19 @@ SQLite::Statement& Service::Prepared(const std::string& sql) {
 
 std::string Service::Run(Handler handler, Call& call, bool ticketed) {
     std::string reply = Locked(handler, call, ticketed);
+    LetGo(std::exchange(call.letGo, {}));
+    if (call.upload) {
+        // Until it is marked whole, no file names the upload: a stop meanwhile leaves pieces that the next start
+        // deletes, and a refusal deletes them now.
+        try {
+            StorePieces(call);
+            Locked(&Service::MarkUploadWhole, call, ticketed);
+        } catch (...) {
+            LetGo({*call.upload});
+            throw;
+        }
+        LetGo(std::exchange(call.letGo, {}));
+    }
     if (call.user) return serial::ToJson(*call.user);
     if (call.values) return serial::ToJson(*call.values);
     return reply;
@@ -209,6 +233,14 @@ std::string Service::Locked(Handler handler, Call& call, bool ticketed) {
     for (auto& [sql, statement] : statements) statement->reset();
     transaction.commit();
     return reply;
+}
+
+void Service::InTransaction(const std::function<void()>& work) {
+    const std::lock_guard guard(lock);
+    SQLite::Transaction transaction(db, Checkpointer::CALLS_BEGIN);
+    work();
+    for (auto& [sql, statement] : statements) statement->reset();
+    transaction.commit();
 }
 
 std::int64_t Service::CheckTicket(const std::string& ticket) {

@@ -20,6 +20,7 @@
 #include "platform/Entropy.h"
 #include "server/Checkpointer.h"
 #include "server/Content.h"
+#include "server/FairLock.h"
 #include "server/Rules.h"
 #include "server/ServerSettings.h"
 
@@ -59,6 +60,11 @@ struct Call {
     // megabytes once escaped, and no other caller should wait while they are written.
     std::optional<DovrinUser> user;
     std::optional<hosted::DataValues> values;
+    // An upload whose bytes are written in pieces once its handler has checked it, each in a transaction of its
+    // own, so that the lock is let go between them: its row of `uploads`.
+    std::optional<std::int64_t> upload;
+    // Uploads that the handler's changes leave to no file, whose pieces are deleted once those changes are committed.
+    std::vector<std::int64_t> letGo;
 
     // The first value of that field. Refused when it is missing.
     const std::string& Field(const std::string& name) const;
@@ -100,8 +106,12 @@ public:
     using Handler = std::string (Service::*)(Call&);
 
     // Runs a handler under the one lock, in one transaction that is committed before the reply leaves, after the
-    // week has turned if it is due. With `ticketed`, the caller's ticket must open an account.
+    // week has turned if it is due. With `ticketed`, the caller's ticket must open an account. An upload's bytes are
+    // then written, and what the handler let go of deleted, piece by piece, letting others take the lock between.
     std::string Run(Handler handler, Call& call, bool ticketed);
+
+    // The bytes that one transaction writes of an upload, or deletes of one let go.
+    static constexpr std::size_t UPLOAD_PIECE = 256 << 10;
 
     // The account that the ticket opens, refused with 401 when none: for a call whose body is read only once it
     // does.
@@ -165,6 +175,18 @@ private:
     SQLite::Statement& Prepared(const std::string& sql);
 
     std::string Locked(Handler handler, Call& call, bool ticketed);
+    void InTransaction(const std::function<void()>& work);  // under the lock, with nothing else of a call's
+
+    // Uploads: a file's bytes are the pieces of its row of `uploads`, which a file names once they are all written.
+    std::string MarkUploadWhole(Call& call);
+    void StorePieces(const Call& call);
+    void StorePiece(std::int64_t upload, int piece, const char* bytes, std::size_t size);
+    void LetGo(std::vector<std::int64_t> uploads) noexcept;
+    void SweepUploads();         // what a stop left half written or still to delete
+    void MoveFilesIntoPieces();  // of a database made before files were kept in pieces
+    // Refused with 413 unless the account may keep that many bytes more in the file whose token this is, in place of
+    // what that file holds or waits for.
+    void RequireRoomFor(std::int64_t account, const std::string& tokenHash, std::size_t bytes);
     std::int64_t AccountOf(const std::string& ticket);  // under the lock; Refused with 401 when none
     void CreateTables();
     void AddComputerClubs();
@@ -210,7 +232,7 @@ private:
     SQLite::Database db;
     std::unique_ptr<Checkpointer> checkpointer;  // of a database in a file
     std::map<std::string, std::unique_ptr<SQLite::Statement>> statements;
-    std::mutex lock;  // of the database and of the draws
+    FairLock lock;  // of the database and of the draws
     pcg32 draws;
     Entropy::Source dice;  // what the engine draws from for the server, the teams it reads included
 };

@@ -1,5 +1,3 @@
-#include <SQLiteCpp/Database.h>
-#include <SQLiteCpp/Statement.h>
 #include <gmock/gmock.h>
 
 #include "engine/basketball/roster/BasketballTeam.h"
@@ -11,6 +9,7 @@
 #include "online/models/MpTournament.h"
 #include "platform/os/OsServices.h"
 #include "server/Rules.h"
+#include "tests/server/StoredFiles.h"
 #include "tests/ui/online/support/SharedServer.h"
 
 namespace torvek::test {
@@ -221,15 +220,13 @@ TEST_F(OnSharedServer, ABugReportIsUploadedAndTheServerKeepsTheCareer) {
     EXPECT_THAT(shared->text, HasSubstr("I've sent a bug report"));
     EXPECT_THAT(shared->text, HasSubstr(BackendService::Instance().GetGamerTag()));
 
-    SQLite::Database db(serverFolder.path / "standin.sqlite", SQLite::OPEN_READONLY);
-    SQLite::Statement files(db, "SELECT name, content FROM files WHERE content IS NOT NULL");
-    ASSERT_TRUE(files.executeStep()) << "no file was kept";
-    EXPECT_EQ(files.getColumn(0).getString(), "debug.qvl");
-    const std::string report = files.getColumn(1).getString();
+    const auto files = StoredFiles(serverFolder.path / "standin.sqlite");
+    ASSERT_EQ(files.size(), 1u) << "one file is kept";
+    ASSERT_TRUE(files.contains("debug.qvl"));
+    const std::string& report = files.at("debug.qvl");
     EXPECT_THAT(report, HasSubstr(DataContainer::Instance().getPlayerTeamId()));
     EXPECT_THAT(report, Not(HasSubstr(BackendService::Instance().GetBackendProfile()->CustomId)));
     EXPECT_THAT(report, Not(HasSubstr(BackendService::Instance().GetSessionId())));
-    EXPECT_FALSE(files.executeStep());
 }
 
 }  // namespace
