@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <thread>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -203,6 +204,7 @@ struct Listener::Running final : ConnectionHost {
         for (std::size_t i = 0; i < laneCount; ++i) {
             lanes.push_back(std::make_unique<asio::io_context>(1));
             guards.push_back(asio::make_work_guard(*lanes.back()));
+            ofLane[lanes.back().get()];
         }
         placement = Placement(
             Placement::Within(RaisedFileLimit(), limits.maxConnections, limits.connectionsFromAnAddress, laneCount));
@@ -448,23 +450,22 @@ struct Listener::Running final : ConnectionHost {
         }
     }
 
-    // Under the lock: one handler for each lane tells all its connections, so that telling ten thousand of them costs
-    // the lock a copy of their list, not ten thousand posts and wake-ups, which held every caller's placing and every
-    // connection's ending for tens of milliseconds.
+    // Under the lock: one handler for each lane tells all its connections, from the lane's own list of them: telling
+    // ten thousand costs the lock a post for each lane, not ten thousand posts and wake-ups, nor a copy of all of
+    // them, each of which held every caller's placing and every connection's ending for milliseconds.
     void PokeAllLocked() {
-        std::unordered_map<asio::io_context*, std::vector<std::shared_ptr<Connection>>> ofLane;
-        for (const auto& [raw, each] : open) {
-            if (each.lane) {
-                ofLane[each.lane].push_back(each.connection);
-            } else {
-                each.connection->Poke();
-            }
-        }
         for (auto& [lane, connections] : ofLane) {
-            asio::post(*lane, [connections = std::move(connections)] {
-                for (const auto& connection : connections) connection->PokeHere();
+            asio::post(*lane, [&connections = connections] {
+                // A connection that its poke ends leaves the list: it is told from a copy.
+                std::vector<std::shared_ptr<Connection>> told;
+                told.reserve(connections.size());
+                for (const auto& [raw, connection] : connections) {
+                    if (auto open = connection.lock()) told.push_back(std::move(open));
+                }
+                for (const auto& connection : told) connection->PokeHere();
             });
         }
+        for (Connection* const raw : unlaned) raw->Poke();
     }
 
     // Under the lock: the open connections are looked over again by then, unless a look is due sooner. Each look
@@ -513,6 +514,13 @@ struct Listener::Running final : ConnectionHost {
             throw;
         }
         board[slot].raw = connection.get();
+        // Into its lane's list on the lane, before any of its own handlers: it leaves the list as it ends there.
+        if (const auto found = ofLane.find(lane); found != ofLane.end()) {
+            asio::post(*lane, [&connections = found->second, raw = connection.get(),
+                               weak = std::weak_ptr<Connection>(connection)] { connections.emplace(raw, weak); });
+        } else {
+            unlaned.insert(connection.get());
+        }
         connection->Start(board[slot].quiet);
     }
 
@@ -545,6 +553,12 @@ struct Listener::Running final : ConnectionHost {
             ended = std::move(found->second.connection);
             const Placement::Id id = found->second.id;
             board.Free(found->second.slot);
+            // On the connection's own lane, whose thread alone touches the lane's list.
+            if (const auto lane = ofLane.find(found->second.lane); lane != ofLane.end()) {
+                lane->second.erase(&connection);
+            } else {
+                unlaned.erase(&connection);
+            }
             open.erase(found);
             for (auto next = placement.Leave(id); next;) {
                 const auto waited = queued.find(*next);
@@ -612,6 +626,9 @@ struct Listener::Running final : ConnectionHost {
     // on another's queue, nor wakes another's thread. The accepting and its timers have a thread of their own, and go
     // before the lanes: a socket still to be accepted belongs to a lane.
     std::vector<std::unique_ptr<asio::io_context>> lanes;
+    // The connections of each lane, which that lane's thread alone touches; the map itself is made before the lanes
+    // run and never changes.
+    std::unordered_map<asio::io_context*, std::unordered_map<Connection*, std::weak_ptr<Connection>>> ofLane;
     asio::io_context io{1};
     std::size_t nextLane = 0;
     tcp::acceptor acceptor;
@@ -626,6 +643,7 @@ struct Listener::Running final : ConnectionHost {
     Placement placement;
     Placement::Id nextId = 0;
     std::unordered_map<Connection*, Open> open;
+    std::unordered_set<Connection*> unlaned;           // of a lane not known, if any: told one by one
     std::unordered_map<Placement::Id, Queued> queued;  // those that wait
     std::vector<Quiet> quiet;                          // of those that may make room
     Placement::Spare<Known> spare;                     // kept by the last look
