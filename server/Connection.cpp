@@ -57,7 +57,8 @@ Connection::Connection(asio::ip::tcp::socket socket, ConnectionHost& host)
     this->socket.set_option(asio::socket_base::send_buffer_size(SEND_BUFFER), error);
 }
 
-void Connection::Start() {
+void Connection::Start(Quietness& given) {
+    quiet = &given;
     placed = Steady::now();
     Post([self = shared_from_this()] { self->AwaitRequest(); });
 }
@@ -424,7 +425,7 @@ void Connection::OnWritten(error_code error) {
     if (lingerAfter) return Linger();
     if (!keepAliveAfter || isLeaving) return Close();
     isFirst = false;
-    hasBeenServed = true;
+    if (quiet) quiet->hasBeenServed = true;
     parser.reset();
     AwaitRequest();
 }
@@ -434,12 +435,13 @@ void Connection::Linger() {
     since = Steady::now();
     // Its request is answered: when a place is wanted, it is the first to give its own up, before any caller that
     // still waits for an answer.
-    quietSince = 0;
-    hasBeenServed = false;
+    Tell(Quietness::LINGERING);
+    if (quiet) quiet->hasBeenServed = false;
     error_code ignored;
     socket.shutdown(asio::ip::tcp::socket::shutdown_send, ignored);
     Watch();
     PassOver();
+    host.Lingers(*this);
 }
 
 void Connection::PassOver() {
@@ -461,6 +463,7 @@ void Connection::Close() {
     socket.close(ignored);
     reserve = BodyMemory::Reserve();
     replyHeld = HeldMemory::Reserve();
+    quiet = nullptr;
     host.Ended(*this);
 }
 

@@ -35,6 +35,21 @@ using Steady = std::chrono::steady_clock;
 
 class Connection;
 
+// How quiet a connection has been, as the host reads it to find the quietest. The host keeps these side by side for
+// all its connections, for a look over ten thousand of them through the connections themselves, which lie all over
+// the heap, took milliseconds; the connection writes its own while it is open.
+struct Quietness {
+    static constexpr Steady::rep NEVER = Steady::time_point::max().time_since_epoch().count();
+    static constexpr Steady::rep LINGERING = 0;  // the quietest of all
+    // Since when it has been quiet, waiting for a request or for more of one, in steady ticks; `NEVER` while it is
+    // served or answered.
+    std::atomic<Steady::rep> since{NEVER};
+    // Whether it has been answered before: a caller that keeps its connection alive, not one still to prove itself.
+    std::atomic<bool> hasBeenServed{false};
+    // Whether it has been asked to leave after its reply: the host asks each once, under its lock.
+    std::atomic<bool> isAskedToLeave{false};
+};
+
 // What every connection shares: the limits, the calls, the memory of the bodies and of the replies, the workers'
 // turns, and the place that holds the open connections.
 class ConnectionHost {
@@ -47,6 +62,9 @@ public:
     virtual void Declined() = 0;
     // A connection waits for a place: requests that come slowly get a shorter start.
     virtual bool IsPressed() const = 0;
+    // That connection has been answered and lingers to pass over what its peer still sends: its place is the
+    // first to give.
+    virtual void Lingers(Connection& connection) = 0;
 
     const ConnectionLimits& limits;
     const Calls& calls;
@@ -80,7 +98,11 @@ public:
     // The socket's executor is the connection's strand (a queue that one thread runs): all that follows runs on it.
     Connection(boost::asio::ip::tcp::socket socket, ConnectionHost& host);
 
-    void Start();
+    // Placed: from now until it ends, it tells the host how quiet it is through `quiet`.
+    void Start(Quietness& quiet);
+    boost::asio::ip::tcp::socket::executor_type Executor() { return socket.get_executor(); }
+    // Never started, it gives its socket back, to be refused.
+    boost::asio::ip::tcp::socket TakeSocket() { return std::move(socket); }
     // Makes room for another: a connection that waits is closed, a head is dropped, and a body is answered 408 as
     // too slow. One that is being served, or answered, declines.
     void Evict();
@@ -96,15 +118,6 @@ public:
     // The same, for a caller already on the connection's own lane: the host tells a lane's connections all in one
     // handler, rather than with one post and one wake-up of the lane for each.
     void PokeHere();
-
-    // Since when the connection has been quiet, waiting for a request or for more of one, in steady ticks; the
-    // most while it is served or answered. The host reads it to find the longest quiet.
-    std::atomic<Steady::rep> quietSince{QUIET_NEVER};
-    // Whether it has been answered before: a caller that keeps its connection alive, not one still to prove itself.
-    std::atomic<bool> hasBeenServed{false};
-    // Whether it has been asked to leave after its reply: the host asks each once, under its lock.
-    std::atomic<bool> isAskedToLeave{false};
-    static constexpr Steady::rep QUIET_NEVER = Steady::time_point::max().time_since_epoch().count();
 
 private:
     enum class Step { Awaiting, Head, Admitting, Body, Serving, Writing, Lingering, Closed };
@@ -126,8 +139,11 @@ private:
     void PassOver();
     void Close();
 
-    void QuietSince(Steady::time_point since) { quietSince = since.time_since_epoch().count(); }
-    void Busy() { quietSince = QUIET_NEVER; }
+    void QuietSince(Steady::time_point at) { Tell(at.time_since_epoch().count()); }
+    void Busy() { Tell(Quietness::NEVER); }
+    void Tell(Steady::rep at) {
+        if (quiet) quiet->since.store(at, std::memory_order_relaxed);
+    }
 
     // Each of the connection's handlers runs through this: one that throws ends the connection, answered 500 if its
     // request was still to be, rather than leaving it with nothing to wait for, holding its place for ever.
@@ -158,6 +174,7 @@ private:
     bool isWatching = false;  // the timer is set, to go off at `watched`
     Steady::time_point watched;
     ConnectionHost& host;
+    Quietness* quiet = nullptr;  // none until it is placed, nor once it has ended: its slot may then be another's
     // Given its place among the open connections: a first request is timed from then, for a caller is not charged
     // for the time that the server kept it waiting, and one that has only just been let in is not the first to make
     // room again.

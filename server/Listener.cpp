@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <thread>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -39,6 +40,8 @@ using boost::system::error_code;
 constexpr auto POKE_GAP = std::chrono::milliseconds(250);
 constexpr auto LOOK_GAP = std::chrono::milliseconds(5);
 constexpr std::size_t ACCEPTED_AT_ONCE = 64;
+// The quiet connections that a look keeps, beyond those that it asks at once, for those that come after it.
+constexpr std::size_t SPARE_KEPT = 512;
 constexpr auto ACCEPT_RETRY = std::chrono::milliseconds(50);
 // How long one waits for a place before the busy are asked to make room, when too few are quiet.
 constexpr auto BUSY_AFTER = std::chrono::milliseconds(250);
@@ -120,6 +123,50 @@ void RefuseAtOnce(tcp::socket& socket, const std::string& text) {
     socket.close(ignored);
 }
 
+// How quiet each open connection has been, side by side, so that a look over all of them reads them in a row. A
+// slot is given to a connection as it is placed and taken back as it ends; the slots stay where they are.
+class QuietBoard {
+public:
+    struct Slot {
+        Quietness quiet;
+        Connection* raw = nullptr;  // none while it is free, or still to be filled
+        Placement::Id id = 0;
+    };
+
+    std::size_t Take(Placement::Id id) {
+        std::size_t index = used;
+        if (!freed.empty()) {
+            index = freed.back();
+            freed.pop_back();
+        } else {
+            if (used % SLOTS_A_CHUNK == 0) chunks.push_back(std::make_unique<std::array<Slot, SLOTS_A_CHUNK>>());
+            ++used;
+        }
+        Slot& slot = (*this)[index];
+        slot.quiet.since = Quietness::NEVER;
+        slot.quiet.hasBeenServed = false;
+        slot.quiet.isAskedToLeave = false;
+        slot.id = id;
+        return index;
+    }
+
+    void Free(std::size_t index) {
+        Slot& slot = (*this)[index];
+        slot.raw = nullptr;
+        slot.quiet.since = Quietness::NEVER;
+        freed.push_back(index);
+    }
+
+    Slot& operator[](std::size_t index) { return (*chunks[index / SLOTS_A_CHUNK])[index % SLOTS_A_CHUNK]; }
+    std::size_t Used() const { return used; }  // every slot below was given once
+
+private:
+    static constexpr std::size_t SLOTS_A_CHUNK = 1024;
+    std::vector<std::unique_ptr<std::array<Slot, SLOTS_A_CHUNK>>> chunks;
+    std::vector<std::size_t> freed;
+    std::size_t used = 0;
+};
+
 }  // namespace
 
 struct Listener::Running final : ConnectionHost {
@@ -127,9 +174,16 @@ struct Listener::Running final : ConnectionHost {
         Placement::Id id;
         std::shared_ptr<Connection> connection;
         asio::io_context* lane;  // whose thread runs it
+        std::size_t slot;        // on the board
     };
+    // An open connection as a look found it: its id tells it from another that has its slot since.
+    struct Known {
+        std::size_t slot = 0;
+        Placement::Id id = 0;
+    };
+    using Quiet = Placement::Quiet<Known>;
     struct Queued {
-        tcp::socket socket;
+        std::shared_ptr<Connection> connection;  // still to start
     };
 
     Running(const ConnectionLimits& given, Calls givenCalls)
@@ -150,6 +204,7 @@ struct Listener::Running final : ConnectionHost {
         for (std::size_t i = 0; i < laneCount; ++i) {
             lanes.push_back(std::make_unique<asio::io_context>(1));
             guards.push_back(asio::make_work_guard(*lanes.back()));
+            ofLane[lanes.back().get()];
         }
         placement = Placement(
             Placement::Within(RaisedFileLimit(), limits.maxConnections, limits.connectionsFromAnAddress, laneCount));
@@ -230,7 +285,7 @@ struct Listener::Running final : ConnectionHost {
         // open connections, shortly.
         const std::lock_guard hold(lock);
         if (placement.IsPressed() && !isStopping && (placement.StillToAsk() > 0 || isPressNew)) {
-            LookAgainLocked(Steady::now() + LOOK_GAP);
+            LookAgainLocked(std::max(Steady::now(), lastLook + LOOK_GAP));
         }
         return mayAccept;
     }
@@ -250,23 +305,27 @@ struct Listener::Running final : ConnectionHost {
     bool Place(tcp::socket socket) {
         const auto opened = Steady::now();
         const std::optional<std::string> address = AddressOf(socket);
+        // Made before the lock is taken, with the system calls that it makes: every other placing and every ending
+        // waits for the lock.
+        auto connection = std::make_shared<Connection>(std::move(socket), *this);
         std::unique_lock hold(lock);
         if (isStopping) return false;
         const Placement::Id id = nextId++;
         switch (placement.Arrive(id, address, opened)) {
             case Placement::Arrival::Refused:
                 hold.unlock();
-                Refuse(std::move(socket),
+                Refuse(connection->TakeSocket(),
                        RefusalText(Refusal(429, "too_many_connections", "This address has too many connections open")));
                 return true;
-            case Placement::Arrival::Placed: StartLocked(id, std::move(socket)); return true;
+            case Placement::Arrival::Placed: StartLocked(id, std::move(connection)); return true;
             case Placement::Arrival::Waits: break;
         }
         // Out of room: this one waits for a place, and the connection that has been quiet the longest makes one.
         // Requests that come slowly then get a shorter start. Past as many waiting as the files allow, no more are
         // taken.
-        queued.emplace(id, Queued{std::move(socket)});
+        queued.emplace(id, Queued{std::move(connection)});
         if (!isPressed.exchange(true)) isPressNew = true;
+        AskSpareLocked();
         WatchQueueLocked();
         if (!placement.IsFull()) return true;
         isAcceptPaused = true;
@@ -299,7 +358,7 @@ struct Listener::Running final : ConnectionHost {
             if (isStopping) return;
             for (const Placement::Id id : placement.TakeWaitingSince(Steady::now() - limits.requestHead)) {
                 const auto found = queued.find(id);
-                late.push_back(std::move(found->second.socket));
+                late.push_back(found->second.connection->TakeSocket());
                 queued.erase(found);
             }
             isPressed = placement.IsPressed();
@@ -322,26 +381,32 @@ struct Listener::Running final : ConnectionHost {
     // Under the lock: asks a connection to make room for each that waits, beyond those already asked.
     void MakeRoomLocked() {
         const auto now = Steady::now();
+        lastLook = now;
         if (const std::size_t wanted = placement.StillToAsk(); wanted > 0) {
             // One look finds the quiet, and the busy in case too few are quiet.
             const bool mayAskBusy = placement.LongestWaiting() <= now - BUSY_AFTER;
             quiet.clear();
             busy.clear();
-            for (const auto& [raw, each] : open) {
-                const Steady::rep since = raw->quietSince.load(std::memory_order_relaxed);
-                if (since != Connection::QUIET_NEVER) {
-                    quiet.push_back({raw->hasBeenServed.load(std::memory_order_relaxed), since, raw});
-                } else if (mayAskBusy && !raw->isAskedToLeave.load(std::memory_order_relaxed)) {
-                    if (const std::size_t held = placement.HeldBy(each.id); held > 1) busy.emplace_back(held, raw);
+            lingering.clear();  // the look finds them too, the quietest of all
+            for (std::size_t index = 0, used = board.Used(); index < used; ++index) {
+                const QuietBoard::Slot& slot = board[index];
+                if (!slot.raw) continue;
+                const Steady::rep since = slot.quiet.since.load(std::memory_order_relaxed);
+                if (since != Quietness::NEVER) {
+                    quiet.push_back(
+                        {slot.quiet.hasBeenServed.load(std::memory_order_relaxed), since, Known{index, slot.id}});
+                } else if (mayAskBusy && !slot.quiet.isAskedToLeave.load(std::memory_order_relaxed)) {
+                    if (const std::size_t held = placement.HeldBy(slot.id); held > 1) {
+                        busy.emplace_back(held, Known{index, slot.id});
+                    }
                 }
             }
-            nextLook = Placement::Quietest(quiet, wanted, now).value_or(now + POKE_GAP);
-            for (const auto& each : quiet) {
-                each.who->quietSince = Connection::QUIET_NEVER;  // asked once
-                each.who->Evict();
-            }
-            placement.Asked(quiet.size());
-            if (quiet.size() < wanted && mayAskBusy) AskBusyToLeaveLocked(wanted - quiet.size());
+            nextLook = Placement::Quietest(quiet, wanted + SPARE_KEPT, now).value_or(now + POKE_GAP);
+            const std::size_t asked = std::min(wanted, quiet.size());
+            for (std::size_t i = 0; i < asked; ++i) EvictLocked(quiet[i].who);
+            placement.Asked(asked);
+            spare.Keep(quiet, asked, nextLook);
+            if (asked < wanted && mayAskBusy) AskBusyToLeaveLocked(wanted - asked);
         }
         // Once the server is pressed, every connection is told, so that requests that come slowly get a shorter
         // start; a connection that changes its step meanwhile judges its deadline again on its own.
@@ -355,23 +420,52 @@ struct Listener::Running final : ConnectionHost {
         LookAgainLocked(std::clamp(nextLook, now + LOOK_GAP, now + POKE_GAP));
     }
 
-    // Under the lock: one handler for each lane tells all its connections, so that telling ten thousand of them costs
-    // the lock a copy of their list, not ten thousand posts and wake-ups, which held every caller's placing and every
-    // connection's ending for tens of milliseconds.
-    void PokeAllLocked() {
-        std::unordered_map<asio::io_context*, std::vector<std::shared_ptr<Connection>>> ofLane;
-        for (const auto& [raw, each] : open) {
-            if (each.lane) {
-                ofLane[each.lane].push_back(each.connection);
-            } else {
-                each.connection->Poke();
+    // Under the lock.
+    void EvictLocked(const Known& one) {
+        QuietBoard::Slot& slot = board[one.slot];
+        slot.quiet.since = Quietness::NEVER;  // asked once
+        slot.raw->Evict();
+    }
+
+    // Under the lock: whether it is open still, and as quiet as when it was found.
+    bool IsAsFound(const Known& one, Steady::rep since) {
+        const QuietBoard::Slot& slot = board[one.slot];
+        return slot.raw && slot.id == one.id && slot.quiet.since.load(std::memory_order_relaxed) == since;
+    }
+
+    // Under the lock: those that wait are given the connections that linger after their answers and then the
+    // quietest that the last look kept, each asked at once; what they cannot give is left to a look.
+    void AskSpareLocked() {
+        const auto now = Steady::now();
+        while (placement.StillToAsk() > 0) {
+            std::optional<Known> next;
+            while (!next && !lingering.empty()) {
+                if (IsAsFound(lingering.back(), Quietness::LINGERING)) next = lingering.back();
+                lingering.pop_back();
             }
+            if (!next) next = spare.Next(now, [this](const Quiet& one) { return IsAsFound(one.who, one.since); });
+            if (!next) return;
+            EvictLocked(*next);
+            placement.Asked(1);
         }
+    }
+
+    // Under the lock: one handler for each lane tells all its connections, from the lane's own list of them: telling
+    // ten thousand costs the lock a post for each lane, not ten thousand posts and wake-ups, nor a copy of all of
+    // them, each of which held every caller's placing and every connection's ending for milliseconds.
+    void PokeAllLocked() {
         for (auto& [lane, connections] : ofLane) {
-            asio::post(*lane, [connections = std::move(connections)] {
-                for (const auto& connection : connections) connection->PokeHere();
+            asio::post(*lane, [&connections = connections] {
+                // A connection that its poke ends leaves the list: it is told from a copy.
+                std::vector<std::shared_ptr<Connection>> told;
+                told.reserve(connections.size());
+                for (const auto& [raw, connection] : connections) {
+                    if (auto open = connection.lock()) told.push_back(std::move(open));
+                }
+                for (const auto& connection : told) connection->PokeHere();
             });
         }
+        for (Connection* const raw : unlaned) raw->Poke();
     }
 
     // Under the lock: the open connections are looked over again by then, unless a look is due sooner. Each look
@@ -401,25 +495,52 @@ struct Listener::Running final : ConnectionHost {
         std::partial_sort(busy.begin(), busy.begin() + static_cast<std::ptrdiff_t>(asked), busy.end(),
                           [](const auto& a, const auto& b) { return a.first > b.first; });
         for (std::size_t i = 0; i < asked; ++i) {
-            busy[i].second->isAskedToLeave = true;
-            busy[i].second->LeaveAfterReply();
+            QuietBoard::Slot& slot = board[busy[i].second.slot];
+            slot.quiet.isAskedToLeave = true;
+            slot.raw->LeaveAfterReply();
         }
         placement.Asked(asked);
     }
 
     // Under the lock.
-    void StartLocked(Placement::Id id, tcp::socket socket) {
-        const auto* executor = socket.get_executor().target<asio::io_context::executor_type>();
+    void StartLocked(Placement::Id id, std::shared_ptr<Connection> connection) {
+        const auto* executor = connection->Executor().target<asio::io_context::executor_type>();
         asio::io_context* const lane = executor ? &executor->context() : nullptr;
-        auto connection = std::make_shared<Connection>(std::move(socket), *this);
-        open.emplace(connection.get(), Open{id, connection, lane});
-        connection->Start();
+        const std::size_t slot = board.Take(id);
+        try {
+            open.emplace(connection.get(), Open{id, connection, lane, slot});
+        } catch (const std::exception&) {
+            board.Free(slot);
+            throw;
+        }
+        board[slot].raw = connection.get();
+        // Into its lane's list on the lane, before any of its own handlers: it leaves the list as it ends there.
+        if (const auto found = ofLane.find(lane); found != ofLane.end()) {
+            asio::post(*lane, [&connections = found->second, raw = connection.get(),
+                               weak = std::weak_ptr<Connection>(connection)] { connections.emplace(raw, weak); });
+        } else {
+            unlaned.insert(connection.get());
+        }
+        connection->Start(board[slot].quiet);
     }
 
     void Declined() override {
         const std::lock_guard hold(lock);
         placement.Declined();
-        if (placement.IsPressed() && !isStopping) LookAgainLocked(Steady::now() + LOOK_GAP);
+        if (!placement.IsPressed() || isStopping) return;
+        AskSpareLocked();
+        if (placement.StillToAsk() > 0) LookAgainLocked(Steady::now() + LOOK_GAP);
+    }
+
+    // A connection that lingers after its answer gives its place before any other: while callers wait, it is
+    // known at once rather than at the next look.
+    void Lingers(Connection& connection) override {
+        if (!isPressed) return;
+        const std::lock_guard hold(lock);
+        const auto found = open.find(&connection);
+        if (found == open.end() || isStopping || !placement.IsPressed()) return;
+        lingering.push_back(Known{found->second.slot, found->second.id});
+        AskSpareLocked();
     }
 
     void Ended(Connection& connection) noexcept override {
@@ -431,13 +552,20 @@ struct Listener::Running final : ConnectionHost {
             if (found == open.end()) return;
             ended = std::move(found->second.connection);
             const Placement::Id id = found->second.id;
+            board.Free(found->second.slot);
+            // On the connection's own lane, whose thread alone touches the lane's list.
+            if (const auto lane = ofLane.find(found->second.lane); lane != ofLane.end()) {
+                lane->second.erase(&connection);
+            } else {
+                unlaned.erase(&connection);
+            }
             open.erase(found);
             for (auto next = placement.Leave(id); next;) {
                 const auto waited = queued.find(*next);
-                tcp::socket socket = std::move(waited->second.socket);
+                std::shared_ptr<Connection> connection = std::move(waited->second.connection);
                 queued.erase(waited);
                 try {
-                    StartLocked(*next, std::move(socket));
+                    StartLocked(*next, std::move(connection));
                     break;
                 } catch (const std::exception& failure) {
                     // Its place is given back at once, and goes to the next.
@@ -447,6 +575,10 @@ struct Listener::Running final : ConnectionHost {
                 }
             }
             isPressed = placement.IsPressed();
+            if (!isPressed) {
+                spare.Clear();
+                lingering.clear();
+            }
             if (!placement.IsFull()) mayAccept = std::exchange(isAcceptPaused, false);
             if (isStopping && open.empty()) allEnded.notify_all();
         }
@@ -467,7 +599,10 @@ struct Listener::Running final : ConnectionHost {
                 expiry.cancel();
             });
             const std::string text = RefusalText(Refusal(503, "stopping", "The server is stopping"));
-            for (const Placement::Id id : placement.TakeAllWaiting()) RefuseAtOnce(queued.at(id).socket, text);
+            for (const Placement::Id id : placement.TakeAllWaiting()) {
+                tcp::socket socket = queued.at(id).connection->TakeSocket();
+                RefuseAtOnce(socket, text);
+            }
             queued.clear();
             room.cancel();
             for (const auto& [raw, each] : open) each.connection->Stop();
@@ -491,6 +626,9 @@ struct Listener::Running final : ConnectionHost {
     // on another's queue, nor wakes another's thread. The accepting and its timers have a thread of their own, and go
     // before the lanes: a socket still to be accepted belongs to a lane.
     std::vector<std::unique_ptr<asio::io_context>> lanes;
+    // The connections of each lane, which that lane's thread alone touches; the map itself is made before the lanes
+    // run and never changes.
+    std::unordered_map<asio::io_context*, std::unordered_map<Connection*, std::weak_ptr<Connection>>> ofLane;
     asio::io_context io{1};
     std::size_t nextLane = 0;
     tcp::acceptor acceptor;
@@ -505,14 +643,19 @@ struct Listener::Running final : ConnectionHost {
     Placement placement;
     Placement::Id nextId = 0;
     std::unordered_map<Connection*, Open> open;
-    std::unordered_map<Placement::Id, Queued> queued;       // the sockets of those that wait
-    std::vector<Placement::Quiet<Connection*>> quiet;       // of those that may make room
-    std::vector<std::pair<std::size_t, Connection*>> busy;  // and of the busy: the places that their address holds
-    bool isAcceptPaused = false;                            // as enough wait
+    std::unordered_set<Connection*> unlaned;           // of a lane not known, if any: told one by one
+    std::unordered_map<Placement::Id, Queued> queued;  // those that wait
+    std::vector<Quiet> quiet;                          // of those that may make room
+    Placement::Spare<Known> spare;                     // kept by the last look
+    std::vector<Known> lingering;                      // since the last look, while callers wait
+    std::vector<std::pair<std::size_t, Known>> busy;   // and of the busy: the places that their address holds
+    QuietBoard board;
+    bool isAcceptPaused = false;  // as enough wait
     bool isQueueWatched = false;
     std::atomic<bool> isPressed = false;
     Steady::time_point lastPoke;
     Steady::time_point nextLook;  // when another open connection will be quiet enough to make room
+    Steady::time_point lastLook;
     Steady::time_point lookAt = Steady::time_point::max();  // of the look that the room's timer waits for
     bool isPressNew = false;                                // the connections are still to be told
     std::condition_variable allEnded;

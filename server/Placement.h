@@ -91,6 +91,28 @@ public:
     static std::optional<Clock::time_point> Quietest(std::vector<Quiet<Who>>& all, std::size_t count,
                                                      Clock::time_point now);
 
+    // The quiet that a look over the open connections found beyond those that it asked at once, kept for those that
+    // come after it: each that waits asks the next of them then and there, rather than waiting for another look, so a
+    // caller is placed as soon as one quiet connection can close, and the looks, which go over every open connection,
+    // are few. One that has been heard from since it was found, or is gone, is passed over; none is found quieter
+    // meanwhile, but one still to send its first request may grow quiet enough to go before a kept-alive one, so a
+    // kept-alive one is given only until then.
+    template <class Who>
+    class Spare {
+    public:
+        // Those that a look kept, the quietest first, and when another open connection may be quiet enough.
+        void Keep(const std::vector<Quiet<Who>>& quietestFirst, std::size_t from, Clock::time_point servedUntil);
+        // The quietest still as it was found, by `isAsFound(one)`; nothing when a look is wanted first.
+        template <class IsAsFound>
+        std::optional<Who> Next(Clock::time_point now, IsAsFound isAsFound);
+        std::size_t Size() const { return kept.size(); }
+        void Clear() { kept.clear(); }
+
+    private:
+        std::vector<Quiet<Who>> kept;  // the quietest last
+        Clock::time_point servedUntil;
+    };
+
 private:
     struct Share {
         std::string address;
@@ -140,6 +162,30 @@ std::optional<Placement::Clock::time_point> Placement::Quietest(std::vector<Quie
     std::partial_sort(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(kept), all.end());
     all.resize(kept);
     return soonest;
+}
+
+template <class Who>
+void Placement::Spare<Who>::Keep(const std::vector<Quiet<Who>>& quietestFirst, std::size_t from,
+                                 Clock::time_point until) {
+    kept.assign(quietestFirst.rbegin(),
+                quietestFirst.rend() - static_cast<std::ptrdiff_t>(std::min(from, quietestFirst.size())));
+    servedUntil = until;
+}
+
+template <class Who>
+template <class IsAsFound>
+std::optional<Who> Placement::Spare<Who>::Next(Clock::time_point now, IsAsFound isAsFound) {
+    while (!kept.empty()) {
+        const Quiet<Who>& next = kept.back();
+        if (next.served && now >= servedUntil) {
+            kept.clear();
+            break;
+        }
+        const std::optional<Who> found = isAsFound(next) ? std::optional<Who>(next.who) : std::nullopt;
+        kept.pop_back();
+        if (found) return found;
+    }
+    return std::nullopt;
 }
 
 }  // namespace torvek::standin

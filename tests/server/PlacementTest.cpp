@@ -1,5 +1,6 @@
 #include <chrono>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -126,6 +127,39 @@ TEST(PlacementTest, TheQuietestThatHaveNotBeenHeardFromLatelyMakeRoom) {
     std::vector<Quiet> none = {{true, at(now), 7}};
     EXPECT_EQ(Placement::Quietest(none, 1, now), now + 1s);
     EXPECT_TRUE(none.empty());
+}
+
+// The quiet that a look kept beyond those that it asked at once go to those that come after it, the quietest first:
+// one that has been heard from, or is gone, is passed over, and a kept-alive one is given only until one still to send
+// its first request may have grown quiet enough to go before it. Those still to send theirs are given at any time.
+TEST(PlacementTest, TheQuietThatALookKeptMakeRoomInTurnForThoseThatComeAfterIt) {
+    const Clock::time_point now = T0 + 10s;
+    const auto at = [](Clock::time_point when) { return when.time_since_epoch().count(); };
+    using Quiet = Placement::Quiet<int>;
+    std::vector<Quiet> quiet = {
+        {true, at(now - 3s), 5}, {false, at(now - 1s), 2},    {false, at(now - 2s), 1},
+        {true, at(now - 5s), 4}, {false, at(now - 500ms), 3}, {false, at(now - 100ms), 6},  // 6: ready in 150 ms
+    };
+    const auto soonest = Placement::Quietest(quiet, 10, now);
+    ASSERT_EQ(soonest, now + 150ms);
+    std::set<int> heardFrom = {3};
+    const auto isAsFound = [&](const Quiet& one) { return !heardFrom.contains(one.who); };
+
+    Placement::Spare<int> spare;
+    spare.Keep(quiet, 1, *soonest);  // the quietest was asked by the look itself
+    EXPECT_EQ(spare.Size(), 4U);
+    EXPECT_EQ(spare.Next(now, isAsFound), 2);
+    EXPECT_EQ(spare.Next(now + 100ms, isAsFound), 4) << "3 has been heard from";
+    EXPECT_EQ(spare.Next(now + 150ms, isAsFound), std::nullopt) << "6 may now go before 5: a look is wanted";
+    EXPECT_EQ(spare.Size(), 0U);
+
+    heardFrom.clear();
+    spare.Keep(quiet, 0, now);
+    std::vector<int> given;
+    while (const auto next = spare.Next(now + 1s, isAsFound)) given.push_back(*next);
+    EXPECT_EQ(given, (std::vector<int>{1, 2, 3})) << "those still to send their first request, at any time";
+    spare.Keep(quiet, 9, now + 1s);
+    EXPECT_EQ(spare.Next(now, isAsFound), std::nullopt) << "a look that asked all it found keeps none";
 }
 
 // Whatever the file limit and however many lanes, the open, the waiting, the refused that linger and the listener's
