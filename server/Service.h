@@ -20,9 +20,9 @@
 #include "platform/Entropy.h"
 #include "server/Checkpointer.h"
 #include "server/Content.h"
-#include "server/FairLock.h"
 #include "server/Rules.h"
 #include "server/ServerSettings.h"
+#include "server/ServiceLock.h"
 
 namespace torvek {
 struct MpFranchise;
@@ -232,7 +232,7 @@ private:
     SQLite::Database db;
     std::unique_ptr<Checkpointer> checkpointer;  // of a database in a file
     std::map<std::string, std::unique_ptr<SQLite::Statement>> statements;
-    FairLock lock;  // of the database and of the draws
+    ServiceLock lock;  // of the database and of the draws
     pcg32 draws;
     Entropy::Source dice;  // what the engine draws from for the server, the teams it reads included
 };

@@ -13,6 +13,7 @@ namespace torvek::standin {
 void Service::StorePieces(const Call& call) {
     const std::string& bytes = call.body;
     for (std::size_t at = 0, piece = 0; at < bytes.size(); at += UPLOAD_PIECE, ++piece) {
+        lock.LetThoseWaitingGoFirst();
         InTransaction([&] {
             StorePiece(*call.upload, static_cast<int>(piece), bytes.data() + at,
                        std::min(UPLOAD_PIECE, bytes.size() - at));
@@ -51,6 +52,7 @@ void Service::LetGo(std::vector<std::int64_t> uploads) noexcept {
     for (const std::int64_t upload : uploads) {
         try {
             for (bool isMore = true; isMore;) {
+                lock.LetThoseWaitingGoFirst();
                 InTransaction([&] {
                     isMore = Prepare(NEXT_PIECE, upload).exec() > 0;
                     if (!isMore) Prepare("DELETE FROM uploads WHERE id = ?", upload).exec();

@@ -9,8 +9,8 @@
 #include <SQLiteCpp/Database.h>
 #include <gtest/gtest.h>
 
-#include "server/FairLock.h"
 #include "server/Service.h"
+#include "server/ServiceLock.h"
 #include "tests/server/ServerFixture.h"
 #include "tests/server/StoredFiles.h"
 
@@ -149,32 +149,34 @@ TEST_F(UploadPiecesTest, TheFilesOfAnOlderDatabaseAreKeptInPieces) {
     EXPECT_EQ(Count("uploads"), 1);
 }
 
-// A caller that lets the lock go and asks for it again at once, as an upload between its pieces, goes behind one
-// that was already waiting.
-TEST(FairLockTest, ACallerThatAsksAgainGoesBehindTheOneWaiting) {
-    standin::FairLock lock;
+// An upload between its pieces lets every call that was waiting have the lock first, each time.
+TEST(ServiceLockTest, AnUploadBetweenItsPiecesGoesBehindTheCallsWaiting) {
+    standin::ServiceLock lock;
     std::mutex orderLock;
     std::vector<std::string> order;
-    const auto took = [&](const char* who) {
+    const auto took = [&](const std::string& who) {
         const std::lock_guard hold(orderLock);
         order.push_back(who);
     };
     for (int round = 0; round < 50; ++round) {
         lock.lock();
-        std::thread other([&] {
-            lock.lock();
-            took("waiting");
-            lock.unlock();
-        });
-        while (lock.Waiting() == 0) std::this_thread::yield();
+        std::vector<std::thread> calls;
+        for (int call = 0; call < 2; ++call) {
+            calls.emplace_back([&] {
+                const std::lock_guard hold(lock);
+                took("call");
+            });
+        }
+        while (lock.Waiting() < 2) std::this_thread::yield();
         lock.unlock();
+        lock.LetThoseWaitingGoFirst();
         lock.lock();
-        took("again");
+        took("piece");
         lock.unlock();
-        other.join();
+        for (std::thread& call : calls) call.join();
     }
-    ASSERT_EQ(order.size(), 100u);
-    for (std::size_t i = 0; i < order.size(); i += 2) EXPECT_EQ(order[i], "waiting") << "round " << i / 2;
+    ASSERT_EQ(order.size(), 150u);
+    for (std::size_t i = 2; i < order.size(); i += 3) EXPECT_EQ(order[i], "piece") << "round " << i / 3;
 }
 
 }  // namespace
