@@ -504,8 +504,9 @@ struct Listener::Running final : ConnectionHost {
 
     // Under the lock.
     void StartLocked(Placement::Id id, std::shared_ptr<Connection> connection) {
-        const auto* executor = connection->Executor().target<asio::io_context::executor_type>();
-        asio::io_context* const lane = executor ? &executor->context() : nullptr;
+        const auto executor = connection->Executor();  // held: what it targets lives in it
+        const auto* onLane = executor.target<asio::io_context::executor_type>();
+        asio::io_context* const lane = onLane ? &onLane->context() : nullptr;
         const std::size_t slot = board.Take(id);
         try {
             open.emplace(connection.get(), Open{id, connection, lane, slot});
