@@ -100,7 +100,7 @@ public:
 
     // Placed: from now until it ends, it tells the host how quiet it is through `quiet`.
     void Start(Quietness& quiet);
-    boost::asio::ip::tcp::socket::executor_type Executor() { return socket.get_executor(); }
+    const boost::asio::ip::tcp::socket::executor_type& Executor() { return socket.get_executor(); }
     // Never started, it gives its socket back, to be refused.
     boost::asio::ip::tcp::socket TakeSocket() { return std::move(socket); }
     // Makes room for another: a connection that waits is closed, a head is dropped, and a body is answered 408 as
