@@ -251,10 +251,16 @@ inline void Device(int port, const std::string& source, int index, Steady::time_
 
 // The devices, each from a loopback address of its own, arriving over one period of their calls from `begin`;
 // returns once every one has made its calls.
+// When the device of that index first calls, from `begin`: the devices come evenly over one period, not in whole
+// seconds of it.
+inline Steady::duration Spread(int index, int devices) {
+    return std::chrono::duration_cast<Steady::duration>(CALL_EVERY) * index / devices;
+}
+
 inline void PlayDevices(int port, int devices, Steady::time_point begin, Tally& tally, Steady::duration giveUpAfter) {
     std::vector<std::thread> running;
     for (int i = 0; i < devices; ++i) {
-        running.emplace_back(Device, port, LoopbackAddress(1, i), i, begin + CALL_EVERY * i / devices, std::ref(tally),
+        running.emplace_back(Device, port, LoopbackAddress(1, i), i, begin + Spread(i, devices), std::ref(tally),
                              giveUpAfter);
     }
     for (std::thread& device : running) device.join();
