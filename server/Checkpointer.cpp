@@ -26,6 +26,7 @@ Checkpointer::~Checkpointer() {
         isStopping = true;
     }
     woken.notify_one();
+    copied.notify_all();
     thread.join();
 }
 
@@ -35,6 +36,7 @@ int Checkpointer::OnCommit(void* self, sqlite3* db, const char* name, int pages)
     {
         const std::lock_guard hold(checkpointer.lock);
         checkpointer.lastCommit = Steady::now();
+        checkpointer.pagesInLog = pages;
         isNews = !std::exchange(checkpointer.hasLog, true);
         if (pages >= PAGES_TO_COPY) isNews = !std::exchange(checkpointer.isWanted, true) || isNews;
     }
@@ -51,13 +53,19 @@ void Checkpointer::Run() {
     std::unique_lock hold(lock);
     for (;;) {
         woken.wait(hold, [this] { return isWanted || isStopping || hasLog; });
-        if (isStopping) return;
+        if (isStopping) {
+            copied.notify_all();
+            return;
+        }
         if (isWanted) {
             isWanted = false;
+            ++copiesBegun;
             hold.unlock();
             // Never waits for the writers, nor they for it: what they add meanwhile is copied the next time.
             Copy(own.getHandle(), nullptr, SQLITE_CHECKPOINT_PASSIVE);
             hold.lock();
+            ++copiesEnded;
+            copied.notify_all();
             continue;
         }
         const auto quiet = Steady::now() - lastCommit;
@@ -77,6 +85,16 @@ void Checkpointer::Run() {
             lastCommit = Steady::now();
         }
     }
+}
+
+void Checkpointer::WaitForRoom() {
+    std::unique_lock hold(lock);
+    if (pagesInLog < PAGES_TO_COPY || isStopping) return;
+    // A copy that begins from now on: one under way may have begun before the last commit.
+    const std::uint64_t awaited = copiesBegun + 1;
+    isWanted = true;
+    woken.notify_one();
+    copied.wait(hold, [&] { return copiesEnded >= awaited || isStopping; });
 }
 
 bool Checkpointer::Copy(sqlite3* db, const char* name, int mode) {

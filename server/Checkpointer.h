@@ -42,6 +42,11 @@ public:
     // With no commit for this long, the log is copied back whole and its file emptied.
     static constexpr std::chrono::milliseconds QUIET{1000};
 
+    // For a writer that writes much in many transactions, as an upload does its pieces, off the calls' lock before
+    // each: once the log holds PAGES_TO_COPY pages, waits until the thread has copied it back, so that the log starts
+    // again long before MOST_PAGES, and no commit of any call has to copy it under the lock meanwhile.
+    void WaitForRoom();
+
 private:
     using Steady = std::chrono::steady_clock;
 
@@ -53,9 +58,11 @@ private:
     SQLite::Database own;
     std::mutex copying;  // one copy at a time, so that a commit that must copy waits for the one under way
     std::mutex lock;     // of what follows
-    std::condition_variable woken;
+    std::condition_variable woken, copied;
     bool isWanted = false, isStopping = false, hasFailed = false;
-    bool hasLog = false;  // commits have come since the log's file was last emptied
+    int pagesInLog = 0;                              // as the last commit found them
+    std::uint64_t copiesBegun = 0, copiesEnded = 0;  // by the thread
+    bool hasLog = false;                             // commits have come since the log's file was last emptied
     Steady::time_point lastCommit;
     std::thread thread;
 };

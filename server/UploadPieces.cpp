@@ -13,6 +13,7 @@ namespace torvek::standin {
 void Service::StorePieces(const Call& call) {
     const std::string& bytes = call.body;
     for (std::size_t at = 0, piece = 0; at < bytes.size(); at += UPLOAD_PIECE, ++piece) {
+        if (checkpointer) checkpointer->WaitForRoom();
         lock.LetThoseWaitingGoFirst();
         InTransaction([&] {
             StorePiece(*call.upload, static_cast<int>(piece), bytes.data() + at,
@@ -52,6 +53,7 @@ void Service::LetGo(std::vector<std::int64_t> uploads) noexcept {
     for (const std::int64_t upload : uploads) {
         try {
             for (bool isMore = true; isMore;) {
+                if (checkpointer) checkpointer->WaitForRoom();
                 lock.LetThoseWaitingGoFirst();
                 InTransaction([&] {
                     isMore = Prepare(NEXT_PIECE, upload).exec() > 0;

@@ -62,6 +62,39 @@ TEST(Checkpointer, TheLogIsBoundedUnderWritesAndEmptiedOnceTheyAreQuiet) {
     EXPECT_EQ(db.execAndGet("SELECT count(*) FROM rows").getInt(), 1200) << "every commit copied back";
 }
 
+// An upload's pieces, each its own commit, that wait for room before each: the log starts again after each copy,
+// near the pages at which the thread copies it, and never comes near the pages at which a commit would have to copy
+// it under the calls' lock. Every piece is kept.
+TEST(Checkpointer, PiecesThatWaitForRoomKeepTheLogFarBelowItsBound) {
+    const TemporaryFolder folder;
+    const std::string path = (folder.path / "paced.sqlite").string();
+    const std::filesystem::path log = path + "-wal";
+    SQLite::Database db(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    ASSERT_EQ(db.execAndGet("PRAGMA journal_mode=WAL").getString(), "wal");
+    db.exec("PRAGMA synchronous=NORMAL");
+    db.setBusyTimeout(5000);
+    db.exec("CREATE TABLE pieces (id INTEGER PRIMARY KEY, bytes BLOB NOT NULL)");
+    const int pageBytes = db.execAndGet("PRAGMA page_size").getInt();
+
+    Checkpointer checkpointer(db, path);
+    const std::string piece(256 << 10, 'p');
+    const int piecePages = static_cast<int>(piece.size()) / pageBytes + 2;
+    SQLite::Statement insert(db, "INSERT INTO pieces (bytes) VALUES (?)");
+    std::uintmax_t most = 0;
+    for (int i = 0; i < 256; ++i) {  // 64 MiB, four uploads of the largest
+        checkpointer.WaitForRoom();
+        SQLite::Transaction transaction(db, Checkpointer::CALLS_BEGIN);
+        insert.bind(1, piece.data(), static_cast<int>(piece.size()));
+        insert.exec();
+        insert.reset();
+        transaction.commit();
+        most = std::max(most, SizeOf(log));
+    }
+    const std::uintmax_t bound = 32 + (Checkpointer::PAGES_TO_COPY + 2 * piecePages) * (pageBytes + 24);
+    EXPECT_LE(most, bound) << "pages of " << pageBytes << " bytes";
+    EXPECT_EQ(db.execAndGet("SELECT count(*) FROM pieces").getInt(), 256);
+}
+
 // A call reads, then writes, in one transaction on the calls' connection, while the log's copy runs beside it: the
 // copy that empties the log once the writers are quiet, and one under way that holds the writer's lock as it copies.
 // Each comes at the moment that matters, from a connection of its own as the thread's is, so that the race is the
