@@ -78,6 +78,9 @@ void Checkpointer::Run() {
         // reader still on the log, makes this copy give up, and it is tried again after the next quiet.
         hasLog = false;
         hold.unlock();
+        // What the log holds is copied first without the writer's lock, so that the copy that holds it has little
+        // left to copy and no call waits long for it.
+        Copy(own.getHandle(), nullptr, SQLITE_CHECKPOINT_PASSIVE);
         const bool isEmptied = Copy(own.getHandle(), nullptr, SQLITE_CHECKPOINT_TRUNCATE);
         hold.lock();
         if (!isEmptied) {

@@ -1,8 +1,11 @@
 #include "server/Service.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include <SQLiteCpp/Transaction.h>
+#include <sqlite3.h>
 
 #include "engine/core/util/Numbers.h"
 #include "online/models/MpFranchises.h"
@@ -87,13 +90,23 @@ Service::Service(Options options)
     db.exec("PRAGMA synchronous=NORMAL");
     db.exec("PRAGMA foreign_keys=ON");
     db.exec("PRAGMA temp_store=MEMORY");
-    db.setBusyTimeout(5000);
+    // A call that finds the writer's lock taken, by the log's copy, tries again each millisecond for 5 s: SQLite's
+    // own wait sleeps ever longer, so that a call would wait up to twice as long as the copy that it waits for, and
+    // every other call behind it, under the service's lock.
+    sqlite3_busy_handler(db.getHandle(), &Service::WaitForTheWriter, nullptr);
     CreateTables();
     MoveFilesIntoPieces();
     SweepUploads();
     AddComputerClubs();
     // The log is copied back into the database off the calls' lock: each copy waits for the disk.
     if (isLogged) checkpointer = std::make_unique<Checkpointer>(db, this->options.databasePath);
+}
+
+int Service::WaitForTheWriter(void*, int tries) {
+    constexpr int MOST_TRIES = 5000;
+    if (tries >= MOST_TRIES) return 0;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return 1;
 }
 
 void Service::CreateTables() {

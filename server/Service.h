@@ -187,7 +187,8 @@ private:
     // Refused with 413 unless the account may keep that many bytes more in the file whose token this is, in place of
     // what that file holds or waits for.
     void RequireRoomFor(std::int64_t account, const std::string& tokenHash, std::size_t bytes);
-    std::int64_t AccountOf(const std::string& ticket);  // under the lock; Refused with 401 when none
+    std::int64_t AccountOf(const std::string& ticket);     // under the lock; Refused with 401 when none
+    static int WaitForTheWriter(void* unused, int tries);  // SQLite's busy handler of the calls' connection
     void CreateTables();
     void AddComputerClubs();
 
