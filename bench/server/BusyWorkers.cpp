@@ -98,12 +98,7 @@ void BusyWorkersBesideDevices(benchmark::State& state) {
     const int addresses = static_cast<int>(state.range(1));
     const int inFlight = static_cast<int>(state.range(2));
     const auto folder = std::filesystem::temp_directory_path() / ("torvek-busy-workers-" + std::to_string(getpid()));
-    if (const rlim_t files = RaiseFileLimit(20'000); files < static_cast<rlim_t>(count + DEVICES + 100)) {
-        state.SkipWithError(
-            ("needs " + std::to_string(count + DEVICES + 100) + " open files, and may have " + std::to_string(files))
-                .c_str());
-        return;
-    }
+    if (!MayOpenFiles(state, count + DEVICES + 100)) return;
 
     for (auto _ : state) {
         const ServerProcess server(folder, R"({"rankedEnergy":{"maximum":1000,"refillMinutes":60}})");

@@ -242,12 +242,7 @@ void PeersThatHoldMemory(benchmark::State& state) {
     const int addresses = static_cast<int>(state.range(2));
     const bool isEscaped = state.range(3) != 0;
     const auto folder = std::filesystem::temp_directory_path() / ("torvek-held-memory-" + std::to_string(getpid()));
-    if (const rlim_t files = RaiseFileLimit(20'000); files < static_cast<rlim_t>(count + DEVICES + 100)) {
-        state.SkipWithError(
-            ("needs " + std::to_string(count + DEVICES + 100) + " open files, and may have " + std::to_string(files))
-                .c_str());
-        return;
-    }
+    if (!MayOpenFiles(state, count + DEVICES + 100)) return;
 
     for (auto _ : state) {
         // Enough energy for every round; all else as the server ships.

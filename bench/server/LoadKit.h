@@ -75,6 +75,16 @@ inline rlim_t RaiseFileLimit(rlim_t wanted) {
     return files.rlim_cur;
 }
 
+// Whether this process may open the files that `needed` connections take, once raised as far as it may; a run that
+// may not is skipped, saying why.
+inline bool MayOpenFiles(benchmark::State& state, int needed) {
+    const rlim_t files = RaiseFileLimit(20'000);
+    if (files >= static_cast<rlim_t>(needed)) return true;
+    state.SkipWithError(
+        ("needs " + std::to_string(needed) + " open files, and may have " + std::to_string(files)).c_str());
+    return false;
+}
+
 inline double Millis(Steady::duration span) {
     return std::chrono::duration<double, std::milli>(span).count();
 }

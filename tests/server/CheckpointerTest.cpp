@@ -26,6 +26,14 @@ std::uintmax_t SizeOf(const std::filesystem::path& file) {
     return missing ? 0 : size;
 }
 
+// A database in WAL mode as the calls' connection opens it, with a table of that name for rows of bytes.
+void MakeLogged(SQLite::Database& db, const std::string& table) {
+    ASSERT_EQ(db.execAndGet("PRAGMA journal_mode=WAL").getString(), "wal");
+    db.exec("PRAGMA synchronous=NORMAL");
+    db.setBusyTimeout(5000);
+    db.exec("CREATE TABLE " + table + " (id INTEGER PRIMARY KEY, bytes BLOB NOT NULL)");
+}
+
 // Commits that never pause, one of them as large as an upload: the log's file never holds more than the pages at
 // which a commit copies it and that one commit; once the writers are quiet, the file is emptied.
 TEST(Checkpointer, TheLogIsBoundedUnderWritesAndEmptiedOnceTheyAreQuiet) {
@@ -33,10 +41,7 @@ TEST(Checkpointer, TheLogIsBoundedUnderWritesAndEmptiedOnceTheyAreQuiet) {
     const std::string path = (folder.path / "bounded.sqlite").string();
     const std::filesystem::path log = path + "-wal";
     SQLite::Database db(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-    ASSERT_EQ(db.execAndGet("PRAGMA journal_mode=WAL").getString(), "wal");
-    db.exec("PRAGMA synchronous=NORMAL");
-    db.setBusyTimeout(5000);
-    db.exec("CREATE TABLE rows (id INTEGER PRIMARY KEY, bytes BLOB NOT NULL)");
+    ASSERT_NO_FATAL_FAILURE(MakeLogged(db, "rows"));
     const int pageBytes = db.execAndGet("PRAGMA page_size").getInt();
 
     const Checkpointer checkpointer(db, path);
@@ -70,10 +75,7 @@ TEST(Checkpointer, PiecesThatWaitForRoomKeepTheLogFarBelowItsBound) {
     const std::string path = (folder.path / "paced.sqlite").string();
     const std::filesystem::path log = path + "-wal";
     SQLite::Database db(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-    ASSERT_EQ(db.execAndGet("PRAGMA journal_mode=WAL").getString(), "wal");
-    db.exec("PRAGMA synchronous=NORMAL");
-    db.setBusyTimeout(5000);
-    db.exec("CREATE TABLE pieces (id INTEGER PRIMARY KEY, bytes BLOB NOT NULL)");
+    ASSERT_NO_FATAL_FAILURE(MakeLogged(db, "pieces"));
     const int pageBytes = db.execAndGet("PRAGMA page_size").getInt();
 
     Checkpointer checkpointer(db, path);
@@ -140,10 +142,7 @@ TEST(Checkpointer, ACallThatReadsBeforeItWritesIsNeverRefusedForTheLogsCopy) {
         const std::string path = (folder.path / "raced.sqlite").string();
         const std::filesystem::path log = path + "-wal";
         SQLite::Database db(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-        ASSERT_EQ(db.execAndGet("PRAGMA journal_mode=WAL").getString(), "wal");
-        db.exec("PRAGMA synchronous=NORMAL");
-        db.setBusyTimeout(5000);
-        db.exec("CREATE TABLE rows (id INTEGER PRIMARY KEY, bytes BLOB NOT NULL)");
+        ASSERT_NO_FATAL_FAILURE(MakeLogged(db, "rows"));
         const Checkpointer checkpointer(db, path);
         for (int i = 0; i < 20; ++i) db.exec("INSERT INTO rows (bytes) VALUES (zeroblob(4096))");
         // The log wholly copied, so that the call's read takes nothing from it and keeps no copy from emptying it.
