@@ -376,9 +376,12 @@ void Connection::Respond(Reply reply, HeldMemory::Reserve held) {
     Busy();
     toWrite = isHead ? 0 : reply.body.size();
     written = 0;
-    replyHeld =
-        held.Bytes() > 0 ? std::move(held) : host.replies.TakeAnyway(toWrite, admitted.caller, admitted.account);
+    // A reply made on a worker was counted there. One made here is a refusal of a few hundred bytes, which the
+    // kernel takes whole as a rule: it is counted only for what its first write leaves, so that thousands cut off at
+    // once do not all wait for the replies' lock twice.
+    replyHeld = std::move(held);
     replyHeld.ShrinkTo(toWrite);
+    isReplyToCount = replyHeld.Bytes() == 0;
     Framing framing;
     framing.keepAlive = keepAliveAfter;
     framing.idle = host.limits.idle;
@@ -406,7 +409,12 @@ void Connection::OnWrite(error_code error, std::size_t bytes) {
     if (bytes > 0) {
         written += bytes;
         lastWritten = Steady::now();
-        replyHeld.ShrinkTo(serializer->is_done() ? 0 : toWrite - std::min(toWrite, written));
+        const std::uint64_t left = serializer->is_done() ? 0 : toWrite - std::min(toWrite, written);
+        if (!std::exchange(isReplyToCount, false)) {
+            replyHeld.ShrinkTo(left);
+        } else if (left > 0) {
+            replyHeld = host.replies.TakeAnyway(left, admitted.caller, admitted.account);
+        }
     }
     if (!error && !serializer->is_done()) return WriteSome();
     if (!request.method.empty() && host.calls.log) host.calls.log(request, sent);

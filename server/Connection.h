@@ -203,6 +203,7 @@ private:
     HeldMemory::Reserve replyHeld;
     Reply sent;
     bool keepAliveAfter = false, lingerAfter = false;
+    bool isReplyToCount = false;             // made here, and counted after its first write for what the kernel left
     std::uint64_t toWrite = 0, written = 0;  // of the reply's body
     Steady::time_point lastWritten;
     std::string peer;

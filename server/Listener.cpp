@@ -185,6 +185,11 @@ struct Listener::Running final : ConnectionHost {
     struct Queued {
         std::shared_ptr<Connection> connection;  // still to start
     };
+    struct Lane {
+        std::unordered_map<Connection*, std::weak_ptr<Connection>> connections;
+        std::vector<Connection*> ended;                  // since its last batch
+        std::vector<std::shared_ptr<Connection>> letGo;  // by its batch, once out of the lock
+    };
 
     Running(const ConnectionLimits& given, Calls givenCalls)
         : ConnectionHost(keptLimits, keptCalls, bodies, turns, given.replyBytesHeld),
@@ -454,8 +459,8 @@ struct Listener::Running final : ConnectionHost {
     // ten thousand costs the lock a post for each lane, not ten thousand posts and wake-ups, nor a copy of all of
     // them, each of which held every caller's placing and every connection's ending for milliseconds.
     void PokeAllLocked() {
-        for (auto& [lane, connections] : ofLane) {
-            asio::post(*lane, [&connections = connections] {
+        for (auto& [lane, ofThisLane] : ofLane) {
+            asio::post(*lane, [&connections = ofThisLane.connections] {
                 // A connection that its poke ends leaves the list: it is told from a copy.
                 std::vector<std::shared_ptr<Connection>> told;
                 told.reserve(connections.size());
@@ -517,7 +522,7 @@ struct Listener::Running final : ConnectionHost {
         board[slot].raw = connection.get();
         // Into its lane's list on the lane, before any of its own handlers: it leaves the list as it ends there.
         if (const auto found = ofLane.find(lane); found != ofLane.end()) {
-            asio::post(*lane, [&connections = found->second, raw = connection.get(),
+            asio::post(*lane, [&connections = found->second.connections, raw = connection.get(),
                                weak = std::weak_ptr<Connection>(connection)] { connections.emplace(raw, weak); });
         } else {
             unlaned.insert(connection.get());
@@ -544,46 +549,114 @@ struct Listener::Running final : ConnectionHost {
         AskSpareLocked();
     }
 
+    // On the connection's lane. The places of the connections that end on a lane are given back together, once the
+    // lane has run what it had to run: when thousands are cut off at once, every lane taking the lock for each of
+    // them in turn made each wait for the others, and the calls behind them on the lanes waited too.
     void Ended(Connection& connection) noexcept override {
+        const auto executor = connection.Executor();
+        const auto* onLane = executor.target<asio::io_context::executor_type>();
+        const auto found = onLane ? ofLane.find(&onLane->context()) : ofLane.end();
+        if (found == ofLane.end()) return EndNow(connection);
+        if (!onLane->running_in_this_thread()) {
+            // Ended elsewhere, which its handlers never do: its lane's list is the lane's own, and told on the lane,
+            // ahead of any connection placed after it.
+            try {
+                asio::post(*found->first,
+                           [&connections = found->second.connections, raw = &connection] { connections.erase(raw); });
+            } catch (const std::exception&) {
+            }
+            return EndNow(connection);
+        }
+        Lane& lane = found->second;
+        lane.connections.erase(&connection);
+        // Uncontended, its place is given back at once, with any that wait in the lane's batch.
+        if (lane.ended.empty()) {
+            std::unique_lock hold(lock, std::try_to_lock);
+            if (hold.owns_lock()) {
+                bool mayAccept = false;
+                std::shared_ptr<Connection> ended = EndLocked(connection, mayAccept);
+                if (isStopping && open.empty()) allEnded.notify_all();
+                hold.unlock();
+                ended.reset();
+                if (mayAccept) asio::post(acceptor.get_executor(), [this] { Accept(); });
+                return;
+            }
+        }
+        try {
+            lane.ended.push_back(&connection);
+        } catch (const std::exception&) {
+            return EndNow(connection);
+        }
+        try {
+            lane.letGo.reserve(lane.ended.size());  // so that the batch, under the lock, makes no room of its own
+            if (lane.ended.size() == 1) asio::post(*found->first, [this, &lane] { EndBatch(lane); });
+        } catch (const std::exception&) {
+            EndBatch(lane);
+        }
+    }
+
+    // On the lane.
+    void EndBatch(Lane& lane) noexcept {
+        bool mayAccept = false;
+        {
+            const std::lock_guard hold(lock);
+            for (Connection* const raw : lane.ended) {
+                if (auto ended = EndLocked(*raw, mayAccept)) {
+                    if (lane.letGo.size() < lane.letGo.capacity()) lane.letGo.push_back(std::move(ended));
+                }
+            }
+            lane.ended.clear();
+            if (isStopping && open.empty()) allEnded.notify_all();
+        }
+        lane.letGo.clear();  // after the lock: the connections are destroyed here
+        if (mayAccept) asio::post(acceptor.get_executor(), [this] { Accept(); });
+    }
+
+    // A connection that ends off its lane, or whose batch could not be made.
+    void EndNow(Connection& connection) noexcept {
         std::shared_ptr<Connection> ended;  // let go after the lock
         bool mayAccept = false;
         {
             const std::lock_guard hold(lock);
-            const auto found = open.find(&connection);
-            if (found == open.end()) return;
-            ended = std::move(found->second.connection);
-            const Placement::Id id = found->second.id;
-            board.Free(found->second.slot);
-            // On the connection's own lane, whose thread alone touches the lane's list.
-            if (const auto lane = ofLane.find(found->second.lane); lane != ofLane.end()) {
-                lane->second.erase(&connection);
-            } else {
-                unlaned.erase(&connection);
-            }
-            open.erase(found);
-            for (auto next = placement.Leave(id); next;) {
-                const auto waited = queued.find(*next);
-                std::shared_ptr<Connection> connection = std::move(waited->second.connection);
-                queued.erase(waited);
-                try {
-                    StartLocked(*next, std::move(connection));
-                    break;
-                } catch (const std::exception& failure) {
-                    // Its place is given back at once, and goes to the next.
-                    Log::Write(Log::Kind::Error,
-                               std::string("The server failed to open a connection: ") + failure.what());
-                    next = placement.Leave(*next);
-                }
-            }
-            isPressed = placement.IsPressed();
-            if (!isPressed) {
-                spare.Clear();
-                lingering.clear();
-            }
-            if (!placement.IsFull()) mayAccept = std::exchange(isAcceptPaused, false);
+            ended = EndLocked(connection, mayAccept);
             if (isStopping && open.empty()) allEnded.notify_all();
         }
         if (mayAccept) asio::post(acceptor.get_executor(), [this] { Accept(); });
+    }
+
+    // Under the lock: its place is given back, and goes to the caller that has waited longest. Returns the host's
+    // hold on it, to be let go after the lock.
+    std::shared_ptr<Connection> EndLocked(Connection& connection, bool& mayAccept) noexcept {
+        const auto found = open.find(&connection);
+        if (found == open.end()) return nullptr;
+        std::shared_ptr<Connection> ended = std::move(found->second.connection);
+        const Placement::Id id = found->second.id;
+        board.Free(found->second.slot);
+        if (!ofLane.contains(found->second.lane)) unlaned.erase(&connection);
+        open.erase(found);
+        for (auto next = placement.Leave(id); next;) {
+            const auto waited = queued.find(*next);
+            std::shared_ptr<Connection> connection = std::move(waited->second.connection);
+            queued.erase(waited);
+            try {
+                StartLocked(*next, std::move(connection));
+                break;
+            } catch (const std::exception& failure) {
+                // Its place is given back at once, and goes to the next.
+                Log::Write(Log::Kind::Error, std::string("The server failed to open a connection: ") + failure.what());
+                next = placement.Leave(*next);
+            }
+        }
+        isPressed = placement.IsPressed();
+        if (!isPressed) {
+            spare.Clear();
+            lingering.clear();
+        }
+        if (!placement.IsFull() && isAcceptPaused) {
+            isAcceptPaused = false;
+            mayAccept = true;
+        }
+        return ended;
     }
 
     bool IsPressed() const override { return isPressed; }
@@ -627,9 +700,8 @@ struct Listener::Running final : ConnectionHost {
     // on another's queue, nor wakes another's thread. The accepting and its timers have a thread of their own, and go
     // before the lanes: a socket still to be accepted belongs to a lane.
     std::vector<std::unique_ptr<asio::io_context>> lanes;
-    // The connections of each lane, which that lane's thread alone touches; the map itself is made before the lanes
-    // run and never changes.
-    std::unordered_map<asio::io_context*, std::unordered_map<Connection*, std::weak_ptr<Connection>>> ofLane;
+    // What each lane's thread alone touches; the map itself is made before the lanes run and never changes.
+    std::unordered_map<asio::io_context*, Lane> ofLane;
     asio::io_context io{1};
     std::size_t nextLane = 0;
     tcp::acceptor acceptor;

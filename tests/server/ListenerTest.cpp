@@ -299,6 +299,35 @@ TEST(ListenerTest, ACallerRefusedForItsAddressWhileItSendsReadsItsRefusal) {
     listener.Stop();
 }
 
+// Every place held by a call that closes its connection, and as many callers waiting: the held are let go at once,
+// so that their places are given back together on each lane, and each one goes to a caller that waits. None is
+// lost, and a stop still ends.
+TEST(ListenerTest, PlacesGivenBackTogetherAllGoToThoseThatWait) {
+    constexpr int PLACES = 64;
+    HeldCalls calls;
+    ConnectionLimits limits;
+    limits.maxConnections = PLACES;
+    limits.requestHead = limits.idle = limits.silence = 300s;
+    limits.workers = PLACES;
+    limits.lanes = 4;
+    Listener listener(limits, calls.Make(), "127.0.0.1", 0);
+    const auto from = [](int block, int i) { return "127.0." + std::to_string(block) + "." + std::to_string(1 + i); };
+    std::vector<std::unique_ptr<RawConnection>> held, waiting;
+    for (int i = 0; i < PLACES; ++i) {
+        held.push_back(std::make_unique<RawConnection>(listener.Port(), from(1, i).c_str()));
+        held.back()->Send(HOLD);
+    }
+    calls.AwaitHolding(PLACES);
+    for (int i = 0; i < PLACES; ++i) {
+        waiting.push_back(std::make_unique<RawConnection>(listener.Port(), from(2, i).c_str()));
+        waiting.back()->Send(QUICK);
+    }
+    calls.LetGo(PLACES);
+    for (int i = 0; i < PLACES; ++i) EXPECT_EQ(held[i]->NextReply(), 200) << i;
+    for (int i = 0; i < PLACES; ++i) EXPECT_EQ(waiting[i]->NextReply(30s), 200) << "waited " << i;
+    StopWithin(listener, 30s);
+}
+
 // On as many lanes as a large machine has, each holding a connection, the listener's own files stay within those
 // that it keeps aside for them; the file limit leaves room for them before it leaves room for connections.
 TEST(ListenerTest, TheFilesOfEveryLaneAreKeptAside) {
