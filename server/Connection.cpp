@@ -491,8 +491,16 @@ void Connection::Watch() {
 void Connection::OnWatch() {
     isWatching = false;
     if (step == Step::Closed) return;
-    if (Steady::now() >= Deadline()) return TimeOut();
+    if (Steady::now() >= Deadline()) return host.Late(*this);
     Watch();
+}
+
+void Connection::CutIfLate() {
+    Guarded([this] {
+        if (step == Step::Closed) return;
+        if (Steady::now() >= Deadline()) return TimeOut();
+        Watch();
+    })();
 }
 
 Steady::time_point Connection::Deadline() const {

@@ -65,6 +65,8 @@ public:
     // That connection has been answered and lingers to pass over what its peer still sends: its place is the
     // first to give.
     virtual void Lingers(Connection& connection) = 0;
+    // On the connection's own lane, its deadline has passed: the host has it cut off (`CutIfLate`) in its turn.
+    virtual void Late(Connection& connection) = 0;
 
     const ConnectionLimits& limits;
     const Calls& calls;
@@ -118,6 +120,8 @@ public:
     // The same, for a caller already on the connection's own lane: the host tells a lane's connections all in one
     // handler, rather than with one post and one wake-up of the lane for each.
     void PokeHere();
+    // On its lane, once the host has come to it after it was late: cut off if its deadline has still passed.
+    void CutIfLate();
 
 private:
     enum class Step { Awaiting, Head, Admitting, Body, Serving, Writing, Lingering, Closed };

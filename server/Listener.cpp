@@ -4,6 +4,7 @@
 #include <array>
 #include <atomic>
 #include <condition_variable>
+#include <deque>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
@@ -43,6 +44,8 @@ constexpr std::size_t ACCEPTED_AT_ONCE = 64;
 // The quiet connections that a look keeps, beyond those that it asks at once, for those that come after it.
 constexpr std::size_t SPARE_KEPT = 512;
 constexpr auto ACCEPT_RETRY = std::chrono::milliseconds(50);
+// Of the connections whose deadlines have passed, those that a lane cuts off before it runs its other handlers again.
+constexpr std::size_t CUT_A_TURN = 16;
 // How long one waits for a place before the busy are asked to make room, when too few are quiet.
 constexpr auto BUSY_AFTER = std::chrono::milliseconds(250);
 // A refused peer that still sends is read and passed over for this long, so that it takes in its refusal rather
@@ -189,6 +192,7 @@ struct Listener::Running final : ConnectionHost {
         std::unordered_map<Connection*, std::weak_ptr<Connection>> connections;
         std::vector<Connection*> ended;                  // since its last batch
         std::vector<std::shared_ptr<Connection>> letGo;  // by its batch, once out of the lock
+        std::deque<std::weak_ptr<Connection>> late;      // still to be cut off
     };
 
     Running(const ConnectionLimits& given, Calls givenCalls)
@@ -547,6 +551,49 @@ struct Listener::Running final : ConnectionHost {
         if (found == open.end() || isStopping || !placement.IsPressed()) return;
         lingering.push_back(Known{found->second.slot, found->second.id});
         AskSpareLocked();
+    }
+
+    // On the connection's lane. Those whose deadlines pass together are cut off a few at a time, between the lane's
+    // other handlers: thousands of peers that came together and sent nothing time out together, and each lane
+    // cutting hundreds of them in a row held every call behind them on it for tens of milliseconds.
+    void Late(Connection& connection) override {
+        Lane* const lane = LaneHere(connection);
+        if (!lane) return connection.CutIfLate();
+        try {
+            lane->late.push_back(connection.weak_from_this());
+        } catch (const std::exception&) {
+            return connection.CutIfLate();
+        }
+        if (lane->late.size() == 1) CutInTurn(*lane, connection.Executor());
+    }
+
+    void CutInTurn(Lane& lane, const asio::any_io_executor& executor) {
+        try {
+            asio::post(executor, [this, &lane, executor] {
+                for (std::size_t cut = 0; cut < CUT_A_TURN && !lane.late.empty(); ++cut) {
+                    const auto late = lane.late.front().lock();
+                    lane.late.pop_front();
+                    if (late) late->CutIfLate();
+                }
+                if (!lane.late.empty()) CutInTurn(lane, executor);
+            });
+        } catch (const std::exception&) {
+            // No turn could be made: those waiting are cut off now.
+            while (!lane.late.empty()) {
+                const auto late = lane.late.front().lock();
+                lane.late.pop_front();
+                if (late) late->CutIfLate();
+            }
+        }
+    }
+
+    // The lane that runs this connection, when this is its thread.
+    Lane* LaneHere(Connection& connection) {
+        const auto executor = connection.Executor();
+        const auto* onLane = executor.target<asio::io_context::executor_type>();
+        if (!onLane || !onLane->running_in_this_thread()) return nullptr;
+        const auto found = ofLane.find(&onLane->context());
+        return found == ofLane.end() ? nullptr : &found->second;
     }
 
     // On the connection's lane. The places of the connections that end on a lane are given back together, once the

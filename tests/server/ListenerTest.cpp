@@ -328,6 +328,39 @@ TEST(ListenerTest, PlacesGivenBackTogetherAllGoToThoseThatWait) {
     StopWithin(listener, 30s);
 }
 
+// A hundred heads on one lane whose bodies never come, and then a head whose judging holds the lane past all their
+// deadlines: they pass together, the lane cuts them off a few at a time between its other handlers, and every one of
+// them is answered.
+TEST(ListenerTest, BodiesThatNeverComeAreAllAnsweredWhenTheirDeadlinesPassTogether) {
+    constexpr int SILENT = 100;
+    Calls calls;
+    calls.admitAtOnce = [](const Request& head) -> std::optional<Verdict> {
+        if (head.path == "/stall") std::this_thread::sleep_for(2500ms);
+        return Verdict(Admitted{});
+    };
+    calls.admit = [](const Request&) { return Verdict(Admitted{}); };
+    calls.serve = [](Request&, const Admitted&, standin::Cut cut) {
+        return cut == standin::Cut::TooSlow ? standin::Refusal(408, "body_too_slow", "The body came too slowly")
+                                            : Reply();
+    };
+    ConnectionLimits limits;
+    limits.lanes = 1;
+    limits.requestHead = 1s;
+    limits.connectionsFromAnAddress = SILENT + 1;
+    Listener listener(limits, calls, "127.0.0.1", 0);
+    std::vector<std::unique_ptr<RawConnection>> silent;
+    for (int i = 0; i < SILENT; ++i) {
+        silent.push_back(std::make_unique<RawConnection>(listener.Port()));
+        silent.back()->Send("POST /body HTTP/1.1\r\nContent-Length: 1000\r\n\r\n");
+    }
+    std::this_thread::sleep_for(200ms);  // their heads read, within their second
+    RawConnection stalling(listener.Port());
+    stalling.Send("GET /stall HTTP/1.1\r\n\r\n");
+    for (int i = 0; i < SILENT; ++i) EXPECT_EQ(Statuses(silent[i]->Received(15s)), std::vector<int>{408}) << i;
+    EXPECT_EQ(stalling.NextReply(), 200);
+    listener.Stop();
+}
+
 // On as many lanes as a large machine has, each holding a connection, the listener's own files stay within those
 // that it keeps aside for them; the file limit leaves room for them before it leaves room for connections.
 TEST(ListenerTest, TheFilesOfEveryLaneAreKeptAside) {
