@@ -570,51 +570,58 @@ struct Listener::Running final : ConnectionHost {
     void CutInTurn(Lane& lane, const asio::any_io_executor& executor) {
         try {
             asio::post(executor, [this, &lane, executor] {
-                for (std::size_t cut = 0; cut < CUT_A_TURN && !lane.late.empty(); ++cut) {
-                    const auto late = lane.late.front().lock();
-                    lane.late.pop_front();
-                    if (late) late->CutIfLate();
-                }
+                CutLate(lane, CUT_A_TURN);
                 if (!lane.late.empty()) CutInTurn(lane, executor);
             });
         } catch (const std::exception&) {
-            // No turn could be made: those waiting are cut off now.
-            while (!lane.late.empty()) {
-                const auto late = lane.late.front().lock();
-                lane.late.pop_front();
-                if (late) late->CutIfLate();
-            }
+            CutLate(lane, lane.late.size());  // no turn could be made: those waiting are cut off now
         }
+    }
+
+    // On the lane: that many of its late connections, the longest late first.
+    static void CutLate(Lane& lane, std::size_t most) {
+        for (std::size_t cut = 0; cut < most && !lane.late.empty(); ++cut) {
+            const auto late = lane.late.front().lock();
+            lane.late.pop_front();
+            if (late) late->CutIfLate();
+        }
+    }
+
+    // The lane that runs this connection, and whether this is its thread; none for a connection of no lane.
+    Lane* LaneOf(Connection& connection, bool& isHere) {
+        const auto executor = connection.Executor();
+        const auto* onLane = executor.target<asio::io_context::executor_type>();
+        const auto found = onLane ? ofLane.find(&onLane->context()) : ofLane.end();
+        if (found == ofLane.end()) return nullptr;
+        isHere = onLane->running_in_this_thread();
+        return &found->second;
     }
 
     // The lane that runs this connection, when this is its thread.
     Lane* LaneHere(Connection& connection) {
-        const auto executor = connection.Executor();
-        const auto* onLane = executor.target<asio::io_context::executor_type>();
-        if (!onLane || !onLane->running_in_this_thread()) return nullptr;
-        const auto found = ofLane.find(&onLane->context());
-        return found == ofLane.end() ? nullptr : &found->second;
+        bool isHere = false;
+        Lane* const lane = LaneOf(connection, isHere);
+        return isHere ? lane : nullptr;
     }
 
     // On the connection's lane. The places of the connections that end on a lane are given back together, once the
     // lane has run what it had to run: when thousands are cut off at once, every lane taking the lock for each of
     // them in turn made each wait for the others, and the calls behind them on the lanes waited too.
     void Ended(Connection& connection) noexcept override {
-        const auto executor = connection.Executor();
-        const auto* onLane = executor.target<asio::io_context::executor_type>();
-        const auto found = onLane ? ofLane.find(&onLane->context()) : ofLane.end();
-        if (found == ofLane.end()) return EndNow(connection);
-        if (!onLane->running_in_this_thread()) {
+        bool isHere = false;
+        Lane* const ofIt = LaneOf(connection, isHere);
+        if (!ofIt) return EndNow(connection);
+        if (!isHere) {
             // Ended elsewhere, which its handlers never do: its lane's list is the lane's own, and told on the lane,
             // ahead of any connection placed after it.
             try {
-                asio::post(*found->first,
-                           [&connections = found->second.connections, raw = &connection] { connections.erase(raw); });
+                asio::post(connection.Executor(),
+                           [&connections = ofIt->connections, raw = &connection] { connections.erase(raw); });
             } catch (const std::exception&) {
             }
             return EndNow(connection);
         }
-        Lane& lane = found->second;
+        Lane& lane = *ofIt;
         lane.connections.erase(&connection);
         // Uncontended, its place is given back at once, with any that wait in the lane's batch.
         if (lane.ended.empty()) {
@@ -636,7 +643,7 @@ struct Listener::Running final : ConnectionHost {
         }
         try {
             lane.letGo.reserve(lane.ended.size());  // so that the batch, under the lock, makes no room of its own
-            if (lane.ended.size() == 1) asio::post(*found->first, [this, &lane] { EndBatch(lane); });
+            if (lane.ended.size() == 1) asio::post(connection.Executor(), [this, &lane] { EndBatch(lane); });
         } catch (const std::exception&) {
             EndBatch(lane);
         }
